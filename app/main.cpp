@@ -1,14 +1,34 @@
-// ringfall: the game's entry point. Parses the command line and starts the game.
+// ringfall: the game's entry point. Parses the command line and starts the game or a sample.
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
 #include "app/Version.h"
+#include "samples/Sample.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Ringfall: turn the tower, drop the ball through the gaps."};
     cli.set_version_flag("--version", std::string("ringfall ") + Main::App::kVersion);
+
+    Samples::SampleArgs sampleArgs;
+    std::string sampleName;
+    cli.add_option("--sample", sampleName, "Run a sample scene instead of the game");
+    cli.add_flag("--headless", sampleArgs.headless, "Run without a window");
+    cli.add_option("--frames", sampleArgs.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
+
+    if (!sampleName.empty()) {
+        const auto* sample = Samples::Find(sampleName);
+        if (sample == nullptr) {
+            std::cerr << "ringfall: no sample named '" << sampleName << "'. Samples:";
+            for (const auto& entry : Samples::All()) {
+                std::cerr << "\n  " << entry.name << "  " << entry.description;
+            }
+            std::cerr << "\n";
+            return 2;
+        }
+        return sample->run(sampleArgs);
+    }
     std::cout << "ringfall " << Main::App::kVersion << ": the game is not playable yet.\n";
     return 0;
 }
