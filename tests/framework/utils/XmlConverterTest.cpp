@@ -133,6 +133,8 @@ TEST_F(XmlConverter, PairsAndColours) {
     EXPECT_EQ(Read("<color>#0f0</color>").color, glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(Read("<color>nonsense</color>").color, glm::vec4(1, 1, 1, 1));
     EXPECT_EQ(Read("<color>#12</color>").color, glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(Read("<color>#0123456789abcdef0123</color>").color, glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(Read("<color>#ggg</color>").color, glm::vec4(1, 1, 1, 1));
     EXPECT_EQ(log_.Count(LogType::Warning), 0u);
 }
 
