@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -58,6 +62,36 @@ TEST(ArrayCache, LongerArrayIsClearedAndNotKept) {
     Cache::ReleaseTemp(two);
     auto reused = Cache::Temp(1, 2);
     EXPECT_EQ(reused, (std::vector<Value<2>>{1, 2}));
+}
+
+TEST(ArrayCache, ThreadsNeverShareAnArray) {
+    using Cache = ArrayCache<Value<3>>;
+    std::mutex mutex;
+    std::set<const void*> held;
+    std::atomic<int> faults = 0;
+    auto work = [&](int seed) {
+        for (int i = 0; i < 5000; ++i) {
+            auto array = Cache::Temp(seed, i);
+            {
+                std::lock_guard lock(mutex);
+                faults += held.insert(array.data()).second ? 0 : 1;
+            }
+            faults += array == std::vector<Value<3>>{seed, i} ? 0 : 1;
+            {
+                std::lock_guard lock(mutex);
+                held.erase(array.data());
+            }
+            Cache::ReleaseTemp(array);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back(work, t);
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(faults, 0);
 }
 
 TEST(ArrayCache, EmptyIsOneSharedArray) {

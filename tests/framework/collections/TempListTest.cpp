@@ -139,6 +139,12 @@ TEST(TempList, CollectionInterfaceOperatesOnTheListAndReturnsIt) {
     EXPECT_EQ(visited, 2);
     collection.reset();
     EXPECT_EQ(TempList<E>::Pool().InactiveCount(), 1u);
+
+    const std::vector<E> source{{1}, {2}};
+    auto filled = TempCollection::GetCollection(source);
+    EXPECT_EQ(filled->Count(), 2u);
+    EXPECT_TRUE(filled->Contains(E{2}));
+    EXPECT_EQ(TempList<E>::Pool().InactiveCount(), 0u);  // the pooled list was taken
 }
 
 TEST(TempList, ThreadsNeverShareABorrowedList) {
