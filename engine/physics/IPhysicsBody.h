@@ -22,19 +22,6 @@ public:
     virtual bool useGravity() const = 0;
     virtual void useGravity_set(bool value) = 0;
 
-    /// Bounciness in [0, 1]; a contact bounces with the product of both bodies' values (0 at first).
-    virtual float restitution() const = 0;
-    virtual void restitution_set(float value) = 0;
-
-    /// Friction coefficient; a contact rubs with the product of both bodies' values (0.5 at first).
-    virtual float friction() const = 0;
-    virtual void friction_set(float value) = 0;
-
-    /// Resistance to rolling; a contact resists with this times the other body's friction,
-    /// summed over both sides (0 at first, so a sphere rolls freely).
-    virtual float rollingFriction() const = 0;
-    virtual void rollingFriction_set(float value) = 0;
-
     /// Linear velocity in metres per second, world frame.
     virtual glm::vec3 velocity() const = 0;
     virtual void velocity_set(const glm::vec3& value) = 0;

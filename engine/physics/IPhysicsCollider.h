@@ -27,6 +27,15 @@ public:
     virtual Pose localPose() const = 0;
     virtual void localPose_set(const Pose& value) = 0;
 
+    /// Surface of the shape. Where two colliders touch, frictions multiply, the larger
+    /// restitution wins, and each side's rolling friction is scaled by the other's friction.
+    virtual float friction() const = 0;
+    virtual void friction_set(float value) = 0;
+    virtual float restitution() const = 0;
+    virtual void restitution_set(float value) = 0;
+    virtual float rollingFriction() const = 0;
+    virtual void rollingFriction_set(float value) = 0;
+
     /// Opaque owner pointer handed back in hits and contacts (the component layer's collider).
     virtual void* userData() const = 0;
     virtual void userData_set(void* value) = 0;

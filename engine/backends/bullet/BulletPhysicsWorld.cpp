@@ -4,7 +4,6 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -399,7 +398,6 @@ void BulletBody::RefreshFilter() {
         triggerCount_ += collider->isTrigger() ? 1 : 0;
     }
     hasTrigger_ = triggerCount_ > 0;
-    multiLayer_ = std::popcount(layerBits_) > 1;
     if (rigidBody_ != nullptr && rigidBody_->isInWorld()) {
         ApplyTypeAndMass();
         world_.Readd(*this);
@@ -524,11 +522,6 @@ void BulletWorld::FilterPairPoints(btBroadphasePair& pair) {
     if (pair.m_algorithm == nullptr) {
         return;
     }
-    const BulletBody* first = BodyOf(pair.m_pProxy0);
-    const BulletBody* second = BodyOf(pair.m_pProxy1);
-    if (!first->needsPointFilter() && !second->needsPointFilter()) {
-        return;
-    }
     manifolds_.resize(0);
     pair.m_algorithm->getAllContactManifolds(manifolds_);
     for (int m = 0; m < manifolds_.size(); ++m) {
@@ -547,7 +540,13 @@ void BulletWorld::FilterPairPoints(btBroadphasePair& pair) {
             }
             if (!layersTouch || trigger) {
                 manifold->removeContactPoint(i);
+                continue;
             }
+            btManifoldPoint& solid = manifold->getContactPoint(i);
+            solid.m_combinedFriction = c0->friction() * c1->friction();
+            solid.m_combinedRestitution = std::max(c0->restitution(), c1->restitution());
+            solid.m_combinedRollingFriction =
+                c0->rollingFriction() * c1->friction() + c1->rollingFriction() * c0->friction();
         }
     }
 }

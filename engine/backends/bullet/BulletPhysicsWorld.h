@@ -35,6 +35,12 @@ public:
     void layer_set(int value) override;
     Pose localPose() const override { return localPose_; }
     void localPose_set(const Pose& value) override;
+    float friction() const override { return friction_; }
+    void friction_set(float value) override { friction_ = value; }
+    float restitution() const override { return restitution_; }
+    void restitution_set(float value) override { restitution_ = value; }
+    float rollingFriction() const override { return rollingFriction_; }
+    void rollingFriction_set(float value) override { rollingFriction_ = value; }
     void* userData() const override { return userData_; }
     void userData_set(void* value) override { userData_ = value; }
 
@@ -47,6 +53,9 @@ private:
     Pose localPose_;
     bool isTrigger_ = false;
     int layer_ = 0;
+    float friction_ = 0.5f;
+    float restitution_ = 0.0f;
+    float rollingFriction_ = 0.0f;
     void* userData_ = nullptr;
 };
 
@@ -69,12 +78,6 @@ public:
     void mass_set(float value) override;
     bool useGravity() const override { return useGravity_; }
     void useGravity_set(bool value) override;
-    float restitution() const override { return rigidBody_->getRestitution(); }
-    void restitution_set(float value) override { rigidBody_->setRestitution(value); }
-    float friction() const override { return rigidBody_->getFriction(); }
-    void friction_set(float value) override { rigidBody_->setFriction(value); }
-    float rollingFriction() const override { return rigidBody_->getRollingFriction(); }
-    void rollingFriction_set(float value) override { rigidBody_->setRollingFriction(value); }
     glm::vec3 velocity() const override;
     void velocity_set(const glm::vec3& value) override;
     glm::vec3 angularVelocity() const override;
@@ -100,8 +103,6 @@ public:
     LayerMask collideMask() const { return collideMask_; }
     bool hasTrigger() const { return hasTrigger_; }
     bool allTriggers() const { return !colliders_.empty() && triggerCount_ == colliders_.size(); }
-    /// True when contact points must be filtered one by one (trigger children, mixed layers).
-    bool needsPointFilter() const { return hasTrigger_ || multiLayer_; }
     bool isDynamic() const { return type_ == BodyType::Dynamic; }
 
     /// Recomputes the summary after a collider's trigger flag, layer or the matrix changed.
@@ -127,7 +128,6 @@ private:
     LayerMask layerBits_ = 0;
     LayerMask collideMask_ = 0;
     bool hasTrigger_ = false;
-    bool multiLayer_ = false;
     std::size_t triggerCount_ = 0;
 };
 
@@ -164,7 +164,8 @@ public:
     void ForgetCollider(const IPhysicsCollider& collider);
 
     /// Called by the dispatcher after each pair's narrow phase: drops points that must not push
-    /// (trigger children, layers that do not touch) and notes trigger overlaps.
+    /// (trigger children, layers that do not touch), notes trigger overlaps and gives the rest
+    /// the surface values of the two colliders.
     void FilterPairPoints(btBroadphasePair& pair);
 
 private:

@@ -58,10 +58,9 @@ protected:
 };
 
 TEST_F(BulletWorldTest, SphereFallsAndReboundsFromBoxWithOneCollisionPerLanding) {
-    auto& ground = Ground();
-    ground.restitution_set(0.8f);
+    Ground();
     auto& ball = Ball({0.0f, 3.0f, 0.0f});
-    ball.restitution_set(0.8f);
+    ballCollider->restitution_set(0.8f);
 
     float lowest = 3.0f;
     bool rose = false;
@@ -114,11 +113,10 @@ TEST_F(BulletWorldTest, TriggerEntersOncePerEntryAndNotWhileInside) {
 
 TEST_F(BulletWorldTest, KinematicBodyFollowingItsTargetCarriesARestingSphere) {
     auto& ring = world->CreateBody(BodyType::Kinematic, {});
-    ring.AddCollider(BoxShape{{1.0f, 0.25f, 1.0f}}, {{3.0f, 0.0f, 0.0f}});
-    ring.friction_set(1.0f);
+    ring.AddCollider(BoxShape{{1.0f, 0.25f, 1.0f}}, {{3.0f, 0.0f, 0.0f}}).friction_set(1.0f);
     auto& ball = Ball({3.0f, 0.75f, 0.0f});
-    ball.friction_set(1.0f);
-    ball.rollingFriction_set(0.2f);
+    ballCollider->friction_set(1.0f);
+    ballCollider->rollingFriction_set(0.2f);
     Run(30);  // settle
 
     const int steps = 120;
