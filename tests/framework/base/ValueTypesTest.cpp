@@ -20,7 +20,8 @@ using Quor::Base::XForm;
 
 TEST(EntityID, ConstructorsAgreeOnTheSameNumber) {
     EXPECT_EQ(EntityID(-5), EntityID::Null);
-    EXPECT_EQ(EntityID(std::string_view("42")), EntityID(42u));
+    EXPECT_EQ(EntityID("42"), EntityID(42u));
+    EXPECT_EQ(EntityID(std::string("42")), EntityID(42));
     EXPECT_EQ(EntityID(42).ToString(), "42");
     EXPECT_EQ(EntityID::Null.ToString(), "0");
     EXPECT_EQ(static_cast<std::uint32_t>(EntityID(std::string_view("4294967295"))), 4294967295u);
