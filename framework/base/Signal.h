@@ -7,8 +7,8 @@
 //   signal.Remove(token);
 //
 // Listeners run in the order they were added. A listener added while the signal fires is first
-// called by the next firing; a listener removed while it fires is not called again, not even
-// later in the firing in progress, so a destroyed object is never reached.
+// called by the next firing; a listener removed while the signal fires is not called again,
+// not even later in the firing in progress, so a destroyed listener is never reached.
 #pragma once
 
 #include <algorithm>
