@@ -7,6 +7,7 @@
 
 #include "engine/core/IPhysicsStep.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/settings/StoredSettings.h"
 
 namespace Engine {
 
@@ -14,8 +15,9 @@ namespace {
 Runtime* current = nullptr;
 }
 
-Runtime::Runtime()
-    : scene_(std::make_unique<Scene>(*this)),
+Runtime::Runtime(RuntimeOptions options)
+    : dataFolder_(options.dataFolder.empty() ? StoredSettings::DefaultFolder() : std::move(options.dataFolder)),
+      scene_(std::make_unique<Scene>(*this)),
       scenes_(std::make_unique<SceneManager>(*scene_)),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       previousCurrent_(current) {
@@ -27,6 +29,13 @@ Runtime::~Runtime() {
     if (current == this) {
         current = previousCurrent_;
     }
+}
+
+StoredSettings& Runtime::settings() {
+    if (!settings_) {
+        settings_ = std::make_unique<StoredSettings>(dataFolder_);
+    }
+    return *settings_;
 }
 
 Runtime& Runtime::Current() {

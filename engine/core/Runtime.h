@@ -15,6 +15,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +29,13 @@ namespace Engine {
 
 class IPhysicsStep;
 class RoutineScheduler;
+class StoredSettings;
+
+/// How an engine starts.
+struct RuntimeOptions {
+    /// Folder of the stored settings and other data files; empty: `StoredSettings::DefaultFolder()`.
+    std::filesystem::path dataFolder;
+};
 
 /// Points of the frame where other facilities hook in.
 enum class FramePhase {
@@ -43,7 +51,7 @@ enum class FramePhase {
 
 class Runtime {
 public:
-    Runtime();
+    explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -57,6 +65,10 @@ public:
     Time& time() { return time_; }
     SceneManager& scenes() { return *scenes_; }
     RoutineScheduler& routines() { return *routines_; }
+    /// The folder of the game's data files.
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    /// The stored settings, opened from the data folder on first use.
+    StoredSettings& settings();
 
     // [SECTION] Frame loop
     /// Runs one frame of `seconds` on the fed clock.
@@ -89,6 +101,8 @@ private:
     void RunPhysicsSteps();
 
     Time time_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<StoredSettings> settings_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<RoutineScheduler> routines_;

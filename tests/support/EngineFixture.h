@@ -1,4 +1,5 @@
-// The fixture of every engine-level test: an engine on a fed clock and a fresh data folder.
+// The fixture of every engine-level test: an engine on a fed clock and a fresh data folder
+// (its stored settings live there).
 // Start with `scene().CreateGameObject(...)`, then `Step()` or `RunFrames(n)` and read what happened.
 //
 //   class MyTest : public Testing::EngineFixture {};
@@ -16,6 +17,7 @@
 
 #include "engine/EngineConfig.h"
 #include "engine/core/Runtime.h"
+#include "engine/settings/StoredSettings.h"
 #include "tests/support/TempDir.h"
 
 namespace Testing {
@@ -27,6 +29,8 @@ protected:
     const Engine::Time& time() const { return runtime_->time(); }
     /// A fresh, empty folder for stored settings and other files, removed after the test.
     const std::filesystem::path& dataDir() const { return dataDir_.path(); }
+    /// The engine's stored settings, kept in `dataDir()`.
+    Engine::StoredSettings& settings() { return runtime_->settings(); }
 
     /// One frame of `seconds` on the fed clock.
     void Step(float seconds = Engine::Config::kDefaultFedFrameSeconds) { runtime_->Step(seconds); }
@@ -40,7 +44,8 @@ protected:
 
 private:
     TempDir dataDir_;
-    std::unique_ptr<Engine::Runtime> runtime_ = std::make_unique<Engine::Runtime>();
+    std::unique_ptr<Engine::Runtime> runtime_ =
+        std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{dataDir_.path()});
 };
 
 }  // namespace Testing
