@@ -5,6 +5,7 @@
 //   static constexpr bool kHasLists;
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,21 @@ template <class T>
 struct Unwrapped<std::optional<T>> {
     using type = T;
 };
+/// A field held by shared pointer (a list shared between a record and its clones) converts as
+/// the pointee and receives a new object.
+template <class T>
+struct Unwrapped<std::shared_ptr<T>> {
+    using type = T;
+};
+
+template <class Declared, class V>
+void Store(Declared& field, V&& value) {
+    if constexpr (std::is_same_v<Declared, std::shared_ptr<std::decay_t<V>>>) {
+        field = std::make_shared<std::decay_t<V>>(std::forward<V>(value));
+    } else {
+        field = std::forward<V>(value);
+    }
+}
 
 /// Splits at `separator`, keeping empty parts.
 inline std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -119,7 +135,7 @@ void FillRecord(Record& record, const Source& source) {
         if (text.empty()) return;
         std::optional<V> converted = ConvertField<V>(field, text, source);
         if (converted) {
-            value = std::move(*converted);
+            Store(value, std::move(*converted));
         } else {
             Engine::Log::Warning(
                 fmt::format("'{0} = {1}' failed to convert to field {2}.", field, text, ShortTypeName<V>()));
