@@ -1,0 +1,112 @@
+#include "engine/audio/AudioClip.h"
+
+#include <fmt/format.h>
+#include <sndfile.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+// libsndfile reads through these callbacks from a byte span.
+struct MemoryReader {
+    std::span<const std::byte> bytes;
+    sf_count_t position = 0;
+};
+
+sf_count_t ReaderLength(void* user) {
+    return static_cast<sf_count_t>(static_cast<MemoryReader*>(user)->bytes.size());
+}
+
+sf_count_t ReaderSeek(sf_count_t offset, int whence, void* user) {
+    auto& reader = *static_cast<MemoryReader*>(user);
+    sf_count_t base = whence == SEEK_CUR ? reader.position
+                      : whence == SEEK_END ? static_cast<sf_count_t>(reader.bytes.size())
+                                           : 0;
+    sf_count_t target = base + offset;
+    if (target < 0 || target > static_cast<sf_count_t>(reader.bytes.size())) {
+        return -1;
+    }
+    reader.position = target;
+    return reader.position;
+}
+
+sf_count_t ReaderRead(void* destination, sf_count_t count, void* user) {
+    auto& reader = *static_cast<MemoryReader*>(user);
+    sf_count_t left = static_cast<sf_count_t>(reader.bytes.size()) - reader.position;
+    sf_count_t taken = count < left ? count : left;
+    std::memcpy(destination, reader.bytes.data() + reader.position, static_cast<std::size_t>(taken));
+    reader.position += taken;
+    return taken;
+}
+
+sf_count_t ReaderWrite(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t ReaderTell(void* user) { return static_cast<MemoryReader*>(user)->position; }
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<std::int16_t> samples)
+    : name_(std::move(name)), channels_(channels), frequency_(frequency), samples_(std::move(samples)) {
+    if (channels_ != 1 && channels_ != 2) {
+        throw std::invalid_argument(
+            fmt::format("audio clip '{0}': {1} channels, only 1 or 2 can play", name_, channels_));
+    }
+    if (frequency_ <= 0) {
+        throw std::invalid_argument(
+            fmt::format("audio clip '{0}': sample rate {1} Hz is not positive", name_, frequency_));
+    }
+    if (samples_.size() % static_cast<std::size_t>(channels_) != 0) {
+        throw std::invalid_argument(
+            fmt::format("audio clip '{0}': {1} samples do not fill whole frames of {2} channels",
+                        name_, samples_.size(), channels_));
+    }
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::byte> encoded, std::string name,
+                                             std::string_view origin) {
+    MemoryReader reader{encoded};
+    SF_VIRTUAL_IO io{&ReaderLength, &ReaderSeek, &ReaderRead, &ReaderWrite, &ReaderTell};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
+    if (file == nullptr) {
+        throw std::runtime_error(
+            fmt::format("{0}: not a readable sound ({1})", origin, sf_strerror(nullptr)));
+    }
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> closer(file, &sf_close);
+    if (info.channels != 1 && info.channels != 2) {
+        throw std::runtime_error(
+            fmt::format("{0}: {1} channels, only mono and stereo sounds can play", origin, info.channels));
+    }
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames * info.channels));
+    sf_count_t read = sf_readf_short(file, samples.data(), info.frames);
+    if (read < 0) {
+        throw std::runtime_error(fmt::format("{0}: decoding failed ({1})", origin, sf_strerror(file)));
+    }
+    samples.resize(static_cast<std::size_t>(read * info.channels));
+    return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate,
+                                       std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error(fmt::format("{0}: cannot open sound file", path.string()));
+    }
+    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Decode(std::as_bytes(std::span(chars)), path.stem().string(), path.string());
+}
+
+std::shared_ptr<void> AudioClip::BackendBuffer(std::uint64_t owner) const {
+    return owner == bufferOwner_ ? buffer_ : nullptr;
+}
+
+void AudioClip::BackendBuffer_set(std::uint64_t owner, std::shared_ptr<void> buffer) const {
+    bufferOwner_ = owner;
+    buffer_ = std::move(buffer);
+}
+
+}  // namespace Engine

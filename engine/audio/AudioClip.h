@@ -1,0 +1,55 @@
+// A decoded sound: 16-bit PCM samples, one or two channels, at a sample rate.
+// Start with `AudioClip::LoadFile` (WAV, Ogg Vorbis, anything libsndfile reads) or `Decode`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class AudioClip {
+public:
+    /// A clip from interleaved samples; `channels` is 1 or 2, `frequency` in Hz.
+    /// Throws std::invalid_argument naming the clip when the layout is not playable.
+    AudioClip(std::string name, int channels, int frequency, std::vector<std::int16_t> samples);
+
+    /// Decodes an encoded sound held in memory. `name` becomes the clip's name; `origin` (a file
+    /// or asset path) names the data in the std::runtime_error thrown when it does not decode.
+    static std::shared_ptr<AudioClip> Decode(std::span<const std::byte> encoded, std::string name,
+                                             std::string_view origin);
+
+    /// Decodes a sound file; the clip is named after the file without folder and extension.
+    static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& path);
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    /// Sample rate in Hz.
+    int frequency() const { return frequency_; }
+    /// Length in sample frames (one frame holds one sample per channel).
+    std::size_t samples() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    /// Length in seconds at pitch 1.
+    float length() const { return static_cast<float>(samples()) / static_cast<float>(frequency_); }
+    /// Interleaved 16-bit samples.
+    const std::vector<std::int16_t>& data() const { return samples_; }
+
+    /// The buffer the backend numbered `owner` (never 0) made of this clip, or none; backends
+    /// cache uploads here so a clip is uploaded once and freed with the clip.
+    std::shared_ptr<void> BackendBuffer(std::uint64_t owner) const;
+    void BackendBuffer_set(std::uint64_t owner, std::shared_ptr<void> buffer) const;
+
+private:
+    std::string name_;
+    int channels_;
+    int frequency_;
+    std::vector<std::int16_t> samples_;
+    mutable std::uint64_t bufferOwner_ = 0;
+    mutable std::shared_ptr<void> buffer_;
+};
+
+}  // namespace Engine

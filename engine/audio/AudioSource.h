@@ -1,0 +1,73 @@
+// Plays one clip at a time: pitch, volume, looping, routing to a mixer group, and its transport
+// (Play, Stop, Pause, UnPause). Start with `clip_set` and `Play`.
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/IAudioVoice.h"
+
+namespace Engine {
+
+class AudioSource {
+public:
+    /// A stopped source with no clip, pitch 1, volume 1, not looping, unrouted.
+    explicit AudioSource(AudioSystem& system = AudioSystem::Shared());
+    ~AudioSource();
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+
+    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+    /// Puts a clip on the source; a playing source stops.
+    void clip_set(std::shared_ptr<const AudioClip> clip);
+
+    float pitch() const { return pitch_; }
+    /// Playback rate; values at or below 0 play at the slowest rate the backend has.
+    void pitch_set(float pitch);
+
+    /// Linear volume, clamped to 0..1.
+    float volume() const { return volume_; }
+    void volume_set(float volume);
+
+    bool loop() const { return loop_; }
+    void loop_set(bool loop);
+
+    /// Kept for scene data: whether the source starts when its object is created.
+    bool playOnAwake() const { return playOnAwake_; }
+    void playOnAwake_set(bool playOnAwake) { playOnAwake_ = playOnAwake; }
+
+    const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return group_; }
+    /// Routes the source to a group (none plays unrouted); the group's gain applies at once.
+    void outputAudioMixerGroup_set(std::shared_ptr<AudioMixerGroup> group);
+
+    /// Plays the clip from the start; nothing without a clip.
+    void Play();
+    void Stop();
+    void Pause();
+    /// Continues a paused clip from where it was paused.
+    void UnPause();
+
+    /// True while the clip sounds.
+    bool isPlaying() const { return voice_->IsPlaying(); }
+    /// Position in the clip, in seconds.
+    float time() const { return voice_->Time(); }
+
+    /// The gain the backend applies: volume times the group's gain.
+    float effectiveGain() const;
+
+private:
+    friend class AudioMixerGroup;
+    void ApplyGain();
+
+    std::unique_ptr<IAudioVoice> voice_;
+    std::shared_ptr<const AudioClip> clip_;
+    std::shared_ptr<AudioMixerGroup> group_;
+    float pitch_ = 1;
+    float volume_ = 1;
+    bool loop_ = false;
+    bool playOnAwake_ = true;
+};
+
+}  // namespace Engine

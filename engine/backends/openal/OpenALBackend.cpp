@@ -1,0 +1,164 @@
+#include "engine/backends/openal/OpenALBackend.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace Engine {
+
+// The device and its context; voices and buffers share it, so it closes after the last of them.
+struct OpenALBackend::Device {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::uint64_t id = 0;  // tells this device's buffers from those of an earlier device
+
+    ~Device() {
+        alcMakeContextCurrent(nullptr);
+        if (context != nullptr) {
+            alcDestroyContext(context);
+        }
+        if (device != nullptr) {
+            alcCloseDevice(device);
+        }
+    }
+};
+
+namespace {
+
+using Device = OpenALBackend::Device;
+
+void ThrowOnError(const char* what) {
+    ALenum error = alGetError();
+    if (error != AL_NO_ERROR) {
+        throw std::runtime_error(fmt::format("OpenAL: {0} failed ({1})", what, alGetString(error)));
+    }
+}
+
+// One clip uploaded to the device.
+struct Buffer {
+    std::shared_ptr<Device> device;
+    ALuint name = 0;
+
+    ~Buffer() { alDeleteBuffers(1, &name); }
+};
+
+std::shared_ptr<Buffer> Upload(const std::shared_ptr<Device>& device, const AudioClip& clip) {
+    if (auto cached = clip.BackendBuffer(device->id)) {
+        return std::static_pointer_cast<Buffer>(cached);
+    }
+    auto buffer = std::make_shared<Buffer>();
+    alGenBuffers(1, &buffer->name);
+    ThrowOnError("creating a buffer");
+    buffer->device = device;
+    const auto& samples = clip.data();
+    alBufferData(buffer->name, clip.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                 samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),
+                 clip.frequency());
+    ThrowOnError(fmt::format("uploading clip '{0}'", clip.name()).c_str());
+    clip.BackendBuffer_set(device->id, buffer);
+    return buffer;
+}
+
+class OpenALVoice final : public IAudioVoice {
+public:
+    explicit OpenALVoice(std::shared_ptr<Device> device) : device_(std::move(device)) {
+        alGenSources(1, &source_);
+        ThrowOnError("creating a source");
+        // Sounds are not placed in space: the source sits on the listener.
+        alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(source_, AL_POSITION, 0, 0, 0);
+    }
+
+    ~OpenALVoice() override {
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+        alDeleteSources(1, &source_);
+    }
+
+    void SetClip(const std::shared_ptr<const AudioClip>& clip) override {
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+        buffer_ = clip ? Upload(device_, *clip) : nullptr;
+        if (buffer_) {
+            alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_->name));
+        }
+    }
+    void SetPitch(float pitch) override { alSourcef(source_, AL_PITCH, pitch); }
+    void SetGain(float gain) override { alSourcef(source_, AL_GAIN, gain); }
+    void SetLooping(bool loop) override { alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE); }
+
+    void Play() override {
+        if (buffer_) {
+            alSourceRewind(source_);
+            alSourcePlay(source_);
+        }
+    }
+    void Stop() override {
+        alSourceStop(source_);
+        alSourceRewind(source_);
+    }
+    void Pause() override {
+        if (State() == AL_PLAYING) {
+            alSourcePause(source_);
+        }
+    }
+    void Resume() override {
+        if (State() == AL_PAUSED) {
+            alSourcePlay(source_);
+        }
+    }
+    bool IsPlaying() const override { return State() == AL_PLAYING; }
+    float Time() const override {
+        ALfloat seconds = 0;
+        alGetSourcef(source_, AL_SEC_OFFSET, &seconds);
+        return seconds;
+    }
+
+private:
+    ALint State() const {
+        ALint state = AL_INITIAL;
+        alGetSourcei(source_, AL_SOURCE_STATE, &state);
+        return state;
+    }
+
+    std::shared_ptr<Device> device_;
+    std::shared_ptr<Buffer> buffer_;
+    ALuint source_ = 0;
+};
+
+std::uint64_t NextDeviceId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+}  // namespace
+
+std::unique_ptr<OpenALBackend> OpenALBackend::Open() {
+    auto device = std::make_shared<Device>();
+    device->device = alcOpenDevice(nullptr);
+    if (device->device == nullptr) {
+        throw std::runtime_error("OpenAL: no output device could be opened");
+    }
+    device->context = alcCreateContext(device->device, nullptr);
+    if (device->context == nullptr || alcMakeContextCurrent(device->context) == ALC_FALSE) {
+        throw std::runtime_error("OpenAL: the output device gave no context");
+    }
+    device->id = NextDeviceId();
+    alGetError();
+    return std::make_unique<OpenALBackend>(std::move(device));
+}
+
+OpenALBackend::OpenALBackend(std::shared_ptr<Device> device) : device_(std::move(device)) {}
+
+OpenALBackend::~OpenALBackend() = default;
+
+std::unique_ptr<IAudioVoice> OpenALBackend::CreateVoice() {
+    return std::make_unique<OpenALVoice>(device_);
+}
+
+void OpenALBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
+
+}  // namespace Engine

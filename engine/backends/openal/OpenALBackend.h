@@ -1,0 +1,30 @@
+// The audio backend over OpenAL Soft: one device and context, a source per voice, a buffer per
+// clip (uploaded on first play, freed with the clip). Start with `Open`.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/IAudioBackend.h"
+
+namespace Engine {
+
+class OpenALBackend final : public IAudioBackend {
+public:
+    struct Device;
+
+    /// Opens the default output device. Throws std::runtime_error saying why when it cannot.
+    static std::unique_ptr<OpenALBackend> Open();
+
+    explicit OpenALBackend(std::shared_ptr<Device> device);
+    ~OpenALBackend() override;
+
+    std::unique_ptr<IAudioVoice> CreateVoice() override;
+    void SetMasterGain(float gain) override;
+    std::string_view name() const override { return "OpenAL Soft"; }
+
+private:
+    std::shared_ptr<Device> device_;
+};
+
+}  // namespace Engine

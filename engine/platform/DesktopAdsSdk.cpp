@@ -1,0 +1,68 @@
+#include "engine/platform/DesktopAdsSdk.h"
+
+#include <stdexcept>
+
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+DesktopAdsSdk::DesktopAdsSdk(IAdScreen* screen) : screen_(screen) {}
+
+void DesktopAdsSdk::Initialize(std::string_view gameId) {
+    initialized_ = true;
+    gameId_ = std::string(gameId);
+    Log::Info("Ads", "Desktop ads stand-in started for game {0}", gameId_.empty() ? "(no id)" : gameId_);
+}
+
+bool DesktopAdsSdk::IsReady(std::string_view placementId) {
+    return initialized_ && !showing() && !placementId.empty();
+}
+
+void DesktopAdsSdk::Show(std::string_view placementId, std::function<void(AdsShowResult)> onComplete) {
+    if (!onComplete) {
+        throw std::invalid_argument("onComplete");
+    }
+    if (!IsReady(placementId)) {
+        onComplete(AdsShowResult::Failed);
+        return;
+    }
+    placement_ = std::string(placementId);
+    secondsLeft_ = kVideoSeconds;
+    onComplete_ = std::move(onComplete);
+    if (screen_ != nullptr) {
+        screen_->Update(placement_, secondsLeft_, canSkip());
+    }
+}
+
+void DesktopAdsSdk::Advance(float seconds) {
+    if (!showing()) {
+        return;
+    }
+    secondsLeft_ -= seconds > 0 ? seconds : 0;
+    if (secondsLeft_ <= 0) {
+        secondsLeft_ = 0;
+        End(AdsShowResult::Finished);
+    } else if (screen_ != nullptr) {
+        screen_->Update(placement_, secondsLeft_, canSkip());
+    }
+}
+
+bool DesktopAdsSdk::Skip() {
+    if (!canSkip()) {
+        return false;
+    }
+    End(AdsShowResult::Skipped);
+    return true;
+}
+
+void DesktopAdsSdk::End(AdsShowResult result) {
+    // The callback is taken out first: it may start the next video from inside itself.
+    auto onComplete = std::move(onComplete_);
+    onComplete_ = nullptr;
+    if (screen_ != nullptr) {
+        screen_->Hide();
+    }
+    onComplete(result);
+}
+
+}  // namespace Engine

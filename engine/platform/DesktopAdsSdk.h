@@ -1,0 +1,55 @@
+// The desktop ads SDK: a rewarded-video stand-in that "plays" for a few seconds of game time,
+// can be skipped, and reports its outcome exactly once. Start with `Show`, then call `Advance`
+// every frame with the frame time and `Skip` when the player asks to skip.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/platform/IAdScreen.h"
+#include "engine/platform/IAdsSdk.h"
+
+namespace Engine {
+
+class DesktopAdsSdk final : public IAdsSdk {
+public:
+    /// Length of the stand-in video, in seconds of game time.
+    static constexpr float kVideoSeconds = 5.0f;
+    /// Time before the skip becomes possible, in seconds of game time.
+    static constexpr float kSkippableAfterSeconds = 1.0f;
+
+    /// `screen` may be null: the video then plays without drawing anything.
+    explicit DesktopAdsSdk(IAdScreen* screen = nullptr);
+
+    void Initialize(std::string_view gameId) override;
+    /// True once started and while no video is showing; any placement name but "" has a video.
+    bool IsReady(std::string_view placementId) override;
+    /// Starts the stand-in video. A placement that is not ready reports `Failed` at once.
+    void Show(std::string_view placementId, std::function<void(AdsShowResult)> onComplete) override;
+
+    /// Moves the video on by `seconds` of game time; at its end it reports `Finished`.
+    void Advance(float seconds);
+    /// Ends the video with `Skipped` once it can be skipped; false when nothing was skipped.
+    bool Skip();
+
+    bool initialized() const { return initialized_; }
+    const std::string& gameId() const { return gameId_; }
+    bool showing() const { return static_cast<bool>(onComplete_); }
+    float secondsLeft() const { return secondsLeft_; }
+    bool canSkip() const { return showing() && kVideoSeconds - secondsLeft_ >= kSkippableAfterSeconds; }
+
+    /// Changes where the screen is drawn (null: nowhere).
+    void screen_set(IAdScreen* screen) { screen_ = screen; }
+
+private:
+    void End(AdsShowResult result);
+
+    IAdScreen* screen_;
+    bool initialized_ = false;
+    std::string gameId_;
+    std::string placement_;
+    float secondsLeft_ = 0;
+    std::function<void(AdsShowResult)> onComplete_;
+};
+
+}  // namespace Engine

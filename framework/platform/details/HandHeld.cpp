@@ -1,0 +1,26 @@
+#include "framework/platform/details/HandHeld.h"
+
+#include <cmath>
+
+namespace Quor::AInput::Details {
+
+HandHeld::HandHeld() : HandHeld(Engine::IAndroidBridge::Platform()) {}
+
+HandHeld::HandHeld(Engine::IAndroidBridge& bridge) : bridge_(bridge), vibrator(bridge) {}
+
+void HandHeld::Vibrate() { bridge_.Vibrate(); }
+
+void HandHeld::Vibrate(float second) { vibrator.Vibrate(ToMilliseconds(second), vibrator.defaultAmplitude()); }
+
+void HandHeld::Vibrate(float second, std::int32_t amplitude) {
+    vibrator.Vibrate(ToMilliseconds(second), amplitude);
+}
+
+std::int64_t HandHeld::ToMilliseconds(float second) {
+    // The product stays in single precision, so 0.0125 s is exactly 12.5 ms; the default
+    // rounding mode sends halves to the even neighbour.
+    float milliseconds = second * 1000.0f;
+    return static_cast<std::int64_t>(std::nearbyint(milliseconds));
+}
+
+}  // namespace Quor::AInput::Details

@@ -1,0 +1,198 @@
+// OpenAL Soft through its null driver (ctest sets ALSOFT_DRIVERS=null), and through its wave
+// driver in child processes, since the driver is fixed when OpenAL first starts in a process.
+#include "engine/backends/openal/OpenALBackend.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/ToneClip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+bool WaitUntilStopped(const Engine::AudioSource& source) {
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (source.isPlaying()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+TEST(OpenALBackend, SourcesPlayPauseResumeAndFinishOnTheNullDriver) {
+    Engine::AudioSystem system(Engine::OpenALBackend::Open());
+    Engine::AudioSource source(system);
+    source.Play();
+    EXPECT_FALSE(source.isPlaying()) << "played without a clip";
+
+    source.clip_set(Testing::ToneClip("tone", 0.2f));
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    source.Pause();
+    EXPECT_FALSE(source.isPlaying());
+    source.UnPause();
+    EXPECT_TRUE(source.isPlaying());
+    source.Stop();
+    EXPECT_FALSE(source.isPlaying());
+
+    source.pitch_set(4);
+    source.Play();
+    EXPECT_TRUE(WaitUntilStopped(source));
+    source.loop_set(true);
+    source.Play();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(source.isPlaying()) << "a looping clip of 50 ms stopped";
+}
+
+TEST(OpenALBackend, AClipCanPlayOnManySourcesAndOutliveThem) {
+    Engine::AudioSystem system(Engine::OpenALBackend::Open());
+    auto clip = Testing::ToneClip("shared", 1.0f);
+    {
+        Engine::AudioSource first(system);
+        Engine::AudioSource second(system);
+        first.clip_set(clip);
+        second.clip_set(clip);
+        first.Play();
+        second.Play();
+        EXPECT_TRUE(first.isPlaying() && second.isPlaying());
+        second.clip_set(nullptr);
+        EXPECT_FALSE(second.isPlaying());
+        EXPECT_TRUE(first.isPlaying());
+    }
+    Engine::AudioSource later(system);
+    later.clip_set(clip);
+    later.Play();
+    EXPECT_TRUE(later.isPlaying());
+}
+
+// [SECTION] child processes with their own OpenAL configuration
+
+// Plays a 0.4 s tone of 440 Hz at pitch 2 into a wave file, then exits 0. Runs in the child.
+[[noreturn]] void PlayIntoWaveFile(const fs::path& wave, bool muted) {
+    try {
+        fs::path config = wave;
+        config.replace_extension(".conf");
+        std::ofstream(config) << "[general]\ndrivers = wave\n[wave]\nfile = " << wave.string() << "\n";
+        setenv("ALSOFT_CONF", config.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        {
+            Engine::AudioSystem system(Engine::OpenALBackend::Open());
+            system.muted_set(muted);
+            Engine::AudioSource source(system);
+            source.clip_set(Testing::ToneClip("tone", 0.4f, 440.0f));
+            source.pitch_set(2);
+            source.Play();
+            if (!WaitUntilStopped(source)) {
+                std::fprintf(stderr, "the tone never finished\n");
+                _exit(3);
+            }
+            std::this_thread::sleep_for(150ms);  // let the mixer write out what it holds
+        }  // closing the device finishes the file
+        _exit(0);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        _exit(2);
+    }
+}
+
+struct Recording {
+    int frames = 0;
+    int rate = 0;
+    int firstLoud = -1;
+    int lastLoud = -1;
+    int zeroCrossings = 0;  // of the loudest channel between the first and last loud frame
+};
+
+Recording Analyse(const fs::path& wave) {
+    Recording result;
+    SF_INFO info{};
+    SNDFILE* file = sf_open(wave.c_str(), SFM_READ, &info);
+    if (file == nullptr) {
+        ADD_FAILURE() << wave << ": " << sf_strerror(nullptr);
+        return result;
+    }
+    std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
+    result.frames = static_cast<int>(sf_readf_float(file, samples.data(), info.frames));
+    result.rate = info.samplerate;
+    sf_close(file);
+    auto at = [&](int frame) { return samples[static_cast<std::size_t>(frame * info.channels)]; };
+    for (int frame = 0; frame < result.frames; ++frame) {
+        if (std::abs(at(frame)) > 0.01f) {
+            if (result.firstLoud < 0) {
+                result.firstLoud = frame;
+            }
+            result.lastLoud = frame;
+        }
+    }
+    for (int frame = result.firstLoud + 1; frame <= result.lastLoud && frame > 0; ++frame) {
+        if ((at(frame - 1) < 0) != (at(frame) < 0)) {
+            ++result.zeroCrossings;
+        }
+    }
+    return result;
+}
+
+fs::path WavePath(const char* name) { return fs::path(testing::TempDir()) / name; }
+
+TEST(OpenALWaveOutput, AClipAtPitchTwoSoundsForHalfItsLengthAnOctaveHigher) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fs::path wave = WavePath("ringfall_openal_pitch.wav");
+    fs::remove(wave);
+    EXPECT_EXIT(PlayIntoWaveFile(wave, false), testing::ExitedWithCode(0), "");
+
+    Recording recording = Analyse(wave);
+    ASSERT_GT(recording.rate, 0);
+    ASSERT_GE(recording.firstLoud, 0) << "the file holds only silence";
+    double seconds = static_cast<double>(recording.lastLoud - recording.firstLoud + 1) / recording.rate;
+    EXPECT_NEAR(seconds, 0.2, 0.005);
+    double frequency = recording.zeroCrossings / 2.0 / seconds;
+    EXPECT_NEAR(frequency, 880, 15);
+}
+
+TEST(OpenALWaveOutput, MutedOutputIsSilent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fs::path wave = WavePath("ringfall_openal_muted.wav");
+    fs::remove(wave);
+    EXPECT_EXIT(PlayIntoWaveFile(wave, true), testing::ExitedWithCode(0), "");
+
+    Recording recording = Analyse(wave);
+    EXPECT_GT(recording.frames, recording.rate / 10) << "nothing was written";
+    EXPECT_EQ(recording.firstLoud, -1) << "sound at frame " << recording.firstLoud;
+}
+
+[[noreturn]] void OpenWithoutDevice() {
+    setenv("ALSOFT_DRIVERS", "no_such_driver", 1);
+    Testing::LogRecorder log;
+    auto backend = Engine::AudioSystem::OpenBestBackend();
+    Engine::AudioSystem system(std::move(backend));
+    Engine::AudioSource source(system);
+    source.clip_set(Testing::ToneClip("tone", 0.2f));
+    source.Play();
+    bool playsSilently = source.isPlaying() && system.backend().name() == "null";
+    bool warnedOnce = log.Count(Engine::LogType::Warning) == 1 && log.Lines()[0].tag == "Audio";
+    std::fprintf(stderr, "silent=%d warned=%d\n", playsSilently, warnedOnce);
+    _exit(playsSilently && warnedOnce ? 0 : 1);
+}
+
+TEST(AudioSystem, WithoutADeviceItWarnsOnceAndPlaysSilently) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(OpenWithoutDevice(), testing::ExitedWithCode(0), "silent=1 warned=1");
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "engine/platform/DesktopAndroidBridge.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/platform/SdlControllerRumble.h"
+
+namespace {
+
+struct RumbleCall {
+    float strength;
+    std::uint32_t milliseconds;
+};
+
+class RecordingMotor final : public Engine::IRumbleMotor {
+public:
+    bool attached = true;
+    std::vector<RumbleCall> rumbles;
+    int stops = 0;
+
+    bool Available() override { return attached; }
+    void Rumble(float strength, std::uint32_t milliseconds) override {
+        rumbles.push_back({strength, milliseconds});
+    }
+    void Stop() override { ++stops; }
+};
+
+using Engine::AndroidValue;
+using Object = std::shared_ptr<Engine::IAndroidObject>;
+
+class DesktopAndroidBridgeTest : public testing::Test {
+protected:
+    std::shared_ptr<RecordingMotor> motor = std::make_shared<RecordingMotor>();
+    Engine::DesktopAndroidBridge bridge{motor};
+    Object vibrator = std::get<Object>(bridge.CurrentActivity()->Call("getSystemService", {std::string("vibrator")}));
+    Object effects = bridge.FindClass("android.os.VibrationEffect");
+
+    void VibrateWith(const std::vector<AndroidValue>& args, const char* create) {
+        vibrator->Call("vibrate", {effects->CallStatic(create, args)});
+    }
+};
+
+TEST_F(DesktopAndroidBridgeTest, AnswersAsAnApiLevel26DeviceWithAVibrator) {
+    EXPECT_EQ(std::get<std::int32_t>(bridge.FindClass("android.os.Build$VERSION")->GetStatic("SDK_INT")), 26);
+    EXPECT_EQ(std::get<std::int32_t>(effects->GetStatic("DEFAULT_AMPLITUDE")), -1);
+    EXPECT_TRUE(std::get<bool>(vibrator->Call("hasVibrator", {})));
+    motor->attached = false;
+    EXPECT_FALSE(std::get<bool>(vibrator->Call("hasAmplitudeControl", {})));
+    EXPECT_THROW(bridge.FindClass("android.os.Nothing"), std::runtime_error);
+    EXPECT_THROW(vibrator->Call("explode", {}), std::runtime_error);
+}
+
+TEST_F(DesktopAndroidBridgeTest, OneShotsRumbleAtTheirAmplitudeForTheirLength) {
+    VibrateWith({std::int64_t{12}, std::int32_t{255}}, "createOneShot");
+    VibrateWith({std::int64_t{40}, std::int32_t{-1}}, "createOneShot");
+    vibrator->Call("vibrate", {std::int64_t{25}});
+    ASSERT_EQ(motor->rumbles.size(), 3u);
+    EXPECT_FLOAT_EQ(motor->rumbles[0].strength, 1.0f);
+    EXPECT_EQ(motor->rumbles[0].milliseconds, 12u);
+    EXPECT_FLOAT_EQ(motor->rumbles[1].strength, Engine::DesktopAndroidBridge::kDefaultStrength);
+    EXPECT_EQ(motor->rumbles[1].milliseconds, 40u);
+    EXPECT_EQ(motor->rumbles[2].milliseconds, 25u);
+    vibrator->Call("cancel", {});
+    EXPECT_EQ(motor->stops, 1);
+}
+
+TEST_F(DesktopAndroidBridgeTest, WaveformsRumbleOnceOverTheirVibratingSteps) {
+    std::vector<std::int64_t> timings{100, 20, 50, 30, 40};
+    VibrateWith({timings, std::vector<std::int32_t>{0, 51, 0, 102, 0}, std::int32_t{-1}}, "createWaveform");
+    VibrateWith({timings, std::int32_t{-1}}, "createWaveform");  // off, on, off, on, off
+    ASSERT_EQ(motor->rumbles.size(), 2u);
+    EXPECT_FLOAT_EQ(motor->rumbles[0].strength, 0.4f);
+    EXPECT_EQ(motor->rumbles[0].milliseconds, 100u);
+    EXPECT_EQ(motor->rumbles[1].milliseconds, 100u);
+}
+
+TEST_F(DesktopAndroidBridgeTest, RefusesWhatAndroidRefuses) {
+    struct Bad {
+        const char* create;
+        std::vector<AndroidValue> args;
+    };
+    const std::vector<Bad> cases{
+        {"createOneShot", {std::int64_t{0}, std::int32_t{100}}},
+        {"createOneShot", {std::int64_t{10}, std::int32_t{0}}},
+        {"createOneShot", {std::int64_t{10}, std::int32_t{256}}},
+        {"createWaveform", {std::vector<std::int64_t>{10, -5}, std::int32_t{-1}}},
+        {"createWaveform", {std::vector<std::int64_t>{10, 5}, std::int32_t{2}}},
+        {"createWaveform", {std::vector<std::int64_t>{10, 5}, std::vector<std::int32_t>{1}, std::int32_t{-1}}},
+        {"createWaveform", {std::vector<std::int64_t>{10}, std::vector<std::int32_t>{300}, std::int32_t{-1}}},
+    };
+    for (const Bad& bad : cases) {
+        EXPECT_THROW(effects->CallStatic(bad.create, bad.args), std::invalid_argument) << bad.create;
+    }
+    EXPECT_TRUE(motor->rumbles.empty());
+}
+
+TEST(SdlControllerRumble, WithoutAControllerNothingHappensAndNothingFails) {
+    Engine::SdlControllerRumble rumble;
+    if (rumble.Available()) {
+        GTEST_SKIP() << "a game controller is attached";
+    }
+    rumble.Rumble(1.0f, 10);
+    rumble.Stop();
+    Engine::DesktopAndroidBridge bridge(std::make_shared<Engine::SdlControllerRumble>());
+    auto vibrator = std::get<Object>(bridge.CurrentActivity()->Call("getSystemService", {std::string("vibrator")}));
+    EXPECT_FALSE(std::get<bool>(vibrator->Call("hasVibrator", {})));
+    vibrator->Call("vibrate", {std::int64_t{20}});
+}
+
+}  // namespace

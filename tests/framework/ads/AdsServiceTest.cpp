@@ -1,0 +1,105 @@
+#include "framework/ads/details/AdsService.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/platform/DesktopAdsSdk.h"
+#include "framework/ads/details/LocalAdsService.h"
+
+namespace {
+
+using Quor::Ads::AdsResult;
+using Quor::Ads::AdsSetting;
+using Quor::Ads::Details::AdsService;
+using Quor::Ads::Details::LocalAdsService;
+
+// An SDK that ends every video with the outcome the test scripts, when the test says so.
+class ScriptedSdk final : public Engine::IAdsSdk {
+public:
+    bool ready = true;
+    std::string startedWith;
+    std::function<void(Engine::AdsShowResult)> pending;
+
+    void Initialize(std::string_view gameId) override { startedWith = gameId; }
+    bool IsReady(std::string_view) override { return ready; }
+    void Show(std::string_view, std::function<void(Engine::AdsShowResult)> onComplete) override {
+        pending = std::move(onComplete);
+    }
+};
+
+AdsSetting WithGameId(const char* gameId) {
+    AdsSetting setting;
+    setting.gameId = gameId;
+    return setting;
+}
+
+TEST(AdsService, WithNoVideoReadyItReportsNotReadyBeforeReturning) {
+    ScriptedSdk sdk;
+    sdk.ready = false;
+    AdsService service(WithGameId("g"), sdk);
+    std::optional<AdsResult> result;
+    service.ShowVideo("video", [&](AdsResult r) { result = r; });
+    EXPECT_EQ(result, AdsResult::NotReady);
+    EXPECT_FALSE(sdk.pending) << "a video was shown";
+}
+
+TEST(AdsService, SdkOutcomesBecomeServiceResults) {
+    struct Case {
+        Engine::AdsShowResult sdk;
+        AdsResult service;
+    };
+    for (Case c : {Case{Engine::AdsShowResult::Finished, AdsResult::Finished},
+                   Case{Engine::AdsShowResult::Skipped, AdsResult::Skipped},
+                   Case{Engine::AdsShowResult::Failed, AdsResult::Failed}}) {
+        ScriptedSdk sdk;
+        AdsService service(WithGameId("g"), sdk);
+        std::vector<AdsResult> results;
+        service.ShowVideo("video", [&](AdsResult r) { results.push_back(r); });
+        EXPECT_TRUE(results.empty()) << "reported before the video ended";
+        ASSERT_TRUE(sdk.pending);
+        sdk.pending(c.sdk);
+        EXPECT_EQ(results, std::vector{c.service});
+    }
+}
+
+TEST(AdsService, StartsTheSdkWithTheGameIdAndNeverCallsInterstitialCallbacks) {
+    ScriptedSdk sdk;
+    AdsService service(WithGameId("5551234"), sdk);
+    service.Initialize();
+    EXPECT_EQ(sdk.startedWith, "5551234");
+    bool called = false;
+    service.onCloseInterstitial_set([&] { called = true; });
+    service.ShowInterstitial([&] { called = true; });
+    service.ShowBanner(true);
+    EXPECT_FALSE(called);
+    EXPECT_THROW(service.ShowVideo("video", nullptr), std::invalid_argument);
+}
+
+TEST(AdsService, OverTheDesktopStandInAWatchedVideoFinishesOnce) {
+    Engine::DesktopAdsSdk sdk;
+    AdsService service(WithGameId("g"), sdk);
+    std::vector<AdsResult> results;
+    service.ShowVideo("video", [&](AdsResult r) { results.push_back(r); });
+    EXPECT_EQ(results, std::vector{AdsResult::NotReady}) << "the SDK was never started";
+
+    results.clear();
+    service.Initialize();
+    service.ShowVideo("video", [&](AdsResult r) { results.push_back(r); });
+    for (int frame = 0; frame < 600; ++frame) {
+        sdk.Advance(1.0f / 60.0f);
+    }
+    EXPECT_EQ(results, std::vector{AdsResult::Finished});
+}
+
+TEST(LocalAdsService, CallsEveryCallbackAtOnce) {
+    LocalAdsService service;
+    std::optional<AdsResult> result;
+    service.ShowVideo("video", [&](AdsResult r) { result = r; });
+    EXPECT_EQ(result, AdsResult::Finished);
+    bool closed = false;
+    service.ShowInterstitial([&] { closed = true; });
+    EXPECT_TRUE(closed);
+}
+
+}  // namespace

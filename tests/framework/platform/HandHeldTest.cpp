@@ -1,0 +1,124 @@
+#include "framework/platform/details/HandHeld.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ScriptedAndroidBridge.h"
+
+namespace {
+
+using Quor::AInput::Details::HandHeld;
+using Quor::AInput::Details::VibratorAdaptor;
+using Testing::ScriptedAndroidBridge;
+
+TEST(HandHeld, OnApiLevel25APulseIsTheOldVibrateAndTheAmplitudeIsDropped) {
+    ScriptedAndroidBridge bridge(25);
+    HandHeld handHeld(bridge);
+    EXPECT_EQ(bridge.calls, (std::vector<std::string>{"activity.getSystemService(\"vibrator\")"}));
+    bridge.calls.clear();
+
+    handHeld.Vibrate(0.012f, 200);
+    handHeld.Vibrate(0.012f);
+    EXPECT_EQ(bridge.calls, (std::vector<std::string>{"vibrator.vibrate(12L)", "vibrator.vibrate(12L)"}));
+}
+
+TEST(HandHeld, OnApiLevel26APulseIsAOneShotEffectAtTheDefaultAmplitude) {
+    ScriptedAndroidBridge bridge(26);
+    HandHeld handHeld(bridge);
+    bridge.calls.clear();
+
+    handHeld.Vibrate(0.012f);
+    handHeld.Vibrate(0.02f, 200);
+    EXPECT_EQ(bridge.calls, (std::vector<std::string>{
+                                "android.os.VibrationEffect.createOneShot(12L,-1)",
+                                "vibrator.vibrate(<android.os.VibrationEffect.createOneShot(12L,-1)>)",
+                                "android.os.VibrationEffect.createOneShot(20L,200)",
+                                "vibrator.vibrate(<android.os.VibrationEffect.createOneShot(20L,200)>)"}));
+}
+
+TEST(HandHeld, TheDefaultVibrationIsThePlatformsOwn) {
+    ScriptedAndroidBridge bridge(30);
+    HandHeld handHeld(bridge);
+    bridge.calls.clear();
+    handHeld.Vibrate();
+    EXPECT_EQ(bridge.calls, (std::vector<std::string>{"platform.Vibrate()"}));
+}
+
+TEST(HandHeld, AnAmplitudeTheAndroidSideRefusesReachesTheCaller) {
+    ScriptedAndroidBridge bridge(26);
+    HandHeld handHeld(bridge);
+    EXPECT_THROW(handHeld.Vibrate(0.012f, 300), std::invalid_argument);
+}
+
+TEST(HandHeld, SecondsBecomeMillisecondsRoundedHalvesToEven) {
+    struct Case {
+        float second;
+        std::int64_t milliseconds;
+    };
+    for (Case c : {Case{0.012f, 12}, Case{0.0125f, 12}, Case{0.0135f, 14}, Case{0.0126f, 13},
+                   Case{0.0f, 0}, Case{1.5f, 1500}, Case{0.0005f, 0}, Case{0.0015f, 2}}) {
+        EXPECT_EQ(HandHeld::ToMilliseconds(c.second), c.milliseconds) << c.second;
+    }
+}
+
+TEST(VibratorAdaptor, BelowApiLevel26AmplitudeControlIsFalseWithoutAskingTheVibrator) {
+    ScriptedAndroidBridge bridge(25);
+    VibratorAdaptor adaptor(bridge);
+    bridge.calls.clear();
+    EXPECT_FALSE(adaptor.HasAmplituideControl());
+    EXPECT_TRUE(bridge.calls.empty());
+    EXPECT_EQ(adaptor.defaultAmplitude(), 1);
+
+    ScriptedAndroidBridge newer(26);
+    VibratorAdaptor newerAdaptor(newer);
+    newer.hasAmplitudeControl = true;
+    EXPECT_TRUE(newerAdaptor.HasAmplituideControl());
+    EXPECT_EQ(newer.calls.back(), "vibrator.hasAmplitudeControl()");
+    EXPECT_EQ(newerAdaptor.defaultAmplitude(), ScriptedAndroidBridge::kDefaultAmplitude);
+}
+
+TEST(VibratorAdaptor, AnUnreadableApiLevelIsCachedAsMinusOneAndNeverReadAgain) {
+    ScriptedAndroidBridge bridge(std::nullopt);
+    VibratorAdaptor adaptor(bridge);
+    EXPECT_EQ(adaptor.sdkVersion(), -1);
+    EXPECT_EQ(adaptor.sdkVersion(), -1);
+    EXPECT_EQ(bridge.versionLookups, 1);
+
+    bridge.calls.clear();
+    adaptor.Vibrate(30, 200);
+    EXPECT_EQ(bridge.calls, (std::vector<std::string>{"vibrator.vibrate(30L)"}));
+}
+
+TEST(VibratorAdaptor, TheApiLevelIsReadOnceAndItsClassHandleReleased) {
+    ScriptedAndroidBridge bridge(28);
+    VibratorAdaptor adaptor(bridge);
+    EXPECT_EQ(adaptor.sdkVersion(), 28);
+    adaptor.Vibrate(5);
+    EXPECT_EQ(bridge.versionLookups, 1);
+    ASSERT_FALSE(bridge.classes.empty());
+    EXPECT_TRUE(bridge.classes.front().expired()) << "the Build$VERSION handle is still held";
+}
+
+TEST(VibratorAdaptor, WaveformsUseTheApiOfTheLevel) {
+    const std::vector<std::int64_t> timings{0, 10, 20, 30};
+    const std::vector<std::int32_t> amplitudes{0, 255, 0, 128};
+
+    ScriptedAndroidBridge old(25);
+    VibratorAdaptor oldAdaptor(old);
+    old.calls.clear();
+    oldAdaptor.Vibrate(timings, -1);
+    oldAdaptor.Vibrate(timings, amplitudes, 1);
+    EXPECT_EQ(old.calls, (std::vector<std::string>{"vibrator.vibrate([0L,10L,20L,30L],-1)",
+                                                   "vibrator.vibrate([0L,10L,20L,30L],1)"}));
+
+    ScriptedAndroidBridge current(26);
+    VibratorAdaptor adaptor(current);
+    current.calls.clear();
+    adaptor.Vibrate(timings, amplitudes, 1);
+    EXPECT_EQ(current.calls.front(), "android.os.VibrationEffect.createWaveform([0L,10L,20L,30L],[0,255,0,128],1)");
+    EXPECT_EQ(current.calls.back(),
+              "vibrator.vibrate(<android.os.VibrationEffect.createWaveform([0L,10L,20L,30L],[0,255,0,128],1)>)");
+    adaptor.Cancel();
+    EXPECT_EQ(current.calls.back(), "vibrator.cancel()");
+}
+
+}  // namespace

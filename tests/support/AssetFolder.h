@@ -1,0 +1,32 @@
+// Test helper: a fresh asset root in the temporary folder, removed again with the helper.
+//
+//   AssetFolder assets;
+//   assets.Write("Info/LevelInfo.xml", "<root/>");
+//   Engine::AssetStore store(assets.path());
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Testing {
+
+class AssetFolder {
+public:
+    AssetFolder();
+    ~AssetFolder();
+    AssetFolder(const AssetFolder&) = delete;
+    AssetFolder& operator=(const AssetFolder&) = delete;
+
+    /// The root; a sibling folder `outside()` lies next to it, outside the root.
+    const std::filesystem::path& path() const { return root_; }
+    std::filesystem::path outside() const { return base_ / "outside"; }
+
+    /// Writes `text` to `relative` below the root, creating folders on the way.
+    void Write(const std::filesystem::path& relative, std::string_view text) const;
+
+private:
+    std::filesystem::path base_;
+    std::filesystem::path root_;
+};
+
+}  // namespace Testing
