@@ -10,28 +10,17 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/log/Log.h"
 #include "framework/audio/details/AudioService.h"
-#include "framework/platform/IStoredSettings.h"
+#include "engine/core/Runtime.h"
 #include "framework/resource/details/ResourceService.h"
 
 namespace {
 
 std::atomic<long> allocations{0};
 
-class NoSettings final : public Quor::Platform::IStoredSettings {
-public:
-    std::int32_t GetInt(std::string_view, std::int32_t fallback) const override { return fallback; }
-    void SetInt(std::string_view, std::int32_t) override {}
-    float GetFloat(std::string_view, float fallback) const override { return fallback; }
-    void SetFloat(std::string_view, float) override {}
-    bool HasKey(std::string_view) const override { return false; }
-    void DeleteKey(std::string_view) override {}
-    void Save() override {}
-};
-
 // The service over the game's own sounds, on the null backend with a clock the benchmark sets.
 struct Rig {
     double now = 0;
-    NoSettings settings;
+    Engine::Runtime runtime{Engine::RuntimeOptions{std::filesystem::temp_directory_path() / "ringfall-bench-audio"}};
     Engine::AudioSystem system{std::make_unique<Engine::NullAudioBackend>([this] { return now; })};
     std::unique_ptr<Quor::Resource::Details::ResourceService> resources;
     std::unique_ptr<Quor::Audio::Details::AudioService> service;
@@ -44,7 +33,7 @@ struct Rig {
         Quor::Audio::AudioSetting setting;
         setting.audioDir = "Audios/";
         setting.mixer = store->Load<Engine::AudioMixer>("Audios/Main");
-        service = std::make_unique<Quor::Audio::Details::AudioService>(setting, *resources, settings, system);
+        service = std::make_unique<Quor::Audio::Details::AudioService>(setting, *resources, runtime, system);
         clip = service->audioClips().at("pad_break");
     }
 };

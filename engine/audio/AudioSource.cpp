@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+
 namespace Engine {
 namespace {
 
@@ -10,7 +12,23 @@ constexpr float kMinimumPitch = 0.01f;
 
 }  // namespace
 
-AudioSource::AudioSource(AudioSystem& system) : voice_(system.backend().CreateVoice()) {}
+AudioSource::AudioSource(AudioSystem& system) : system_(&system), voice_(system.backend().CreateVoice()) {}
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other), system_(other.system_), voice_(system_->backend().CreateVoice()),
+      playOnAwake_(other.playOnAwake_) {
+    clip_set(other.clip_);
+    pitch_set(other.pitch_);
+    loop_set(other.loop_);
+    volume_ = other.volume_;
+    outputAudioMixerGroup_set(other.group_);
+}
+
+void AudioSource::OnAttached() {
+    if (playOnAwake_ && clip_ && gameObject().activeInHierarchy()) {
+        Play();
+    }
+}
 
 AudioSource::~AudioSource() {
     if (group_) {

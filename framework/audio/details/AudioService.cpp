@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "framework/utils/ListExRandom.h"
@@ -15,11 +17,38 @@ constexpr float kMaxDecibel = 20.0f;
 
 float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 
+// Walks "a/b/c" from the scene's top-level objects, reusing an object of each name and
+// creating the missing ones under the one before.
+Engine::GameObject& FindOrCreate(Engine::Scene& scene, std::string_view path) {
+    Engine::Transform* parent = nullptr;
+    Engine::GameObject* object = nullptr;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = std::min(path.find('/', start), path.size());
+        std::string_view name = path.substr(start, slash - start);
+        start = slash + 1;
+        Engine::Transform* found = nullptr;
+        if (parent != nullptr) {
+            found = parent->Find(name);
+        } else {
+            for (Engine::GameObject* root : scene.roots()) {
+                if (root->name() == name) {
+                    found = &root->transform();
+                    break;
+                }
+            }
+        }
+        object = found != nullptr ? &found->gameObject() : &scene.CreateGameObject(std::string(name), parent);
+        parent = &object->transform();
+    }
+    return *object;
+}
+
 }  // namespace
 
-AudioService::AudioService(AudioSetting setting, Resource::IResourceService& resources,
-                           Platform::IStoredSettings& settings, Engine::AudioSystem& system)
-    : setting_(std::move(setting)), settings_(settings) {
+AudioService::AudioService(AudioSetting setting, Resource::IResourceService& resources, Engine::Runtime& runtime,
+                           Engine::AudioSystem& system)
+    : setting_(std::move(setting)), settings_(runtime.settings()) {
     if (auto clips = resources.LoadAll<Engine::AudioClip>(setting_.audioDir)) {
         for (auto& clip : *clips) {
             // Clips come ordered by path, so of two clips sharing a name the first one stays.
@@ -29,16 +58,22 @@ AudioService::AudioService(AudioSetting setting, Resource::IResourceService& res
         }
     }
 
-    musicSource_ = std::make_unique<Engine::AudioSource>(system);
-    musicSource_->outputAudioMixerGroup_set(FindGroup("Music"));
-    musicSource_->loop_set(true);
+    Engine::Scene& scene = runtime.scene();
+    scene.DontDestroyOnLoad(FindOrCreate(scene, "_Sound"));
 
+    auto& music = FindOrCreate(scene, "_Sound/Music").AddComponent<Engine::AudioSource>(system);
+    music.outputAudioMixerGroup_set(FindGroup("Music"));
+    music.loop_set(true);
+    musicSource_ = music;
+
+    auto& effects = FindOrCreate(scene, "_Sound/Sound");
     auto sfxGroup = FindGroup("Sfx");
     sfxSources_.reserve(static_cast<std::size_t>(std::max(setting_.sourceCount, 0)));
     for (std::int32_t i = 0; i < setting_.sourceCount; ++i) {
-        auto& source = *sfxSources_.emplace_back(std::make_unique<Engine::AudioSource>(system));
+        auto& source = effects.AddComponent<Engine::AudioSource>(system);
         source.outputAudioMixerGroup_set(sfxGroup);
         source.loop_set(false);
+        sfxSources_.emplace_back(source);
     }
 }
 
@@ -49,33 +84,45 @@ void AudioService::Initialize() {
 }
 
 void AudioService::PlayMusic(std::string_view name, bool loop) {
+    Engine::AudioSource* music = musicSource_.get();
+    if (music == nullptr) {
+        Engine::Log::Warning(kTag, "Music source is null");
+        return;
+    }
     ClipRef clip = FindClip(name);
     if (!clip) {
         return;
     }
-    musicSource_->clip_set(clip);
-    musicSource_->loop_set(loop);
-    musicSource_->Play();
+    music->clip_set(clip);
+    music->loop_set(loop);
+    music->Play();
     Engine::Log::Info(fmt::format("Music play : {0}", name));
 }
 
-void AudioService::StopMusic() { musicSource_->Stop(); }
+void AudioService::StopMusic() {
+    if (Engine::AudioSource* music = musicSource_.get()) {
+        music->Stop();
+    }
+}
 
 void AudioService::PauseMusic() {
-    if (musicSource_->clip()) {
-        musicSource_->Pause();
+    Engine::AudioSource* music = musicSource_.get();
+    if (music != nullptr && music->clip()) {
+        music->Pause();
         Engine::Log::Info("Pause Music");
     }
 }
 
 void AudioService::ResumeMusic() {
-    if (musicSource_->clip()) {
-        musicSource_->UnPause();
+    Engine::AudioSource* music = musicSource_.get();
+    if (music != nullptr && music->clip()) {
+        music->UnPause();
     }
 }
 
 std::string AudioService::GetCurrentMusicName() const {
-    return musicSource_->clip() ? musicSource_->clip()->name() : std::string();
+    Engine::AudioSource* music = musicSource_.get();
+    return music != nullptr && music->clip() ? music->clip()->name() : std::string();
 }
 
 void AudioService::PlaySound(std::string_view name, bool force) { PlaySound(FindClip(name), force); }
@@ -86,7 +133,7 @@ void AudioService::PlaySound(const ClipRef& clip, bool force) {
     }
     Engine::AudioSource* source = FreeSource();
     if (source == nullptr) {
-        if (!force || sfxSources_.empty()) {
+        if (!force || sfxSources_.empty() || !sfxSources_.back()) {
             return;
         }
         source = sfxSources_.back().get();
@@ -123,8 +170,10 @@ void AudioService::PlayRandomSound(std::span<const ClipRef> clips) {
 }
 
 void AudioService::StopAllSfx() {
-    for (auto& source : sfxSources_) {
-        source->Stop();
+    for (const auto& source : sfxSources_) {
+        if (source) {
+            source->Stop();
+        }
     }
 }
 
@@ -145,6 +194,7 @@ void AudioService::SetMusicVolume(float volume) {
 }
 
 void AudioService::StoreVolume(const char* key, float volume) {
+    // The stored value is not clamped; only the decibel mapping clamps.
     settings_.SetFloat(key, volume);
     settings_.Save();
     if (setting_.mixer) {
@@ -185,7 +235,7 @@ std::shared_ptr<Engine::AudioMixerGroup> AudioService::FindGroup(std::string_vie
 
 Engine::AudioSource* AudioService::FreeSource() const {
     for (const auto& source : sfxSources_) {
-        if (!source->isPlaying()) {
+        if (source && !source->isPlaying()) {
             return source.get();
         }
     }

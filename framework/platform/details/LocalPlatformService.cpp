@@ -4,7 +4,7 @@
 
 namespace Quor::Platform::Details {
 
-LocalPlatformService::LocalPlatformService(IStoredSettings& settings) : settings_(settings) {}
+LocalPlatformService::LocalPlatformService(Engine::StoredSettings& settings) : settings_(settings) {}
 
 void LocalPlatformService::Activate() { Engine::Log::Info("Platform", "Activate"); }
 

@@ -6,14 +6,16 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Runtime.h"
+#include "engine/settings/StoredSettings.h"
 #include "framework/platform/IPlatformService.h"
-#include "framework/platform/IStoredSettings.h"
 
 namespace Quor::Platform::Details {
 
 class LocalPlatformService final : public IPlatformService {
 public:
-    explicit LocalPlatformService(IStoredSettings& settings);
+    /// Keeps the achievement flags in `settings` (by default those of the running engine).
+    explicit LocalPlatformService(Engine::StoredSettings& settings = Engine::Runtime::Current().settings());
 
     /// Always true.
     bool Authenticated() const override { return true; }
@@ -41,7 +43,7 @@ public:
     const std::map<std::string, std::string>& achievements() const { return achievements_; }
 
 private:
-    IStoredSettings& settings_;
+    Engine::StoredSettings& settings_;
     std::map<std::string, std::string> achievements_;
 };
 
