@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/platform/DesktopAdsSdk.h"
+
 namespace Quor::Ads::Details {
+
+AdsService::AdsService(AdsSetting setting) : AdsService(std::move(setting), Engine::DesktopAdsSdk::Platform()) {}
 
 AdsService::AdsService(AdsSetting setting, Engine::IAdsSdk& sdk) : setting_(std::move(setting)), sdk_(sdk) {}
 

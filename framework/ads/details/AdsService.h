@@ -10,6 +10,8 @@ namespace Quor::Ads::Details {
 
 class AdsService final : public IAdsService {
 public:
+    /// Over the program's ads SDK (on a desktop, `Engine::DesktopAdsSdk::Platform()`).
+    explicit AdsService(AdsSetting setting);
     AdsService(AdsSetting setting, Engine::IAdsSdk& sdk);
 
     const std::function<void()>& onCloseInterstitial() const override { return onCloseInterstitial_; }

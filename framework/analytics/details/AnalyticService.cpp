@@ -1,8 +1,16 @@
 #include "framework/analytics/details/AnalyticService.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/platform/JsonLinesAnalyticsSdk.h"
+
 namespace Quor::Analytic::Details {
 
 // The SDK's answers are not acted on: analytics never change what the game does.
+
+AnalyticService::AnalyticService()
+    : owned_(std::make_unique<Engine::JsonLinesAnalyticsSdk>(Engine::Runtime::Current().dataFolder() /
+                                                             Engine::JsonLinesAnalyticsSdk::kFileName)),
+      sdk_(*owned_) {}
 
 AnalyticService::AnalyticService(Engine::IAnalyticsSdk& sdk) : sdk_(sdk) {}
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/JsonLinesAnalyticsSdk.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -72,6 +73,23 @@ TEST_F(AnalyticServiceTest, EachOperationSendsItsStandardEvent) {
         EXPECT_EQ(events[i]["parameters"].size(), expected[i].parameters);
     }
     EXPECT_EQ(events[4]["parameters"]["item"], "ball");
+}
+
+}  // namespace
+
+namespace {
+
+class AnalyticServiceInEngine : public Testing::EngineFixture {};
+
+TEST_F(AnalyticServiceInEngine, ByDefaultEventsGoToTheDataFolder) {
+    Quor::Analytic::Details::AnalyticService service;
+    service.LevelStart(2);
+    std::ifstream in(dataDir() / "analytics.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    auto event = nlohmann::json::parse(line);
+    EXPECT_EQ(event["event"], "level_start");
+    EXPECT_EQ(event["level_index"], 2);
 }
 
 }  // namespace
