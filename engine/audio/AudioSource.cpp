@@ -12,10 +12,13 @@ constexpr float kMinimumPitch = 0.01f;
 
 }  // namespace
 
-AudioSource::AudioSource(AudioSystem& system) : system_(&system), voice_(system.backend().CreateVoice()) {}
+AudioSource::AudioSource(AudioSystem& system)
+    : system_(&system), voice_(system.backend().CreateVoice()) {}
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), system_(other.system_), voice_(system_->backend().CreateVoice()),
+    : Component(other),
+      system_(other.system_),
+      voice_(system_->backend().CreateVoice()),
       playOnAwake_(other.playOnAwake_) {
     clip_set(other.clip_);
     pitch_set(other.pitch_);
@@ -73,14 +76,24 @@ void AudioSource::Play() {
     }
 }
 
-void AudioSource::Stop() { voice_->Stop(); }
+void AudioSource::Stop() {
+    voice_->Stop();
+}
 
-void AudioSource::Pause() { voice_->Pause(); }
+void AudioSource::Pause() {
+    voice_->Pause();
+}
 
-void AudioSource::UnPause() { voice_->Resume(); }
+void AudioSource::UnPause() {
+    voice_->Resume();
+}
 
-float AudioSource::effectiveGain() const { return group_ ? volume_ * group_->gain() : volume_; }
+float AudioSource::effectiveGain() const {
+    return group_ ? volume_ * group_->gain() : volume_;
+}
 
-void AudioSource::ApplyGain() { voice_->SetGain(effectiveGain()); }
+void AudioSource::ApplyGain() {
+    voice_->SetGain(effectiveGain());
+}
 
 }  // namespace Engine

@@ -52,14 +52,16 @@ void DesktopAdsSdk::DriveWith(Runtime& runtime) {
 void DesktopAdsSdk::Initialize(std::string_view gameId) {
     initialized_ = true;
     gameId_ = std::string(gameId);
-    Log::Info("Ads", "Desktop ads stand-in started for game {0}", gameId_.empty() ? "(no id)" : gameId_);
+    Log::Info("Ads", "Desktop ads stand-in started for game {0}",
+              gameId_.empty() ? "(no id)" : gameId_);
 }
 
 bool DesktopAdsSdk::IsReady(std::string_view placementId) {
     return initialized_ && !showing() && !placementId.empty();
 }
 
-void DesktopAdsSdk::Show(std::string_view placementId, std::function<void(AdsShowResult)> onComplete) {
+void DesktopAdsSdk::Show(std::string_view placementId,
+                         std::function<void(AdsShowResult)> onComplete) {
     if (!onComplete) {
         throw std::invalid_argument("onComplete");
     }

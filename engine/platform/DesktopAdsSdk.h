@@ -50,7 +50,9 @@ public:
     const std::string& gameId() const { return gameId_; }
     bool showing() const { return static_cast<bool>(onComplete_); }
     float secondsLeft() const { return secondsLeft_; }
-    bool canSkip() const { return showing() && kVideoSeconds - secondsLeft_ >= kSkippableAfterSeconds; }
+    bool canSkip() const {
+        return showing() && kVideoSeconds - secondsLeft_ >= kSkippableAfterSeconds;
+    }
 
     /// Changes where the screen is drawn (null: nowhere).
     void screen_set(IAdScreen* screen) { screen_ = screen; }

@@ -6,11 +6,15 @@
 
 namespace Quor::Ads::Details {
 
-AdsService::AdsService(AdsSetting setting) : AdsService(std::move(setting), Engine::DesktopAdsSdk::Platform()) {}
+AdsService::AdsService(AdsSetting setting)
+    : AdsService(std::move(setting), Engine::DesktopAdsSdk::Platform()) {}
 
-AdsService::AdsService(AdsSetting setting, Engine::IAdsSdk& sdk) : setting_(std::move(setting)), sdk_(sdk) {}
+AdsService::AdsService(AdsSetting setting, Engine::IAdsSdk& sdk)
+    : setting_(std::move(setting)), sdk_(sdk) {}
 
-void AdsService::Initialize() { sdk_.Initialize(setting_.gameId); }
+void AdsService::Initialize() {
+    sdk_.Initialize(setting_.gameId);
+}
 
 void AdsService::ShowBanner(bool) {}
 

@@ -14,7 +14,9 @@ public:
     explicit AdsService(AdsSetting setting);
     AdsService(AdsSetting setting, Engine::IAdsSdk& sdk);
 
-    const std::function<void()>& onCloseInterstitial() const override { return onCloseInterstitial_; }
+    const std::function<void()>& onCloseInterstitial() const override {
+        return onCloseInterstitial_;
+    }
     void onCloseInterstitial_set(std::function<void()> callback) override {
         onCloseInterstitial_ = std::move(callback);
     }

@@ -15,7 +15,9 @@ constexpr const char* kTag = "AudioService";
 constexpr float kMinDecibel = -80.0f;
 constexpr float kMaxDecibel = 20.0f;
 
-float Lerp(float from, float to, float t) { return from + (to - from) * t; }
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * t;
+}
 
 // Walks "a/b/c" from the scene's top-level objects, reusing an object of each name and
 // creating the missing ones under the one before.
@@ -38,7 +40,8 @@ Engine::GameObject& FindOrCreate(Engine::Scene& scene, std::string_view path) {
                 }
             }
         }
-        object = found != nullptr ? &found->gameObject() : &scene.CreateGameObject(std::string(name), parent);
+        object = found != nullptr ? &found->gameObject()
+                                  : &scene.CreateGameObject(std::string(name), parent);
         parent = &object->transform();
     }
     return *object;
@@ -46,8 +49,8 @@ Engine::GameObject& FindOrCreate(Engine::Scene& scene, std::string_view path) {
 
 }  // namespace
 
-AudioService::AudioService(AudioSetting setting, Resource::IResourceService& resources, Engine::Runtime& runtime,
-                           Engine::AudioSystem& system)
+AudioService::AudioService(AudioSetting setting, Resource::IResourceService& resources,
+                           Engine::Runtime& runtime, Engine::AudioSystem& system)
     : setting_(std::move(setting)), settings_(runtime.settings()) {
     if (auto clips = resources.LoadAll<Engine::AudioClip>(setting_.audioDir)) {
         for (auto& clip : *clips) {
@@ -78,7 +81,7 @@ AudioService::AudioService(AudioSetting setting, Resource::IResourceService& res
 }
 
 void AudioService::Initialize() {
-    useSFX = settings_.GetInt(KEY_USE_SFX, 1) == 1;
+    useSFX_ = settings_.GetInt(KEY_USE_SFX, 1) == 1;
     SetMusicVolume(settings_.GetFloat(KEY_MUSIC_VOLUME, 0.5f));
     SetSfxVolume(settings_.GetFloat(KEY_SFX_VOLUME, 0.5f));
 }
@@ -125,10 +128,12 @@ std::string AudioService::GetCurrentMusicName() const {
     return music != nullptr && music->clip() ? music->clip()->name() : std::string();
 }
 
-void AudioService::PlaySound(std::string_view name, bool force) { PlaySound(FindClip(name), force); }
+void AudioService::PlaySound(std::string_view name, bool force) {
+    PlaySound(FindClip(name), force);
+}
 
 void AudioService::PlaySound(const ClipRef& clip, bool force) {
-    if (!useSFX || !clip) {
+    if (!useSFX_ || !clip) {
         return;
     }
     Engine::AudioSource* source = FreeSource();
@@ -151,7 +156,7 @@ void AudioService::PlaySound(const ClipRef& clip, bool force) {
 }
 
 void AudioService::PlayRandomPitch(const ClipRef& clip) {
-    if (!useSFX) {
+    if (!useSFX_) {
         return;
     }
     float pitch = Engine::Random::Range(1.0f - setting_.pitchRange, 1.0f + setting_.pitchRange);
@@ -178,18 +183,18 @@ void AudioService::StopAllSfx() {
 }
 
 void AudioService::SetUseSFX(bool bOK) {
-    useSFX = bOK;
+    useSFX_ = bOK;
     settings_.SetInt(KEY_USE_SFX, bOK ? 1 : 0);
     settings_.Save();
 }
 
 void AudioService::SetSfxVolume(float volume) {
-    sfxVolume = volume;
+    sfxVolume_ = volume;
     StoreVolume(KEY_SFX_VOLUME, volume);
 }
 
 void AudioService::SetMusicVolume(float volume) {
-    musicVolume = volume;
+    musicVolume_ = volume;
     StoreVolume(KEY_MUSIC_VOLUME, volume);
 }
 
@@ -204,12 +209,14 @@ void AudioService::StoreVolume(const char* key, float volume) {
 
 float AudioService::VolumeToDecibel(float volume) {
     float v = std::clamp(volume, 0.0f, 1.0f);
-    return v < 0.5f ? Lerp(kMinDecibel, 0.0f, v / 0.5f) : Lerp(0.0f, kMaxDecibel, (v - 0.5f) / 0.5f);
+    return v < 0.5f ? Lerp(kMinDecibel, 0.0f, v / 0.5f)
+                    : Lerp(0.0f, kMaxDecibel, (v - 0.5f) / 0.5f);
 }
 
 float AudioService::DecibelToVolume(float decibel) {
     float db = std::clamp(decibel, kMinDecibel, kMaxDecibel);
-    return db < 0.0f ? Lerp(0.0f, 0.5f, (db - kMinDecibel) / -kMinDecibel) : Lerp(0.5f, 1.0f, db / kMaxDecibel);
+    return db < 0.0f ? Lerp(0.0f, 0.5f, (db - kMinDecibel) / -kMinDecibel)
+                     : Lerp(0.5f, 1.0f, db / kMaxDecibel);
 }
 
 ClipRef AudioService::FindClip(std::string_view name) const {

@@ -53,11 +53,11 @@ public:
     /// Name of the music source's clip, or "" when it has none.
     std::string GetCurrentMusicName() const;
 
-    bool GetUseSFX() const override { return useSFX; }
+    bool GetUseSFX() const override { return useSFX_; }
     void SetUseSFX(bool bOK) override;
-    float GetSfxVolume() const override { return sfxVolume; }
+    float GetSfxVolume() const override { return sfxVolume_; }
     void SetSfxVolume(float volume) override;
-    float GetMusicVolume() const override { return musicVolume; }
+    float GetMusicVolume() const override { return musicVolume_; }
     void SetMusicVolume(float volume) override;
 
     /// Volume 0..1 (clamped) to decibels: 0..0.5 onto -80..0 dB, 0.5..1 onto 0..+20 dB.
@@ -67,7 +67,9 @@ public:
 
     const AudioSetting& setting() const { return setting_; }
     /// The effect sources, in pool order; they read as none once their object is destroyed.
-    const std::vector<Engine::WeakRef<Engine::AudioSource>>& sfxSources() const { return sfxSources_; }
+    const std::vector<Engine::WeakRef<Engine::AudioSource>>& sfxSources() const {
+        return sfxSources_;
+    }
     /// The music source, or none once its object is destroyed.
     Engine::AudioSource* musicSource() const { return musicSource_.get(); }
     /// The playable clips by name.
@@ -84,9 +86,9 @@ private:
     std::unordered_map<std::string, ClipRef> audioClips_;
     Engine::WeakRef<Engine::AudioSource> musicSource_;
     std::vector<Engine::WeakRef<Engine::AudioSource>> sfxSources_;
-    bool useSFX = true;
-    float musicVolume = 0.5f;
-    float sfxVolume = 0.5f;
+    bool useSFX_ = true;
+    float musicVolume_ = 0.5f;
+    float sfxVolume_ = 0.5f;
 };
 
 }  // namespace Quor::Audio::Details

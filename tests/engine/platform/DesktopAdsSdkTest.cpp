@@ -24,7 +24,9 @@ protected:
     RecordingScreen screen;
     DesktopAdsSdk sdk{&screen};
     std::vector<AdsShowResult> outcomes;
-    std::function<void(AdsShowResult)> record = [this](AdsShowResult result) { outcomes.push_back(result); };
+    std::function<void(AdsShowResult)> record = [this](AdsShowResult result) {
+        outcomes.push_back(result);
+    };
 
     void RunFrames(float seconds, float frame = 1.0f / 60.0f) {
         for (float t = 0; t < seconds; t += frame) {

@@ -10,8 +10,8 @@
 #include "engine/random/Random.h"
 #include "framework/resource/details/ResourceService.h"
 #include "tests/support/AssetFolder.h"
-#include "tests/support/LogRecorder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogRecorder.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ protected:
         WriteTone(assets.path() / "Audios/long.wav", 10.0f);
         auto store = std::make_shared<Engine::AssetStore>(assets.path());
         Engine::RegisterAudioAssets(*store);
-        resources = std::make_unique<Quor::Resource::Details::ResourceService>(store, Quor::Resource::ResourceSetting{});
+        resources = std::make_unique<Quor::Resource::Details::ResourceService>(
+            store, Quor::Resource::ResourceSetting{});
     }
 
     std::unique_ptr<AudioService> MakeService(bool withMixer = true) {
@@ -65,7 +66,9 @@ protected:
     /// The stored settings as a fresh start would read them from the file.
     Engine::StoredSettings Stored() const { return Engine::StoredSettings(dataDir()); }
 
-    ClipRef Clip(const AudioService& service, const std::string& name) { return service.audioClips().at(name); }
+    ClipRef Clip(const AudioService& service, const std::string& name) {
+        return service.audioClips().at(name);
+    }
 
     int Playing(const AudioService& service) const {
         int playing = 0;
@@ -85,7 +88,8 @@ protected:
     std::unique_ptr<Quor::Resource::Details::ResourceService> resources;
     double now = 0;
     Engine::AudioSystem system{std::make_unique<Engine::NullAudioBackend>([this] { return now; })};
-    std::shared_ptr<Engine::AudioMixer> mixer = Engine::AudioMixer::FromJson(kMixer, "Main", "Main.mixer");
+    std::shared_ptr<Engine::AudioMixer> mixer =
+        Engine::AudioMixer::FromJson(kMixer, "Main", "Main.mixer");
 };
 
 TEST_F(AudioServiceTest, BuildsAPoolOfEightRoutedEffectSourcesAndALoopingMusicSource) {
@@ -139,7 +143,8 @@ TEST_F(AudioServiceTest, OnceItsObjectsAreGoneTheServiceWarnsAndPlaysNothing) {
 }
 
 TEST_F(AudioServiceTest, AMixerWithoutTheGroupsWarnsAndNoMixerIsSilent) {
-    mixer = Engine::AudioMixer::FromJson(R"({"groups": [{"name": "Master"}]})", "Bare", "Bare.mixer");
+    mixer =
+        Engine::AudioMixer::FromJson(R"({"groups": [{"name": "Master"}]})", "Bare", "Bare.mixer");
     {
         Testing::LogRecorder log;
         auto service = MakeService();
@@ -238,12 +243,12 @@ TEST_F(AudioServiceTest, VolumesMapToDecibelsInTwoLinearPieces) {
         float volume;
         float decibel;
     };
-    for (Case c : {Case{0, -80}, Case{0.25f, -40}, Case{0.5f, 0}, Case{0.75f, 10}, Case{1, 20}, Case{-3, -80},
-                   Case{7, 20}}) {
+    for (Case c : {Case{0, -80}, Case{0.25f, -40}, Case{0.5f, 0}, Case{0.75f, 10}, Case{1, 20},
+                   Case{-3, -80}, Case{7, 20}}) {
         EXPECT_FLOAT_EQ(AudioService::VolumeToDecibel(c.volume), c.decibel) << c.volume;
     }
-    for (Case c : {Case{0, -80}, Case{0.25f, -40}, Case{0.5f, 0}, Case{0.75f, 10}, Case{1, 20}, Case{0, -200},
-                   Case{1, 60}}) {
+    for (Case c : {Case{0, -80}, Case{0.25f, -40}, Case{0.5f, 0}, Case{0.75f, 10}, Case{1, 20},
+                   Case{0, -200}, Case{1, 60}}) {
         EXPECT_FLOAT_EQ(AudioService::DecibelToVolume(c.decibel), c.volume) << c.decibel;
     }
 }
@@ -284,7 +289,8 @@ TEST_F(AudioServiceTest, InitializeReadsTheStoredSwitchAndVolumes) {
         EXPECT_FLOAT_EQ(service->GetMusicVolume(), 0.5f);
         EXPECT_FLOAT_EQ(MixerValue("SfxVol"), 10);
         EXPECT_FLOAT_EQ(MixerValue("MusicVol"), 0);
-        EXPECT_FLOAT_EQ(Stored().GetFloat("MusicVol", -1), 0.5f) << "the volumes were not written back";
+        EXPECT_FLOAT_EQ(Stored().GetFloat("MusicVol", -1), 0.5f)
+            << "the volumes were not written back";
     }
 }
 

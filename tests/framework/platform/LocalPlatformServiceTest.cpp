@@ -66,7 +66,8 @@ TEST_F(LocalPlatformServiceTest, SignsInAtOnceAndLogsTheScreensItWouldOpen) {
     Testing::LogRecorder log;
     EXPECT_TRUE(service.Authenticated());
     bool signedIn = false;
-    service.Authenticate([&](bool ok, const std::string& message) { signedIn = ok && message.empty(); });
+    service.Authenticate(
+        [&](bool ok, const std::string& message) { signedIn = ok && message.empty(); });
     EXPECT_TRUE(signedIn);
     service.Activate();
     service.ShowAchievementsUI();
