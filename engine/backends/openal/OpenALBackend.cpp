@@ -16,7 +16,10 @@ struct OpenALBackend::Device {
     std::uint64_t id = 0;  // tells this device's buffers from those of an earlier device
 
     ~Device() {
-        alcMakeContextCurrent(nullptr);
+        // Leave a context opened after this one current.
+        if (alcGetCurrentContext() == context) {
+            alcMakeContextCurrent(nullptr);
+        }
         if (context != nullptr) {
             alcDestroyContext(context);
         }
