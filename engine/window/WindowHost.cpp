@@ -5,6 +5,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/window/IWindow.h"
+#include "engine/window/Screen.h"
 
 namespace Engine {
 
@@ -26,6 +27,8 @@ WindowHost::~WindowHost() {
 
 void WindowHost::BeginFrame() {
     input_.Update();
+    // The screen is the window this host draws to, whatever another window reported.
+    Screen::size_set(window_.width(), window_.height());
     if (window_.closeRequested()) {
         runtime_.Quit();
     }
