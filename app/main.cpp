@@ -1,10 +1,36 @@
 // ringfall: the game's entry point. Parses the command line and starts the game or a sample.
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <csignal>
 #include <iostream>
 
 #include "app/Version.h"
+#include "engine/core/Runtime.h"
 #include "samples/Sample.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnInterrupt(int) { interrupted = true; }
+
+// Headless: the engine loop with no window; a frame count runs on the fed clock, otherwise the
+// real clock runs until interrupted.
+int RunHeadless(int frames) {
+    Engine::Runtime runtime;
+    if (frames > 0) {
+        runtime.RunFrames(frames);
+        return 0;
+    }
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    runtime.time().targetFrameRate_set(60);
+    runtime.RunRealtime([] { return !interrupted.load(); });
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Ringfall: turn the tower, drop the ball through the gaps."};
@@ -28,6 +54,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         return sample->run(sampleArgs);
+    }
+    if (sampleArgs.headless) {
+        return RunHeadless(sampleArgs.frames);
     }
     std::cout << "ringfall " << Main::App::kVersion << ": the game is not playable yet.\n";
     return 0;

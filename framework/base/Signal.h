@@ -7,8 +7,8 @@
 //   signal.Remove(token);
 //
 // Listeners run in the order they were added. A listener added while the signal fires is first
-// called by the next firing; a listener removed while it fires is not called again, not even
-// later in the firing in progress, so a destroyed object is never reached.
+// called by the next firing; a listener removed while the signal fires is not called again,
+// not even later in the firing in progress, so a destroyed listener is never reached.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +20,31 @@
 #include <vector>
 
 namespace Quor::Base {
+
+namespace Details {
+template <class M>
+struct MemberFunctionOwner;
+template <class R, class C, class... A>
+struct MemberFunctionOwner<R (C::*)(A...)> {
+    using type = C;
+};
+template <class R, class C, class... A>
+struct MemberFunctionOwner<R (C::*)(A...) const> {
+    using type = const C;
+};
+template <class R, class C, class... A>
+struct MemberFunctionOwner<R (C::*)(A...) noexcept> {
+    using type = C;
+};
+template <class R, class C, class... A>
+struct MemberFunctionOwner<R (C::*)(A...) const noexcept> {
+    using type = const C;
+};
+}  // namespace Details
+
+/// The class that declares the member function `Method`.
+template <auto Method>
+using MethodOwner = typename Details::MemberFunctionOwner<decltype(Method)>::type;
 
 template <class... Args>
 class Signal {
@@ -36,19 +61,19 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     /// Adds `object->*Method` as a listener. Adding the same pair twice makes it fire twice.
-    template <auto Method, class C>
-    void Add(C* object) {
-        static_assert(std::is_invocable_v<decltype(Method), C*, Args...>,
-                      "Method must be a member of C taking the signal's arguments");
-        Insert(Listener{object, &InvokeMember<C, Method>, {}, 0});
+    template <auto Method>
+    void Add(MethodOwner<Method>* object) {
+        static_assert(std::is_invocable_v<decltype(Method), MethodOwner<Method>*, Args...>,
+                      "Method must take the signal's arguments");
+        Insert(Listener{object, &InvokeMember<Method>, {}, 0});
     }
 
     /// Removes the most recently added listener that is `object->*Method`; false if none is.
-    template <auto Method, class C>
-    bool Remove(C* object) {
-        return Erase([object](const Listener& l) {
-            return l.object == object && l.invoke == &InvokeMember<C, Method>;
-        });
+    /// The pair matches however the object's pointer is typed (derived or declaring class).
+    template <auto Method>
+    bool Remove(MethodOwner<Method>* object) {
+        const void* const owner = object;
+        return Erase([owner](const Listener& l) { return l.object == owner && l.invoke == &InvokeMember<Method>; });
     }
 
     /// Adds a free callable; keep the token to remove it.
@@ -91,8 +116,8 @@ public:
 
 private:
     struct Listener {
-        void* object;
-        void (*invoke)(void*, Args...);
+        const void* object;
+        void (*invoke)(const void*, Args...);
         std::function<void(Args...)> callback;
         std::uint64_t token;
         bool removed = false;
@@ -111,9 +136,11 @@ private:
         Signal& owner;
     };
 
-    template <class C, auto Method>
-    static void InvokeMember(void* object, Args... args) {
-        (static_cast<C*>(object)->*Method)(args...);
+    template <auto Method>
+    static void InvokeMember(const void* object, Args... args) {
+        // Only ever called with the pointer Add received, so the const is its own.
+        auto* owner = const_cast<MethodOwner<Method>*>(static_cast<const MethodOwner<Method>*>(object));
+        (owner->*Method)(args...);
     }
 
     void Insert(Listener listener) {

@@ -15,8 +15,8 @@
 
 #include "framework/base/Fields.h"
 #include "framework/base/StreamWriter.h"
-#include "framework/base/TypeName.h"
 #include "framework/base/details/StreamList.h"
+#include "framework/base/TypeName.h"
 
 namespace Quor::Base {
 

@@ -29,9 +29,6 @@ public:
     using Handle = TempPtr<TempHashSet>;
     using Set = std::pmr::unordered_set<T>;
 
-    /// Kept beside `TempList`'s bound; sets are not trimmed.
-    static constexpr std::size_t MAX_SIZE_INBYTES = 1024;
-
     /// An empty set, from the pool when one is idle.
     static Handle GetSet() { return Handle(Pool().GetInstance().release()); }
 

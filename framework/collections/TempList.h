@@ -12,6 +12,8 @@
 // 1024 idle lists and is safe to use from any thread; a borrowed list belongs to its borrower.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -82,7 +84,14 @@ public:
         items_.erase(it);
         return true;
     }
-    void RemoveAt(std::size_t index) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index)); }
+    /// Removes the item at `index`; std::out_of_range past the end.
+    void RemoveAt(std::size_t index) {
+        if (index >= items_.size()) {
+            throw std::out_of_range(fmt::format("TempList.RemoveAt: index {0} is past the end ({1} items)", index,
+                                                items_.size()));
+        }
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
     bool Contains(const T& item) const override { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
     std::size_t Count() const override { return items_.size(); }
     std::size_t size() const { return items_.size(); }

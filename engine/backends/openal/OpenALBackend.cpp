@@ -30,6 +30,8 @@ namespace {
 
 using Device = OpenALBackend::Device;
 
+constexpr float kMaxGain = 10.0f;  // +20 dB
+
 void ThrowOnError(const char* what) {
     ALenum error = alGetError();
     if (error != AL_NO_ERROR) {
@@ -70,6 +72,8 @@ public:
         // Sounds are not placed in space: the source sits on the listener.
         alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(source_, AL_POSITION, 0, 0, 0);
+        // Mixer groups may boost up to +20 dB; OpenAL caps a source at 1 unless told otherwise.
+        alSourcef(source_, AL_MAX_GAIN, kMaxGain);
     }
 
     ~OpenALVoice() override {

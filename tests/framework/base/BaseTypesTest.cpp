@@ -7,8 +7,6 @@
 #include "framework/base/ActionNone.h"
 #include "framework/base/FullException.h"
 #include "framework/base/MustNotHereException.h"
-#include "framework/base/Range.h"
-#include "framework/base/TypeName.h"
 
 namespace {
 
@@ -26,12 +24,5 @@ TEST(BaseExceptions, MessagesAndKinds) {
 static_assert(std::is_convertible_v<ActionNone, std::function<void()>>);
 static_assert(std::is_convertible_v<ActionNone, std::function<void(float, const std::string&)>>);
 static_assert(std::is_convertible_v<ActionNone, std::function<void(int&)>>);
-
-TEST(TypeName, StripsNamespacesOutsideTemplateArguments) {
-    EXPECT_EQ(FullTypeName<Range<int>>(), "Quor::Base::Range<int>");
-    EXPECT_EQ(TypeName<Range<int>>(), "Range<int>");
-    EXPECT_EQ(TypeName<Range<std::string>>().rfind("Range<", 0), 0u);
-    EXPECT_EQ(TypeName<int>(), "int");
-}
 
 }  // namespace

@@ -46,6 +46,32 @@ TEST_F(SignalTest, RemovalMatchesBothObjectAndMethod) {
     EXPECT_EQ(signal.Count(), 2u);
 }
 
+// A base class that unsubscribes in its own destructor what a subclass subscribed.
+struct Behaviour {
+    explicit Behaviour(Signal<float>& s) : signal(s) {}
+    virtual ~Behaviour() { signal.Remove<&Behaviour::Tick>(this); }
+    void Tick(float) { ++ticks; }
+    int Peek(float) const { return ticks; }
+    Signal<float>& signal;
+    int ticks = 0;
+};
+struct Effect : Behaviour {
+    explicit Effect(Signal<float>& s) : Behaviour(s) { signal.Add<&Behaviour::Tick>(this); }
+};
+
+TEST_F(SignalTest, PairMatchesThroughBaseAndDerivedPointers) {
+    {
+        Effect effect(signal);
+        signal.Fire(1);
+        EXPECT_EQ(effect.ticks, 1);
+        const Behaviour& viewer = effect;
+        signal.Add<&Behaviour::Peek>(&viewer);
+        EXPECT_TRUE(signal.Remove<&Behaviour::Peek>(&viewer));
+    }
+    EXPECT_EQ(signal.Count(), 0u);
+    signal.Fire(1);  // would reach the destroyed effect if removal had missed
+}
+
 TEST_F(SignalTest, AddedTwiceFiresTwiceAndEachRemovalTakesOne) {
     signal.Add<&Listener::OnTick>(&a);
     signal.Add<&Listener::OnTick>(&a);

@@ -48,7 +48,13 @@ TEST(StreamReader, ReadPeekAndErrors) {
     EXPECT_EQ(in.Peek<int>(), 1);
     EXPECT_EQ(in.Read<int>(), 1);
     EXPECT_EQ(in.Read<std::string>(), "");  // an empty value reads as the type's empty value
-    EXPECT_THROW(in.Read<int>(), std::invalid_argument);
+    try {
+        in.Read<int>();
+        FAIL() << "a text was read as an int";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("position 2"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("not a int"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(in.currentItem(), 2u);  // a failed read does not move
     EXPECT_EQ(in.Read<std::string>(), "two");
     EXPECT_THROW(in.Read<int>(), std::out_of_range);

@@ -20,9 +20,10 @@ protected:
     ObjectCachePool<Item> MakePool(int cacheSize, bool resetOnGet) {
         return ObjectCachePool<Item>(
             cacheSize, [this] { ++constructed; return std::make_unique<Item>(); },
-            [](Item& item) { ++item.resets; }, resetOnGet);
+            [this](Item& item) { ++item.resets; ++resets; }, resetOnGet);
     }
     int constructed = 0;
+    int resets = 0;
 };
 
 TEST_F(ObjectCachePoolTest, IdleObjectsComeBackLastInFirstOut) {
@@ -49,6 +50,7 @@ TEST_F(ObjectCachePoolTest, ResetOnReturnSkipsObjectsAFullPoolDrops) {
     EXPECT_FALSE(pool.Release(std::move(dropped)));
     EXPECT_EQ(pool.InactiveCount(), 1u);
     EXPECT_EQ(rawKept->resets, 1);
+    EXPECT_EQ(resets, 1);  // the dropped object was not reset
     auto again = pool.GetInstance();
     EXPECT_EQ(again->resets, 1);  // not reset a second time on the way out
 }

@@ -110,6 +110,15 @@ TEST(TempList, FilledFromASequenceInOrderWhetherPooledOrNew) {
     EXPECT_EQ(viaFactory->Items(), source);
 }
 
+TEST(TempList, RemoveAtShiftsTheRestAndRefusesAnIndexPastTheEnd) {
+    using E = Element<10, int>;
+    auto list = TempList<E>::GetList(std::vector<E>{{1}, {2}, {3}});
+    list->RemoveAt(0);
+    EXPECT_EQ(list->Items(), (std::vector<E>{{2}, {3}}));
+    EXPECT_THROW(list->RemoveAt(2), std::out_of_range);
+    EXPECT_EQ(list->Count(), 2u);
+}
+
 TEST(TempList, ReturnedListComesBackEmpty) {
     using E = Element<7, int>;
     auto list = TempCollection::GetList<E>();

@@ -1,0 +1,35 @@
+// Engine tunables: the one place to change frame, physics and pool constants. Each carries its unit.
+// Start here when the game needs a different fixed step or frame cap; nothing else hard-codes them.
+#pragma once
+
+namespace Engine::Config {
+
+/// Length of one physics step, in seconds (50 steps per second).
+inline constexpr float kFixedStepSeconds = 0.02f;
+
+/// Most physics steps run in one frame, in steps; the rest of a long frame is dropped so a
+/// stall never snowballs into a longer one.
+inline constexpr int kMaxPhysicsStepsPerFrame = 8;
+
+/// Longest frame time the game clock accepts, in seconds; longer real frames are cut to this.
+inline constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+
+/// Frame time of the fed clock when a caller gives none (headless runs), in seconds.
+inline constexpr float kDefaultFedFrameSeconds = 1.0f / 60.0f;
+
+/// Target frame rate before anyone sets one, in frames per second; 0 or less means unlimited.
+inline constexpr int kDefaultTargetFrameRate = -1;
+
+/// Number of physics layers, in layers (layer numbers are 0 .. kLayerCount - 1).
+inline constexpr int kLayerCount = 32;
+
+/// Items a component memory pool makes when built, unless its binding says otherwise, in items.
+inline constexpr int kDefaultPoolInitialSize = 0;
+
+/// Name of the stored-settings file inside the data folder.
+inline constexpr const char* kSettingsFileName = "settings.json";
+
+/// Folder below $XDG_DATA_HOME (or ~/.local/share) holding the game's data, a relative path.
+inline constexpr const char* kDataFolderName = "ringfall";
+
+}  // namespace Engine::Config

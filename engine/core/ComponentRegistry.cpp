@@ -1,0 +1,61 @@
+#include "engine/core/ComponentRegistry.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+ComponentRegistry& ComponentRegistry::Shared() {
+    static ComponentRegistry registry;
+    return registry;
+}
+
+void ComponentRegistry::Add(std::type_index type, Entry entry) {
+    if (auto old = byType_.find(type); old != byType_.end()) {
+        byName_.erase(old->second.name);
+    }
+    if (auto taken = byName_.find(entry.name); taken != byName_.end()) {
+        byType_.erase(taken->second);
+        byName_.erase(taken);
+    }
+    byName_.emplace(entry.name, type);
+    byType_.insert_or_assign(type, std::move(entry));
+}
+
+bool ComponentRegistry::Contains(std::string_view typeName) const { return byName_.find(typeName) != byName_.end(); }
+
+std::string ComponentRegistry::NameOf(const Component& component) const {
+    auto found = byType_.find(std::type_index(typeid(component)));
+    return found == byType_.end() ? std::string() : found->second.name;
+}
+
+Component& ComponentRegistry::Create(GameObject& target, std::string_view typeName,
+                                     const nlohmann::json& fields) const {
+    auto named = byName_.find(typeName);
+    if (named == byName_.end()) {
+        throw std::out_of_range("unknown component type '" + std::string(typeName) + "'");
+    }
+    const Entry& entry = byType_.at(named->second);
+    if (!entry.create) {
+        throw std::logic_error("component type '" + entry.name + "' has no default constructor");
+    }
+    std::unique_ptr<Component> component = entry.create();
+    if (entry.read && !fields.is_null()) {
+        entry.read(*component, fields);
+    }
+    return target.AddComponent(std::move(component));
+}
+
+std::unique_ptr<Component> ComponentRegistry::Copy(const Component& original) const {
+    auto found = byType_.find(std::type_index(typeid(original)));
+    if (found == byType_.end()) {
+        throw std::logic_error(std::string("cannot copy a component of unregistered type ") + typeid(original).name());
+    }
+    if (!found->second.copy) {
+        throw std::logic_error("component type '" + found->second.name + "' cannot be copied");
+    }
+    return found->second.copy(original);
+}
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+// Maps component type names to a constructor, a copier and a field reader, so templates and
+// scenes stored as JSON can name their components and objects can be deep-copied.
+// Start with `ComponentRegistry::Shared().Register<T>("TypeName", reader)`.
+//
+//   registry.Register<Spinner>("Spinner", [](Spinner& s, const nlohmann::json& fields) {
+//       s.speed = fields.value("speed", s.speed);
+//   });
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class GameObject;
+
+class ComponentRegistry {
+public:
+    /// Sets a component's fields from the JSON object of its template entry; throws on a bad value.
+    template <class T>
+    using FieldReader = std::function<void(T&, const nlohmann::json&)>;
+
+    /// The process-wide registry every scene uses.
+    static ComponentRegistry& Shared();
+
+    /// Registers T under `typeName`. T must be default-constructible to appear in templates and
+    /// copy-constructible to be deep-copied. Registering a taken name or type again replaces it.
+    template <class T>
+    void Register(std::string typeName, FieldReader<T> reader = {}) {
+        static_assert(std::is_base_of_v<Component, T>, "T must derive from Engine::Component");
+        Entry entry;
+        entry.name = typeName;
+        if constexpr (std::is_default_constructible_v<T>) {
+            entry.create = [] { return std::unique_ptr<Component>(new T()); };
+        }
+        if constexpr (std::is_copy_constructible_v<T>) {
+            entry.copy = [](const Component& original) {
+                return std::unique_ptr<Component>(new T(static_cast<const T&>(original)));
+            };
+        }
+        if (reader) {
+            entry.read = [reader](Component& component, const nlohmann::json& fields) {
+                reader(static_cast<T&>(component), fields);
+            };
+        }
+        Add(std::type_index(typeid(T)), std::move(entry));
+    }
+
+    bool Contains(std::string_view typeName) const;
+    /// Name under which the component's type is registered; empty when it is not.
+    std::string NameOf(const Component& component) const;
+
+    /// Builds a component of `typeName`, reads `fields` into it, and attaches it to `target`.
+    /// std::out_of_range for an unknown name; std::logic_error for a type without a
+    /// default constructor; the reader's error for a bad field value.
+    Component& Create(GameObject& target, std::string_view typeName, const nlohmann::json& fields) const;
+    /// A copy of `original` (unattached). std::logic_error names a type that is not registered
+    /// or cannot be copied.
+    std::unique_ptr<Component> Copy(const Component& original) const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::function<std::unique_ptr<Component>()> create;
+        std::function<std::unique_ptr<Component>(const Component&)> copy;
+        std::function<void(Component&, const nlohmann::json&)> read;
+    };
+    void Add(std::type_index type, Entry entry);
+
+    std::unordered_map<std::type_index, Entry> byType_;
+    std::map<std::string, std::type_index, std::less<>> byName_;
+};
+
+}  // namespace Engine

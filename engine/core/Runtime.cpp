@@ -1,0 +1,147 @@
+#include "engine/core/Runtime.h"
+
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/IPhysicsStep.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/settings/StoredSettings.h"
+
+namespace Engine {
+
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : dataFolder_(options.dataFolder.empty() ? StoredSettings::DefaultFolder() : std::move(options.dataFolder)),
+      scene_(std::make_unique<Scene>(*this)),
+      scenes_(std::make_unique<SceneManager>(*scene_)),
+      routines_(std::make_unique<RoutineScheduler>(time_)),
+      previousCurrent_(current) {
+    current = this;
+}
+
+Runtime::~Runtime() {
+    scene_->DestroyAll();
+    if (current == this) {
+        current = previousCurrent_;
+    }
+}
+
+StoredSettings& Runtime::settings() {
+    if (!settings_) {
+        settings_ = std::make_unique<StoredSettings>(dataFolder_);
+    }
+    return *settings_;
+}
+
+Runtime& Runtime::Current() {
+    if (current == nullptr) {
+        throw std::logic_error("no engine runtime exists");
+    }
+    return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+void Runtime::Step(float seconds) {
+    if (!(seconds >= 0.0f) || !std::isfinite(seconds)) {
+        throw std::invalid_argument("seconds");
+    }
+    scenes_->ApplyPendingLoad();
+    time_.BeginFrame(seconds);
+    RunHooks(FramePhase::FrameStart);
+    scene_->RunStarts();
+    RunPhysicsSteps();
+    scene_->RunStarts();
+    scene_->RunUpdate();
+    RunHooks(FramePhase::AfterUpdate);
+    routines_->Advance();
+    RunHooks(FramePhase::Routines);
+    scene_->RunLateUpdate();
+    RunHooks(FramePhase::AfterLateUpdate);
+    RunHooks(FramePhase::BeforeGui);
+    scene_->RunGui();
+    RunHooks(FramePhase::AfterGui);
+    RunHooks(FramePhase::Render);
+    scene_->FlushDestroyed();
+    scenes_->ApplyPendingLoad();
+    RunHooks(FramePhase::FrameEnd);
+    time_.EndFrame();
+}
+
+void Runtime::RunPhysicsSteps() {
+    const double step = time_.fixedDeltaTime();
+    fixedAccumulator_ += time_.deltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ >= step && steps < Config::kMaxPhysicsStepsPerFrame) {
+        time_.inFixedTimeStep_ = true;
+        scene_->RunFixedUpdate();
+        if (physics_ != nullptr) {
+            physics_->Simulate(static_cast<float>(step));
+            physics_->ReportContacts();
+        }
+        time_.inFixedTimeStep_ = false;
+        fixedAccumulator_ -= step;
+        ++steps;
+    }
+    if (fixedAccumulator_ >= step) {
+        fixedAccumulator_ = std::fmod(fixedAccumulator_, step);  // dropped: the frame was too long
+    }
+}
+
+void Runtime::RunFrames(int frames, float seconds) {
+    for (int frame = 0; frame < frames; ++frame) {
+        Step(seconds);
+    }
+}
+
+void Runtime::RunRealtime(const std::function<bool()>& keepRunning) {
+    using Clock = std::chrono::steady_clock;
+    quitRequested_ = false;
+    Clock::time_point last = Clock::now();
+    while (!quitRequested_ && (!keepRunning || keepRunning())) {
+        const Clock::time_point start = Clock::now();
+        Step(std::chrono::duration<float>(start - last).count());
+        last = start;
+        if (time_.targetFrameRate() > 0) {
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(1.0 / time_.targetFrameRate())));
+        }
+    }
+}
+
+int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
+    if (!hook) {
+        throw std::invalid_argument("hook");
+    }
+    hooks_.push_back({nextHookId_, phase, std::move(hook), false});
+    return nextHookId_++;
+}
+
+void Runtime::RemoveHook(int id) {
+    for (auto& hook : hooks_) {
+        if (hook.id == id) {
+            hook.removed = true;  // erased after the pass, so a hook may remove itself
+        }
+    }
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+    // A deque keeps each hook in place while a running hook adds another.
+    bool removed = false;
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase == phase && !hooks_[i].removed) {
+            hooks_[i].call();
+        }
+        removed = removed || hooks_[i].removed;
+    }
+    if (removed) {
+        std::erase_if(hooks_, [](const Hook& hook) { return hook.removed; });
+    }
+}
+
+}  // namespace Engine

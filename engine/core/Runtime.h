@@ -1,0 +1,117 @@
+// One running engine: the clock, the scene, scene loading, routines and the frame loop.
+// Start with `Step(seconds)` (fed clock: tests and headless runs) or `RunRealtime` (real clock).
+//
+// One frame, in order:
+//   1. pending scene load (requested between frames), clock advance
+//   2. `Start` of behaviours enabled since the last frame
+//   3. physics steps at the fixed step, each: `FixedUpdate` of every behaviour, then
+//      `IPhysicsStep::Simulate`, then `IPhysicsStep::ReportContacts`
+//   4. `Update` of every behaviour, then phase hooks of FramePhase::AfterUpdate
+//   5. routines and tweens (FramePhase::Routines hooks)
+//   6. `LateUpdate` of every behaviour, then FramePhase::AfterLateUpdate hooks
+//   7. `OnGUI` of every behaviour (FramePhase::Gui hooks around it draw the debug GUI)
+//   8. FramePhase::Render hooks
+//   9. deferred destruction, then a scene load asked for during the frame
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/EngineConfig.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+class IPhysicsStep;
+class RoutineScheduler;
+class StoredSettings;
+
+/// How an engine starts.
+struct RuntimeOptions {
+    /// Folder of the stored settings and other data files; empty: `StoredSettings::DefaultFolder()`.
+    std::filesystem::path dataFolder;
+};
+
+/// Points of the frame where other facilities hook in.
+enum class FramePhase {
+    FrameStart,       ///< after the clock advanced, before any callback
+    AfterUpdate,      ///< after every `Update`
+    Routines,         ///< where routines and tweens advance
+    AfterLateUpdate,  ///< after every `LateUpdate`
+    BeforeGui,        ///< before `OnGUI` (debug GUI frame begins)
+    AfterGui,         ///< after `OnGUI` (debug GUI frame ends)
+    Render,           ///< draw the frame
+    FrameEnd,         ///< after deferred destruction and scene loads
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// The engine that was created last and still lives; std::logic_error when there is none.
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    Scene& scene() { return *scene_; }
+    const Time& time() const { return time_; }
+    Time& time() { return time_; }
+    SceneManager& scenes() { return *scenes_; }
+    RoutineScheduler& routines() { return *routines_; }
+    /// The folder of the game's data files.
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    /// The stored settings, opened from the data folder on first use.
+    StoredSettings& settings();
+
+    // [SECTION] Frame loop
+    /// Runs one frame of `seconds` on the fed clock.
+    void Step(float seconds = Config::kDefaultFedFrameSeconds);
+    /// Runs `frames` frames of `seconds` each on the fed clock.
+    void RunFrames(int frames, float seconds = Config::kDefaultFedFrameSeconds);
+    /// Runs frames on the real clock, pacing to `Time::targetFrameRate`, until `Quit` is called
+    /// or `keepRunning` answers false (checked before each frame).
+    void RunRealtime(const std::function<bool()>& keepRunning = {});
+    /// Ends `RunRealtime` after the current frame.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // [SECTION] Hooks
+    /// Plugs a physics facility into the fixed steps (nullptr unplugs). Not owned.
+    void physicsStep_set(IPhysicsStep* physics) { physics_ = physics; }
+    IPhysicsStep* physicsStep() const { return physics_; }
+    /// Calls `hook` at `phase` of every frame, in the order added; returns an id for `RemoveHook`.
+    int AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+
+private:
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> call;
+        bool removed;
+    };
+    void RunHooks(FramePhase phase);
+    void RunPhysicsSteps();
+
+    Time time_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<StoredSettings> settings_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    IPhysicsStep* physics_ = nullptr;
+    std::deque<Hook> hooks_;
+    int nextHookId_ = 1;
+    double fixedAccumulator_ = 0.0;
+    bool quitRequested_ = false;
+    Runtime* previousCurrent_ = nullptr;
+};
+
+}  // namespace Engine

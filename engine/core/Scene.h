@@ -1,0 +1,169 @@
+// The world of live scene objects: creation, lookup, copying, destruction and survival across
+// scene loads. Start with `CreateGameObject`, `Find` and `Destroy`; the `Runtime` owns the one
+// scene and runs its callbacks each frame.
+//
+// Index
+//   [SECTION] Creation       CreateGameObject, Instantiate, HoldCreation
+//   [SECTION] Lookup         Find, FindWithTag, FindObjectOfType, roots
+//   [SECTION] Destruction    Destroy (after the frame), DestroyImmediate, DontDestroyOnLoad
+//   [SECTION] Observers      AddListener
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ISceneListener.h"
+
+namespace Engine {
+
+class Runtime;
+class Time;
+
+class Scene {
+public:
+    explicit Scene(Runtime& runtime);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Runtime& runtime() const { return runtime_; }
+    const Time& time() const;
+
+    // [SECTION] Creation
+    /// A new active object, at the top or under `parent` (keeping zero local placement).
+    GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+
+    /// Deep copy of `original` and its children, with every component copied (component types
+    /// must be registered with the `ComponentRegistry`, std::logic_error names one that is not).
+    /// The copy is placed as the original was, at the top.
+    GameObject& Instantiate(const GameObject& original);
+    /// ... under `parent`, keeping the original's local placement (or its world placement).
+    GameObject& Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays = false);
+    /// ... at a world position and rotation, optionally under `parent`.
+    GameObject& Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+
+    /// While a hold lives, creation and enable callbacks of new components wait; they run in
+    /// order when the last hold ends. The injector uses this so injection precedes `Awake`.
+    class CreationHold {
+    public:
+        explicit CreationHold(Scene& scene);
+        ~CreationHold();
+        CreationHold(const CreationHold&) = delete;
+        CreationHold& operator=(const CreationHold&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+    [[nodiscard]] CreationHold HoldCreation() { return CreationHold(*this); }
+
+    // [SECTION] Lookup
+    /// First object of that name in creation order, or nullptr. Inactive objects and objects
+    /// waiting for destruction are skipped unless `includeInactive`.
+    GameObject* Find(std::string_view name, bool includeInactive = false) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& object : objects_) {
+            if (Eligible(*object, includeInactive)) {
+                if (T* found = object->GetComponent<T>()) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& object : objects_) {
+            if (Eligible(*object, includeInactive)) {
+                object->GetComponents(out);
+            }
+        }
+        return out;
+    }
+    /// Top-level objects in creation order.
+    std::vector<GameObject*> roots() const;
+    /// Live objects, each counted once.
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // [SECTION] Destruction
+    /// Destroys the object and its children at the end of this frame (after the post-frame
+    /// updates). Asking twice is harmless.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    /// Destroys at once: `OnDisable`, `OnDestroy`, listeners, then the memory.
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+    /// Keeps the object's top-level ancestor (and so the object) across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    bool SurvivesLoad(const GameObject& object) const;
+
+    // [SECTION] Observers
+    void AddListener(ISceneListener& listener);
+    void RemoveListener(ISceneListener& listener);
+
+private:
+    friend class Runtime;
+    friend class GameObject;
+    friend class Transform;
+    friend class Behaviour;
+    friend class SceneManager;
+
+    // Frame phases, called by the runtime.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunGui();
+    void FlushDestroyed();
+    /// Destroys every object not marked to survive (scene switch).
+    void DestroyAllButSurvivors();
+    /// Destroys every object (engine shutdown).
+    void DestroyAll();
+
+    // Lifecycle plumbing.
+    void OnAttached(Component& component);
+    void ActivateBehaviour(Behaviour& behaviour);
+    void DeactivateBehaviour(Behaviour& behaviour);
+    void OnBehaviourEnabledChanged(Behaviour& behaviour);
+    void RefreshActive(GameObject& object);
+    void SetActiveInHierarchy(GameObject& object, bool active);
+    void ReleaseHold();
+    void DestroyTree(GameObject& object);
+    void ForgetBehaviour(Behaviour& behaviour);
+    void Compact();
+    GameObject& CopyTree(const GameObject& original, Transform* parent);
+    GameObject& CopyOrUndo(const GameObject& original, Transform* parent);
+    static bool Eligible(const GameObject& object, bool includeInactive) {
+        return includeInactive || (object.activeInHierarchy() && !object.destroyPending());
+    }
+    using Callback = void (Behaviour::*)();
+    void Invoke(Behaviour& behaviour, Callback callback, const char* what);
+    void RunPhase(Callback callback, const char* what);
+    void NotifyAdded(Component& component);
+    void NotifyRemoving(Component& component);
+
+    Runtime& runtime_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;       // created behaviours, in creation order; null = gone
+    std::vector<Behaviour*> startQueue_;       // enabled since the last start pass, not yet started
+    std::vector<WeakRef<Component>> held_;     // attached while a creation hold lives
+    std::vector<WeakRef<GameObject>> doomedObjects_;
+    std::vector<WeakRef<Component>> doomedComponents_;
+    std::vector<ISceneListener*> listeners_;
+    int holdDepth_ = 0;
+    int iterating_ = 0;
+    bool needsCompaction_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,121 @@
+#include "engine/di/Container.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+void Container::AddErased(std::type_index type, std::string typeName, Kind kind, ErasedFactory make,
+                          std::shared_ptr<void> instance) {
+    if (bindings_.count(type) != 0) {
+        throw std::logic_error(typeName + " is already bound in this container");
+    }
+    bindings_.emplace(type, Binding{kind, std::move(make), std::move(instance), false, std::move(typeName)});
+}
+
+const Container::Binding* Container::FindBinding(std::type_index type) const {
+    for (const Container* container = this; container != nullptr; container = container->parent_) {
+        if (auto found = container->bindings_.find(type); found != container->bindings_.end()) {
+            return &found->second;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<void> Container::ResolveErased(std::type_index type) {
+    auto found = bindings_.find(type);
+    if (found == bindings_.end()) {
+        return parent_ != nullptr ? parent_->ResolveErased(type) : nullptr;
+    }
+    Binding& binding = found->second;
+    if (binding.kind == Kind::Instance || (binding.kind == Kind::Single && binding.instance)) {
+        return binding.instance;
+    }
+    if (binding.building) {
+        throw std::logic_error("circular dependency while building " + binding.typeName);
+    }
+    binding.building = true;
+    std::shared_ptr<void> made;
+    try {
+        made = binding.make(*this);
+    } catch (...) {
+        binding.building = false;
+        throw;
+    }
+    binding.building = false;
+    if (!made) {
+        throw std::logic_error("the factory of " + binding.typeName + " returned nothing");
+    }
+    if (binding.kind == Kind::Single) {
+        binding.instance = made;
+    }
+    return made;
+}
+
+void Container::InjectGameObject(GameObject& object) {
+    // Components are injected in order, then the children; a component list can grow while an
+    // injection operation runs, so it is walked by index.
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+        Inject(*object.components()[i]);
+    }
+    for (std::size_t i = 0; i < object.transform().children().size(); ++i) {
+        InjectGameObject(object.transform().children()[i]->gameObject());
+    }
+}
+
+void Container::InjectOrUndo(GameObject& copy) {
+    try {
+        InjectGameObject(copy);
+    } catch (...) {
+        // A copy that could not be wired never runs a callback.
+        copy.scene().DestroyImmediate(copy);
+        throw;
+    }
+}
+
+Scene& Container::scene() const {
+    for (const Container* container = this; container != nullptr; container = container->parent_) {
+        if (container->scene_ != nullptr) {
+            return *container->scene_;
+        }
+    }
+    return Runtime::Current().scene();
+}
+
+GameObject& Container::InstantiatePrefab(const GameObject& prefab) {
+    Scene& target = scene();
+    auto hold = target.HoldCreation();
+    GameObject& copy = target.Instantiate(prefab);
+    InjectOrUndo(copy);
+    return copy;
+}
+
+GameObject& Container::InstantiatePrefab(const GameObject& prefab, Transform* parent) {
+    Scene& target = scene();
+    auto hold = target.HoldCreation();
+    GameObject& copy = target.Instantiate(prefab, parent);
+    InjectOrUndo(copy);
+    return copy;
+}
+
+GameObject& Container::InstantiatePrefab(const GameObject& prefab, const glm::vec3& position,
+                                         const glm::quat& rotation, Transform* parent) {
+    Scene& target = scene();
+    auto hold = target.HoldCreation();
+    GameObject& copy = target.Instantiate(prefab, position, rotation, parent);
+    InjectOrUndo(copy);
+    return copy;
+}
+
+}  // namespace Engine

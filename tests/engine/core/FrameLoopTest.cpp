@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/IPhysicsStep.h"
+#include "engine/routines/Routine.h"
+#include "tests/engine/core/Recorder.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogRecorder.h"
+
+namespace {
+
+using Testing::Journal;
+using Testing::Recorder;
+
+class RecordingPhysics : public Engine::IPhysicsStep {
+public:
+    explicit RecordingPhysics(Journal& journal) : journal_(journal) {}
+    void Simulate(float seconds) override {
+        journal_.push_back("physics:Simulate");
+        simulated += seconds;
+    }
+    void ReportContacts() override { journal_.push_back("physics:Contacts"); }
+    float simulated = 0.0f;
+
+private:
+    Journal& journal_;
+};
+
+Engine::Routine EveryFrame(Journal& journal) {
+    for (;;) {
+        co_await Engine::NextFrame{};
+        journal.push_back("routine:step");
+    }
+}
+
+class FrameLoop : public Testing::EngineFixture {
+protected:
+    Journal journal;
+    RecordingPhysics physics{journal};
+    void SetUp() override { runtime().physicsStep_set(&physics); }
+};
+
+TEST_F(FrameLoop, OneFrameRunsThePhasesInOrder) {
+    Recorder& recorder = scene().CreateGameObject("a").AddComponent<Recorder>(journal);
+    recorder.StartRoutine(EveryFrame(journal));
+    EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable"}));
+    journal.clear();
+
+    runtime().AddHook(Engine::FramePhase::Render, [&] { journal.push_back("hook:Render"); });
+    scene().Destroy(recorder.gameObject());
+    Step(Engine::Config::kFixedStepSeconds);
+
+    EXPECT_EQ(journal, (Journal{"a:Start", "a:FixedUpdate", "physics:Simulate", "physics:Contacts", "a:Update",
+                                "routine:step", "a:LateUpdate", "a:OnGUI", "hook:Render", "a:OnDisable",
+                                "a:OnDestroy"}));
+}
+
+TEST_F(FrameLoop, PhysicsStepsFollowTheFixedStep) {
+    struct Case {
+        float frameSeconds;
+        int frames;
+        int expectedSteps;
+    };
+    // 60 frames of 1/60 s hold 50 steps of 0.02 s; a 1 s stall is cut to 1/3 s and then to the
+    // step cap per frame; a paused clock steps nothing.
+    const Case cases[] = {{1.0f / 60.0f, 60, 50}, {0.02f, 10, 10}, {1.0f, 1, Engine::Config::kMaxPhysicsStepsPerFrame}};
+    for (const Case& c : cases) {
+        Engine::Runtime engine;
+        int steps = 0;
+        struct Counting : Engine::IPhysicsStep {
+            int* count;
+            void Simulate(float) override { ++*count; }
+            void ReportContacts() override {}
+        } counting;
+        counting.count = &steps;
+        engine.physicsStep_set(&counting);
+        engine.RunFrames(c.frames, c.frameSeconds);
+        EXPECT_NEAR(steps, c.expectedSteps, 1) << c.frameSeconds << " s x " << c.frames;
+    }
+}
+
+TEST_F(FrameLoop, TimeAdvancesWithTheFedClockAndScale) {
+    RunFrames(3, 0.1f);
+    EXPECT_NEAR(time().time(), 0.3f, 1e-5f);
+    EXPECT_NEAR(time().deltaTime(), 0.1f, 1e-6f);
+    EXPECT_EQ(time().frameCount(), 3);
+
+    runtime().time().timeScale_set(0.5f);
+    Step(0.1f);
+    EXPECT_NEAR(time().deltaTime(), 0.05f, 1e-6f);
+    EXPECT_NEAR(time().unscaledDeltaTime(), 0.1f, 1e-6f);
+    EXPECT_NEAR(time().time(), 0.35f, 1e-5f);
+    EXPECT_NEAR(time().realtimeSinceStartup(), 0.4f, 1e-5f);
+
+    EXPECT_THROW(runtime().time().timeScale_set(-1.0f), std::invalid_argument);
+    EXPECT_THROW(runtime().time().fixedDeltaTime_set(0.0f), std::invalid_argument);
+    EXPECT_THROW(Step(-0.1f), std::invalid_argument);
+}
+
+TEST_F(FrameLoop, DeltaTimeInsideAPhysicsStepIsTheStepLength) {
+    struct Probe : Engine::Behaviour {
+        float fixedDelta = -1;
+        float frameDelta = -1;
+        void FixedUpdate() override { fixedDelta = time().deltaTime(); }
+        void Update() override { frameDelta = time().deltaTime(); }
+    };
+    Probe& probe = scene().CreateGameObject("p").AddComponent<Probe>();
+    Step(0.05f);
+    EXPECT_FLOAT_EQ(probe.fixedDelta, Engine::Config::kFixedStepSeconds);
+    EXPECT_FLOAT_EQ(probe.frameDelta, 0.05f);
+}
+
+TEST_F(FrameLoop, StartWaitsUntilTheBehaviourIsEnabled) {
+    runtime().time().fixedDeltaTime_set(1000.0f);
+    Recorder& recorder = scene().CreateGameObject("a").AddComponent<Recorder>(journal);
+    recorder.enabled_set(false);
+    Step();
+    journal.clear();
+    Step();
+    EXPECT_TRUE(journal.empty());
+
+    recorder.enabled_set(true);
+    Step(0.01f);
+    EXPECT_EQ(journal, (Journal{"a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:OnGUI"}));
+}
+
+TEST_F(FrameLoop, ObjectsCreatedDuringUpdateStartNextFrame) {
+    struct Spawner : Engine::Behaviour {
+        Journal* journal = nullptr;
+        bool spawned = false;
+        void Update() override {
+            if (!spawned) {
+                spawned = true;
+                scene().CreateGameObject("child").AddComponent<Recorder>(*journal);
+            }
+        }
+    };
+    runtime().time().fixedDeltaTime_set(1000.0f);
+    scene().CreateGameObject("spawner").AddComponent<Spawner>().journal = &journal;
+    Step(0.01f);
+    EXPECT_EQ(journal, (Journal{"child:Awake", "child:OnEnable"}));
+    journal.clear();
+    Step(0.01f);
+    EXPECT_EQ(journal, (Journal{"child:Start", "child:Update", "child:LateUpdate", "child:OnGUI"}));
+}
+
+TEST_F(FrameLoop, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
+    struct Failing : Engine::Behaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    Testing::LogRecorder log;
+    scene().CreateGameObject("bad").AddComponent<Failing>();
+    Recorder& after = scene().CreateGameObject("good").AddComponent<Recorder>(journal);
+    Step(0.01f);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Update of 'bad' failed: boom"));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "good:Update"), journal.end());
+    EXPECT_TRUE(after.isActiveAndEnabled());
+}
+
+TEST_F(FrameLoop, HooksRunAtTheirPhaseAndCanBeRemoved) {
+    int calls = 0;
+    const int id = runtime().AddHook(Engine::FramePhase::FrameEnd, [&] { ++calls; });
+    RunFrames(2);
+    runtime().RemoveHook(id);
+    RunFrames(2);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace

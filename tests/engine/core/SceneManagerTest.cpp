@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/engine/core/Recorder.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using Testing::Journal;
+using Testing::Recorder;
+
+class SceneLoading : public Testing::EngineFixture {
+protected:
+    Journal journal;
+    void SetUp() override {
+        runtime().time().fixedDeltaTime_set(1000.0f);  // no physics steps here
+        runtime().scenes().AddScene("Splash", [this](Engine::Scene& s) {
+            s.CreateGameObject("logo").AddComponent<Recorder>(journal);
+        });
+        runtime().scenes().AddScene("Game", [this](Engine::Scene& s) {
+            s.CreateGameObject("world").AddComponent<Recorder>(journal);
+        });
+    }
+};
+
+TEST_F(SceneLoading, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
+    std::vector<std::string> loaded;
+    runtime().scenes().AddSceneLoaded([&](const Engine::SceneInfo& info) {
+        loaded.push_back(std::to_string(info.index) + ":" + info.name);
+    });
+    runtime().scenes().LoadScene(0);
+    Step();
+    Recorder& keeper = scene().CreateGameObject("app").AddComponent<Recorder>(journal);
+    scene().DontDestroyOnLoad(keeper.gameObject());
+    Engine::GameObject& child = scene().CreateGameObject("appChild", &keeper.transform());
+    RunFrames(2, 0.25f);
+    EXPECT_FLOAT_EQ(time().timeSinceLevelLoad(), 0.5f + Engine::Config::kDefaultFedFrameSeconds);
+    journal.clear();
+
+    struct Loader : Engine::Behaviour {
+        bool go = false;
+        void Update() override {
+            if (go) {
+                runtime().scenes().LoadScene("Game");
+                go = false;
+            }
+        }
+        Engine::Runtime& runtime() { return scene().runtime(); }
+    };
+    scene().Find("logo")->AddComponent<Loader>().go = true;
+    journal.clear();
+    Step();
+
+    // The splash object finishes its frame, then goes; the new scene's object is created.
+    EXPECT_EQ(journal, (Journal{"logo:Update", "app:Update", "logo:LateUpdate", "app:LateUpdate", "logo:OnGUI",
+                                "app:OnGUI", "logo:OnDisable", "logo:OnDestroy", "world:Awake", "world:OnEnable"}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"0:Splash", "1:Game"}));
+    EXPECT_EQ(scene().Find("logo"), nullptr);
+    EXPECT_EQ(scene().Find("app"), &keeper.gameObject());
+    EXPECT_EQ(scene().Find("appChild"), &child);
+    EXPECT_TRUE(scene().SurvivesLoad(child));
+    EXPECT_EQ(runtime().scenes().activeSceneIndex(), 1);
+
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(time().timeSinceLevelLoad(), 0.25f);
+}
+
+TEST_F(SceneLoading, BuiltHandlersRunBeforeTheNewObjectsAreCreated) {
+    runtime().scenes().AddSceneBuilt([&](const Engine::SceneInfo& info) { journal.push_back("built:" + info.name); });
+    runtime().scenes().LoadScene(1);
+    Step();
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "built:Game");
+    EXPECT_EQ(journal[1], "world:Awake");
+}
+
+TEST_F(SceneLoading, LoadingTheSameSceneAgainStartsItFresh) {
+    runtime().scenes().LoadScene(1);
+    Step();
+    Engine::WeakRef<Engine::GameObject> first(scene().Find("world"));
+    runtime().scenes().LoadScene(1);
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_NE(scene().Find("world"), nullptr);
+    EXPECT_EQ(scene().objectCount(), 1u);
+}
+
+TEST_F(SceneLoading, UnknownScenesAreRefused) {
+    EXPECT_THROW(runtime().scenes().LoadScene(2), std::out_of_range);
+    EXPECT_THROW(runtime().scenes().LoadScene(-1), std::out_of_range);
+    EXPECT_THROW(runtime().scenes().LoadScene("Nowhere"), std::out_of_range);
+    EXPECT_FALSE(runtime().scenes().loadPending());
+}
+
+}  // namespace

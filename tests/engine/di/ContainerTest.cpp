@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/di/Container.h"
+#include "engine/di/MemoryPool.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+struct IGreeter {
+    virtual ~IGreeter() = default;
+    virtual std::string Greet() const = 0;
+};
+struct IFarewell {
+    virtual ~IFarewell() = default;
+};
+struct Greeter : IGreeter, IFarewell {
+    explicit Greeter(std::string w) : word(std::move(w)) {}
+    std::string Greet() const override { return word; }
+    std::string word;
+};
+
+TEST(Container, SingleIsBuiltOnceOnFirstRequestAndShared) {
+    Engine::Container container;
+    int built = 0;
+    container.BindSingle<IGreeter>([&](Engine::Container&) {
+        ++built;
+        return std::make_shared<Greeter>("hi");
+    });
+    EXPECT_EQ(built, 0);
+    auto first = container.Resolve<IGreeter>();
+    auto second = container.Resolve<IGreeter>();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->Greet(), "hi");
+}
+
+TEST(Container, InstanceFactoryAndAliasBindings) {
+    Engine::Container container;
+    auto given = std::make_shared<Greeter>("given");
+    container.BindInstance<Greeter>(given);
+    container.BindAlias<IGreeter, Greeter>();
+    container.BindAlias<IFarewell, Greeter>();
+    container.BindFactory<std::string>([](Engine::Container& c) {
+        return std::make_shared<std::string>(c.Resolve<IGreeter>()->Greet() + "!");
+    });
+
+    EXPECT_EQ(container.Resolve<Greeter>(), given);
+    EXPECT_EQ(container.Resolve<IGreeter>().get(), static_cast<IGreeter*>(given.get()));
+    EXPECT_EQ(container.Resolve<IFarewell>().get(), static_cast<IFarewell*>(given.get()));
+    auto a = container.Resolve<std::string>();
+    auto b = container.Resolve<std::string>();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(*a, "given!");
+}
+
+TEST(Container, ChildSeesItsParentAndItsOwnBindingsWin) {
+    Engine::Container app;
+    app.BindSingle<IGreeter>([](Engine::Container&) { return std::make_shared<Greeter>("app"); });
+    app.BindSingle<int>([](Engine::Container&) { return std::make_shared<int>(1); });
+    Engine::Container scene(app);
+    scene.BindSingle<int>([](Engine::Container&) { return std::make_shared<int>(2); });
+
+    EXPECT_EQ(scene.Resolve<IGreeter>(), app.Resolve<IGreeter>());
+    EXPECT_EQ(*scene.Resolve<int>(), 2);
+    EXPECT_EQ(*app.Resolve<int>(), 1);
+    EXPECT_TRUE(scene.HasBinding<IGreeter>());
+    EXPECT_FALSE(app.HasBinding<double>());
+}
+
+TEST(Container, FailuresNameTheTypeAndAreNotCached) {
+    Engine::Container container;
+    try {
+        container.Resolve<IGreeter>();
+        FAIL() << "resolved an unbound type";
+    } catch (const Engine::ResolveError& error) {
+        EXPECT_NE(std::string(error.what()).find("IGreeter"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(container.TryResolve<IGreeter>(), nullptr);
+
+    int attempts = 0;
+    container.BindSingle<int>([&](Engine::Container&) -> std::shared_ptr<int> {
+        if (++attempts == 1) throw std::runtime_error("not yet");
+        return std::make_shared<int>(5);
+    });
+    EXPECT_THROW(container.Resolve<int>(), std::runtime_error);
+    EXPECT_EQ(*container.Resolve<int>(), 5);
+    EXPECT_THROW(container.BindSingle<int>([](Engine::Container&) { return std::make_shared<int>(0); }),
+                 std::logic_error);
+
+    container.BindSingle<double>([](Engine::Container& c) { return std::make_shared<double>(*c.Resolve<double>()); });
+    EXPECT_THROW(container.Resolve<double>(), std::logic_error);
+}
+
+// [SECTION] Scene objects
+
+struct Wired : Engine::Behaviour, Engine::IInjectable {
+    std::shared_ptr<IGreeter> greeter;
+    std::string seenInAwake;
+    Wired() = default;
+    Wired(const Wired& other) : Behaviour(other) {}
+    void Inject(Engine::Container& c) override { greeter = c.Resolve<IGreeter>(); }
+    void Awake() override { seenInAwake = greeter ? greeter->Greet() : "nothing"; }
+};
+
+class Injection : public Testing::EngineFixture {
+protected:
+    Engine::Container container;
+    void SetUp() override {
+        Engine::ComponentRegistry::Shared().Register<Wired>("Wired");
+        container.BindSingle<IGreeter>([](Engine::Container&) { return std::make_shared<Greeter>("wired"); });
+    }
+    Engine::GameObject& Template() {
+        Engine::GameObject& prefab = scene().CreateGameObject("prefab");
+        prefab.SetActive(false);
+        prefab.AddComponent<Wired>();
+        scene().CreateGameObject("child", &prefab.transform()).AddComponent<Wired>();
+        return prefab;
+    }
+};
+
+TEST_F(Injection, EveryComponentOfACopyIsInjectedBeforeItsCreationCallback) {
+    Engine::GameObject& prefab = Template();
+    prefab.SetActive(true);
+    Wired* root = container.InstantiatePrefabForComponent<Wired>(prefab, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->seenInAwake, "wired");
+    EXPECT_EQ(root->transform().GetChild(0).gameObject().GetComponent<Wired>()->seenInAwake, "wired");
+    EXPECT_EQ(root->transform().position(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(Injection, NewComponentsAndExistingObjectsAreInjected) {
+    Engine::GameObject& object = scene().CreateGameObject("o");
+    Wired& added = container.InstantiateComponent<Wired>(object);
+    EXPECT_EQ(added.seenInAwake, "wired");
+
+    Wired& onNew = container.InstantiateComponentOnNewGameObject<Wired>("fresh");
+    EXPECT_EQ(onNew.name(), "fresh");
+    EXPECT_EQ(onNew.seenInAwake, "wired");
+
+    Wired& plain = scene().CreateGameObject("plain").AddComponent<Wired>();
+    EXPECT_EQ(plain.seenInAwake, "nothing");
+    container.InjectGameObject(plain.gameObject());
+    EXPECT_NE(plain.greeter, nullptr);
+}
+
+TEST_F(Injection, ACopyThatCannotBeWiredIsRemoved) {
+    Engine::GameObject& prefab = Template();
+    Engine::Container empty;
+    const std::size_t before = scene().objectCount();
+    EXPECT_THROW(empty.InstantiatePrefab(prefab), Engine::ResolveError);
+    EXPECT_EQ(scene().objectCount(), before);
+}
+
+TEST_F(Injection, MemoryPoolDoublesWhenEmptyAndReusesReturnedItems) {
+    Engine::GameObject& prefab = Template();
+    Engine::MemoryPool<Wired> pool({4, Engine::MemoryPoolSettings::Expand::Double},
+                                   [&] { return container.InstantiatePrefabForComponent<Wired>(prefab); });
+    EXPECT_EQ(pool.numInactive(), 4);
+    std::vector<Wired*> out;
+    for (int i = 0; i < 5; ++i) {
+        out.push_back(&pool.Spawn());
+        EXPECT_TRUE(out.back()->gameObject().activeSelf());
+    }
+    EXPECT_EQ(pool.numTotal(), 8);
+    EXPECT_EQ(pool.numInactive(), 3);
+
+    pool.Despawn(*out[2]);
+    EXPECT_FALSE(out[2]->gameObject().activeSelf());
+    EXPECT_EQ(&pool.Spawn(), out[2]);
+    EXPECT_THROW(pool.Despawn(*scene().Find("prefab", true)->GetComponent<Wired>()), std::logic_error);
+
+    pool.Clear();
+    EXPECT_EQ(pool.numTotal(), 0);
+}
+
+}  // namespace
