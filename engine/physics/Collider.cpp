@@ -152,10 +152,14 @@ void Collider::ApplySettings() {
     handle_->rollingFriction_set(rollingFriction_);
 }
 
-void Collider::SyncBeforeStep() {
+void Collider::SyncLayer() {
     if (handle_->layer() != gameObject().layer()) {
         handle_->layer_set(gameObject().layer());
     }
+}
+
+void Collider::SyncBeforeStep() {
+    SyncLayer();
     if (ownBody_ == nullptr) {
         return;
     }

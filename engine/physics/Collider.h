@@ -65,6 +65,7 @@ private:
     void Unbind();
     /// Per step: follows its node when it stands on its own, and the object's layer.
     void SyncBeforeStep();
+    void SyncLayer();
     void ApplySettings();
 
     PhysicsSystem* system_ = nullptr;

@@ -12,6 +12,12 @@ RaycastHit ToHit(const PhysicsRayHit& hit) {
     return {hit.point, hit.normal, hit.distance, Collider::Of(hit.collider)};
 }
 
+PhysicsSystem& Synced() {
+    PhysicsSystem& system = PhysicsSystem::Current();
+    system.SyncLayers();
+    return system;
+}
+
 }  // namespace
 
 RigidBody* RaycastHit::rigidbody() const { return collider != nullptr ? collider->attachedRigidbody() : nullptr; }
@@ -34,15 +40,16 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsSystem::Curr
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                       LayerMask layerMask, QueryTriggers triggers) {
+    PhysicsSystem& system = Synced();
     PhysicsRayHit found;
-    const bool any = PhysicsSystem::Current().world().Raycast(origin, direction, maxDistance, layerMask, triggers, found);
+    const bool any = system.world().Raycast(origin, direction, maxDistance, layerMask, triggers, found);
     hit = any ? ToHit(found) : RaycastHit{};
     return any;
 }
 
 int Physics::RaycastNonAlloc(const glm::vec3& origin, const glm::vec3& direction, std::span<RaycastHit> results,
                              float maxDistance, LayerMask layerMask, QueryTriggers triggers) {
-    PhysicsSystem& system = PhysicsSystem::Current();
+    PhysicsSystem& system = Synced();
     std::vector<PhysicsRayHit>& scratch = system.Scratch(results.size());
     const int count = system.world().RaycastAll(origin, direction, maxDistance, layerMask, triggers,
                                                 std::span<PhysicsRayHit>(scratch.data(), results.size()));
@@ -55,7 +62,7 @@ int Physics::RaycastNonAlloc(const glm::vec3& origin, const glm::vec3& direction
 std::vector<Collider*> Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                            const glm::quat& rotation, LayerMask layerMask, QueryTriggers triggers) {
     std::vector<IPhysicsCollider*> found;
-    PhysicsSystem::Current().world().OverlapBox(center, halfExtents, rotation, layerMask, triggers, found);
+    Synced().world().OverlapBox(center, halfExtents, rotation, layerMask, triggers, found);
     std::vector<Collider*> colliders;
     colliders.reserve(found.size());
     for (IPhysicsCollider* handle : found) {

@@ -158,6 +158,12 @@ void PhysicsSystem::OnActiveChanged(GameObject& gameObject, bool active) {
     }
 }
 
+void PhysicsSystem::SyncLayers() {
+    for (Collider* collider : colliders_) {
+        collider->SyncLayer();
+    }
+}
+
 void PhysicsSystem::SyncColliders2D() {
     for (Collider2D* collider : colliders2D_) {
         collider->SyncBeforeQuery();

@@ -49,6 +49,8 @@ public:
     void OnActiveChanged(GameObject& gameObject, bool active) override;
 
     // [SECTION] For the query front ends (Physics, Physics2D, Collider2D::Cast)
+    /// Gives every 3D collider its object's current layer, so queries see a layer set this frame.
+    void SyncLayers();
     /// Moves every 2D collider to its node; the 2D world is not stepped, so queries ask first.
     void SyncColliders2D();
     /// Scratch hit buffers of at least `size` entries, reused by every query (main thread only).
