@@ -23,7 +23,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "framework/utils/TypeName.h"
+#include "framework/base/TypeName.h"
 #include "framework/utils/details/HtmlColor.h"
 
 namespace Quor::Utils {
@@ -57,7 +57,7 @@ N ParseNumber(std::string_view text) {
     if (!number.empty() && number.front() == '+') {
         number.remove_prefix(1);
         if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
-            ThrowNotConvertible(text, TypeName<N>());
+            ThrowNotConvertible(text, Base::FullTypeName<N>());
         }
     }
     N value{};
@@ -68,10 +68,10 @@ N ParseNumber(std::string_view text) {
         result = std::from_chars(number.data(), number.data() + number.size(), value);
     }
     if (result.ec == std::errc::result_out_of_range) {
-        throw std::out_of_range(fmt::format("'{0}' is out of the range of {1}", text, TypeName<N>()));
+        throw std::out_of_range(fmt::format("'{0}' is out of the range of {1}", text, Base::FullTypeName<N>()));
     }
     if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size()) {
-        ThrowNotConvertible(text, TypeName<N>());
+        ThrowNotConvertible(text, Base::FullTypeName<N>());
     }
     return value;
 }
@@ -108,13 +108,13 @@ E ParseEnum(std::string_view text) {
                     break;
                 }
             }
-            if (!found) ThrowNotConvertible(text, TypeName<E>());
+            if (!found) ThrowNotConvertible(text, Base::FullTypeName<E>());
             if (end == std::string_view::npos) break;
             start = end + 1;
         }
         return static_cast<E>(combined);
     } else {
-        ThrowNotConvertible(text, TypeName<E>());
+        ThrowNotConvertible(text, Base::FullTypeName<E>());
     }
 }
 
@@ -146,7 +146,7 @@ struct TextValue {
         } else if constexpr (TextConstructible<T>) {
             return T(text);
         } else {
-            Details::ThrowNotConvertible(text, TypeName<T>());
+            Details::ThrowNotConvertible(text, Base::FullTypeName<T>());
         }
     }
 

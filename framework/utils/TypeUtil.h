@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
 
     /// As above, `defaultValue` on any error.
     template <class T>
-    static T FromString(std::string_view value, T defaultValue) {
+    static T FromString(std::string_view value, std::type_identity_t<T> defaultValue) {
         try {
             return TextValue<T>::Parse(value);
         } catch (const std::exception&) {

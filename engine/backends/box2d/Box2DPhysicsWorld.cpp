@@ -29,21 +29,7 @@ void CheckPositive(float value, const char* name) {
     }
 }
 
-void CheckPolygon(const std::vector<glm::vec2>& points) {
-    if (points.size() < 3 || points.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) {
-        throw std::invalid_argument(fmt::format("points: a polygon needs 3 to {0} points, got {1}",
-                                                b2_maxPolygonVertices, points.size()));
-    }
-    float widest = 0.0f;
-    for (std::size_t i = 2; i < points.size(); ++i) {
-        const glm::vec2 a = points[1] - points[0];
-        const glm::vec2 b = points[i] - points[0];
-        widest = std::max(widest, std::abs(a.x * b.y - a.y * b.x));
-    }
-    if (widest <= b2_linearSlop * b2_linearSlop) {
-        throw std::invalid_argument("points: a polygon's points must not all lie on one line");
-    }
-}
+static_assert(kMaxPolygonPoints2D == static_cast<std::size_t>(b2_maxPolygonVertices));
 
 class Collider final : public IPhysicsCollider2D {
 public:
@@ -69,7 +55,7 @@ public:
             fixtureDef.shape = &polygon;
         } else {
             const auto& points = std::get<PolygonShape2D>(desc).points;
-            CheckPolygon(points);
+            CheckPolygon2D(points);
             std::vector<b2Vec2> vertices;
             for (const auto& p : points) {
                 vertices.push_back(ToB2(p));

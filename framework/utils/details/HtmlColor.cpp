@@ -32,6 +32,7 @@ glm::vec4 FromRgba(std::uint32_t rgba) {
 }
 
 std::optional<glm::vec4> ParseHex(std::string_view digits) {
+    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) return std::nullopt;
     std::array<int, 8> values{};
     for (std::size_t i = 0; i < digits.size(); ++i) {
         values[i] = HexDigit(digits[i]);
