@@ -1,6 +1,7 @@
 // Cost of one draw from each random source and of the common RandomUtil draws.
 #include "engine/random/Pcg32.h"
 #include "engine/random/Random.h"
+#include "framework/utils/ArrayUtilRandom.h"
 #include "framework/utils/ListExRandom.h"
 #include "framework/utils/RandomUtil.h"
 
@@ -122,5 +123,31 @@ void BM_ListExShuffle(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ListExShuffle)->Arg(8)->Arg(64)->Arg(1024);
+
+// The lazy shuffle and the weighted pick borrow pooled lists: after the first pass no
+// allocation is left in the loop.
+void BM_ArrayUtilShuffledWalk(benchmark::State& state) {
+    std::vector<int> items(static_cast<std::size_t>(state.range(0)));
+    std::iota(items.begin(), items.end(), 0);
+    for (auto _ : state) {
+        int sum = 0;
+        for (const int item : Quor::Utils::ArrayUtil::Shuffled(items)) {
+            sum += item;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ArrayUtilShuffledWalk)->Arg(8)->Arg(64);
+
+void BM_ArrayUtilWeightedPick(benchmark::State& state) {
+    std::vector<int> items(static_cast<std::size_t>(state.range(0)));
+    std::iota(items.begin(), items.end(), 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Quor::Utils::ArrayUtil::PickRandom(
+            items, [](int v) { return static_cast<float>(v); }));
+    }
+}
+BENCHMARK(BM_ArrayUtilWeightedPick)->Arg(8)->Arg(64);
 
 }  // namespace
