@@ -8,6 +8,7 @@
 #include "engine/core/IPhysicsStep.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 
@@ -21,6 +22,7 @@ Runtime::Runtime(RuntimeOptions options)
       scene_(std::make_unique<Scene>(*this)),
       scenes_(std::make_unique<SceneManager>(*scene_)),
       routines_(std::make_unique<RoutineScheduler>(time_)),
+      tweens_(std::make_unique<Tweens>(time_)),
       previousCurrent_(current),
       id_(++lastId) {
     current = this;
@@ -62,6 +64,7 @@ void Runtime::Step(float seconds) {
     scene_->RunUpdate();
     RunHooks(FramePhase::AfterUpdate);
     routines_->Advance();
+    tweens_->Advance();
     RunHooks(FramePhase::Routines);
     scene_->RunLateUpdate();
     RunHooks(FramePhase::AfterLateUpdate);
