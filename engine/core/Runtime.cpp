@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/IPhysicsStep.h"
+#include "engine/log/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/tween/Tweens.h"
@@ -30,6 +31,14 @@ Runtime::Runtime(RuntimeOptions options)
 
 Runtime::~Runtime() {
     scene_->DestroyAll();
+    if (settings_) {
+        // What was set and not yet saved still reaches the disk when the engine ends.
+        try {
+            settings_->Save();
+        } catch (const std::exception& error) {
+            Log::Error("StoredSettings", "the stored settings could not be written at shutdown: {0}", error.what());
+        }
+    }
     if (current == this) {
         current = previousCurrent_;
     }

@@ -72,7 +72,8 @@ public:
     Tweens& tweens() { return *tweens_; }
     /// The folder of the game's data files.
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
-    /// The stored settings, opened from the data folder on first use.
+    /// The stored settings, opened from the data folder on first use and saved when the engine
+    /// ends (callers still `Save` at the moments that matter).
     StoredSettings& settings();
 
     // [SECTION] Frame loop
