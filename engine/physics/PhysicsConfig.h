@@ -1,20 +1,17 @@
-// Tunables of the physics step, each with its unit.
-// The frame loop reads these when it runs the physics-step phase.
+// Tunables of the physics facility, each with its unit. The fixed step and the most steps per
+// frame are the frame loop's and live in engine/EngineConfig.h.
 #pragma once
 
+#include "engine/EngineConfig.h"
+
 namespace Engine::PhysicsConfig {
-
-/// Length of one physics step, in seconds.
-inline constexpr float kFixedStepSeconds = 1.0f / 60.0f;
-
-/// Most physics steps one frame may run, in steps; a longer frame drops the remaining time.
-inline constexpr int kMaxStepsPerFrame = 8;
 
 /// Default world gravity, in metres per second squared (straight down).
 inline constexpr float kDefaultGravity = 9.81f;
 
 /// Number of collision layers, in layers (layer numbers are 0 .. kLayerCount - 1).
-inline constexpr int kLayerCount = 32;
+inline constexpr int kLayerCount = Config::kLayerCount;
+static_assert(kLayerCount <= 32, "layer masks are 32 bits wide");
 
 /// Extra reach a ray of unbounded length is given past the farthest collider, in metres.
 inline constexpr float kRayReachMargin = 1.0f;

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -27,11 +28,18 @@ struct BoxShape2D {
     glm::vec2 center{0.0f};
 };
 
+/// Most points a 2D polygon may have.
+inline constexpr std::size_t kMaxPolygonPoints2D = 8;
+
 /// The convex hull of 3 to 8 points, not all on one line (in the collider's frame).
 struct PolygonShape2D {
     std::vector<glm::vec2> points;
 };
 
 using ShapeDesc2D = std::variant<CircleShape2D, BoxShape2D, PolygonShape2D>;
+
+/// Throws std::invalid_argument ("points") unless there are 3 to kMaxPolygonPoints2D points
+/// that do not all lie on one line.
+void CheckPolygon2D(const std::vector<glm::vec2>& points);
 
 }  // namespace Engine

@@ -1,0 +1,83 @@
+// A rigid body on a scene object: dynamic (moved by the simulation, which moves the node) or
+// kinematic (follows its node every physics step and pushes what it meets). Colliders on the
+// object and below it move with it. Start with AddComponent<RigidBody>() and a collider.
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/physics/IPhysicsBody.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace Engine {
+
+class Collider;
+class PhysicsSystem;
+
+class RigidBody final : public Component {
+public:
+    RigidBody() = default;
+    /// A copy takes the settings, not the place in the simulation.
+    RigidBody(const RigidBody& other);
+    ~RigidBody() override;
+
+    /// Mass in kilograms (1 at first); not positive throws std::invalid_argument.
+    float mass() const { return mass_; }
+    void mass_set(float value);
+
+    /// Whether the world's gravity acts on the body (true at first).
+    bool useGravity() const { return useGravity_; }
+    void useGravity_set(bool value);
+
+    /// A kinematic body follows its node; a dynamic one moves its node.
+    bool isKinematic() const { return isKinematic_; }
+    void isKinematic_set(bool value);
+
+    /// Linear velocity, metres per second, world frame.
+    glm::vec3 velocity() const;
+    void velocity_set(const glm::vec3& value);
+    /// Angular velocity, radians per second, world frame.
+    glm::vec3 angularVelocity() const;
+    void angularVelocity_set(const glm::vec3& value);
+
+    /// Pushes the body at its centre of mass: a force acts over the next physics step, an
+    /// impulse at once. AddRelativeForce takes the vector in the body's own frame.
+    void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+    void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+
+    /// The backend body while the object is active, else nullptr.
+    IPhysicsBody* handle() const { return body_; }
+
+protected:
+    void OnAttached() override;
+    void OnDetaching() override;
+
+private:
+    friend class Collider;
+    friend class PhysicsSystem;
+
+    /// Enters the simulation at the node's pose and takes over the colliders below it.
+    void Create();
+    /// Leaves the simulation; its colliders find another body or stand on their own.
+    void Destroy();
+    /// The nearest rigid body at or above `node` that is in the simulation, or nullptr.
+    static RigidBody* FindLive(const Transform& node);
+    void SyncBeforeStep();
+    void SyncAfterStep();
+    BodyType type() const { return isKinematic_ ? BodyType::Kinematic : BodyType::Dynamic; }
+
+    PhysicsSystem* system_ = nullptr;
+    IPhysicsBody* body_ = nullptr;
+    std::vector<Collider*> colliders_;  ///< colliders bound to this body
+    Pose written_;                      ///< pose last written to the node (dynamic bodies)
+    float mass_ = 1.0f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    glm::vec3 velocity_{0.0f};
+    glm::vec3 angularVelocity_{0.0f};
+};
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+// The shape settings of the 3D colliders.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConvexCollider.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace Engine {
+
+namespace {
+
+void CheckPositive(float value, const char* name) {
+    if (!(value > 0.0f) || !std::isfinite(value)) {
+        throw std::invalid_argument(fmt::format("{0} must be positive and finite, got {1}", name, value));
+    }
+}
+
+}  // namespace
+
+void SphereCollider::radius_set(float value) {
+    CheckPositive(value, "radius");
+    radius_ = value;
+    ShapeChanged();
+}
+
+ShapeDesc SphereCollider::MakeShape(const glm::vec3& scale) const {
+    return SphereShape{radius_ * std::max({scale.x, scale.y, scale.z})};
+}
+
+void BoxCollider::size_set(const glm::vec3& value) {
+    CheckPositive(value.x, "size.x");
+    CheckPositive(value.y, "size.y");
+    CheckPositive(value.z, "size.z");
+    size_ = value;
+    ShapeChanged();
+}
+
+ShapeDesc BoxCollider::MakeShape(const glm::vec3& scale) const { return BoxShape{size_ * scale * 0.5f}; }
+
+void ConvexCollider::points_set(std::vector<glm::vec3> value) {
+    if (value.empty()) {
+        throw std::invalid_argument("points: a convex collider needs at least one point");
+    }
+    points_ = std::move(value);
+    ShapeChanged();
+}
+
+ShapeDesc ConvexCollider::MakeShape(const glm::vec3& scale) const {
+    ConvexHullShape hull;
+    hull.points.reserve(points_.size());
+    for (const auto& p : points_) {
+        hull.points.push_back(p * scale);
+    }
+    return hull;
+}
+
+}  // namespace Engine

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ConvexCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogRecorder.h"
+
+namespace {
+
+using namespace Engine;
+
+/// Notes every contact its object hears.
+class ContactProbe final : public Behaviour {
+public:
+    struct Heard {
+        bool trigger;
+        Collider* other;
+        std::string otherTag;
+        RigidBody* otherBody;
+        glm::vec3 normal;
+    };
+    std::vector<Heard> heard;
+
+    int Count(bool trigger) const {
+        int n = 0;
+        for (const auto& h : heard) {
+            n += h.trigger == trigger ? 1 : 0;
+        }
+        return n;
+    }
+
+    void OnCollisionEnter(const Collision& collision) override {
+        heard.push_back({false, &collision.collider(), collision.gameObject().tag(), collision.rigidbody(),
+                         collision.normal()});
+    }
+    void OnTriggerEnter(Collider& other) override {
+        heard.push_back({true, &other, other.tag(), other.attachedRigidbody(), glm::vec3(0.0f)});
+    }
+};
+
+class PhysicsComponentsTest : public Testing::EngineFixture {
+protected:
+    PhysicsComponentsTest() { PhysicsSystem::Of(runtime()).world().gravity_set({0.0f, -30.0f, 0.0f}); }
+
+    struct Ball {
+        GameObject* object;
+        RigidBody* body;
+        SphereCollider* collider;
+        ContactProbe* probe;
+    };
+
+    Ball MakeBall(const glm::vec3& at) {
+        auto& object = scene().CreateGameObject("Ball");
+        object.tag_set("Player");
+        object.transform().position_set(at);
+        auto& body = object.AddComponent<RigidBody>();
+        auto& collider = object.AddComponent<SphereCollider>();
+        auto& probe = object.AddComponent<ContactProbe>();
+        return {&object, &body, &collider, &probe};
+    }
+
+    BoxCollider& MakePad(const glm::vec3& at, const std::string& tag = "SafePiece") {
+        auto& object = scene().CreateGameObject("Pad");
+        object.tag_set(tag);
+        object.transform().position_set(at);
+        auto& box = object.AddComponent<BoxCollider>();
+        box.size_set({4.0f, 0.5f, 4.0f});
+        return box;
+    }
+
+    /// Runs whole frames of one physics step each.
+    void Frames(int count) { RunFrames(count, time().fixedDeltaTime()); }
+};
+
+TEST_F(PhysicsComponentsTest, SphereFallsOntoABoxReboundsAndBothSidesHearItOnce) {
+    auto& pad = MakePad({0, 0, 0});
+    auto& padProbe = pad.gameObject().AddComponent<ContactProbe>();
+    Ball ball = MakeBall({0, 3, 0});
+    ball.collider->restitution_set(0.8f);
+
+    float lowest = 3.0f;
+    bool rose = false;
+    for (int i = 0; i < 100 && !rose; ++i) {
+        Frames(1);
+        lowest = std::min(lowest, ball.object->transform().position().y);
+        rose = !ball.probe->heard.empty() && ball.body->velocity().y > 2.0f;
+    }
+    EXPECT_TRUE(rose);
+    EXPECT_NEAR(lowest, 0.75f, 0.1f) << "the node follows the body down to the pad";
+    ASSERT_EQ(ball.probe->heard.size(), 1u);
+    EXPECT_FALSE(ball.probe->heard[0].trigger);
+    EXPECT_EQ(ball.probe->heard[0].other, &pad);
+    EXPECT_EQ(ball.probe->heard[0].otherTag, "SafePiece");
+    EXPECT_EQ(ball.probe->heard[0].otherBody, nullptr);
+    EXPECT_GT(ball.probe->heard[0].normal.y, 0.9f) << "the normal points towards the receiver";
+    ASSERT_EQ(padProbe.heard.size(), 1u);
+    EXPECT_EQ(padProbe.heard[0].other, ball.collider);
+    EXPECT_EQ(padProbe.heard[0].otherBody, ball.body);
+    EXPECT_LT(padProbe.heard[0].normal.y, -0.9f);
+}
+
+TEST_F(PhysicsComponentsTest, TriggerEntersOncePerEntryWhileTheBallStaysInside) {
+    auto& zone = MakePad({0, 0, 0}, "PassZone");
+    zone.size_set({4.0f, 4.0f, 4.0f});
+    zone.isTrigger_set(true);
+    Ball ball = MakeBall({0, 0, 0});
+    ball.body->useGravity_set(false);
+
+    Frames(30);
+    ASSERT_EQ(ball.probe->Count(true), 1);
+    EXPECT_EQ(ball.probe->heard[0].otherTag, "PassZone");
+    EXPECT_EQ(ball.probe->Count(false), 0);
+
+    ball.object->transform().position_set({0, 10, 0});  // the body jumps with its node
+    Frames(5);
+    EXPECT_NEAR(ball.object->transform().position().y, 10.0f, 1e-3f);
+    ball.object->transform().position_set({0, 0.5f, 0});
+    Frames(5);
+    EXPECT_EQ(ball.probe->Count(true), 2);
+}
+
+TEST_F(PhysicsComponentsTest, KinematicRingTurnedByItsNodeCarriesARestingSphere) {
+    // A ring of twelve convex pieces around the y axis, on a kinematic body.
+    auto& ring = scene().CreateGameObject("Ring");
+    auto& ringBody = ring.AddComponent<RigidBody>();
+    ringBody.isKinematic_set(true);
+    const float pi = std::numbers::pi_v<float>;
+    for (int i = 0; i < 12; ++i) {
+        auto& piece = scene().CreateGameObject("Piece", &ring.transform());
+        piece.tag_set("SafePiece");
+        piece.transform().localRotation_set(glm::angleAxis(2.0f * pi * i / 12.0f, glm::vec3(0, 1, 0)));
+        auto& hull = piece.AddComponent<ConvexCollider>();
+        const float a = pi / 12.0f;  // half a piece
+        std::vector<glm::vec3> points;
+        for (const float r : {1.0f, 4.0f}) {
+            for (const float y : {-0.25f, 0.25f}) {
+                points.push_back({r * std::cos(-a), y, r * std::sin(-a)});
+                points.push_back({r * std::cos(a), y, r * std::sin(a)});
+            }
+        }
+        hull.points_set(points);
+        hull.friction_set(1.0f);
+    }
+    Ball ball = MakeBall({2.5f, 1.0f, 0.0f});
+    ball.collider->friction_set(1.0f);
+    ball.collider->rollingFriction_set(0.2f);
+    Frames(40);
+    ASSERT_GE(ball.probe->Count(false), 1);
+    EXPECT_EQ(ball.probe->heard[0].otherBody, &ringBody);
+
+    for (int i = 0; i < 90; ++i) {  // a quarter turn in 1.5 s
+        ring.transform().Rotate(glm::vec3(0, 1, 0), 1.0f, Space::World);
+        Frames(1);
+    }
+    Frames(20);
+    const glm::vec3 p = ball.object->transform().position();
+    EXPECT_NEAR(std::atan2(-p.z, p.x), pi / 2.0f, 0.25f) << "the ball went round with the ring";
+    EXPECT_GT(p.y, 0.5f) << "and stayed on it";
+}
+
+TEST_F(PhysicsComponentsTest, ATriggerBallFallsThroughASolidPadHearingTriggersOnly) {
+    auto& upper = MakePad({0, 0, 0});
+    auto& lower = MakePad({0, -6, 0});
+    Ball ball = MakeBall({0, 1, 0});
+    Frames(40);
+    ASSERT_EQ(ball.probe->Count(false), 1);
+    EXPECT_NEAR(ball.object->transform().position().y, 0.75f, 0.05f);
+
+    ball.collider->isTrigger_set(true);
+    ball.probe->heard.clear();
+    Frames(60);
+    EXPECT_LT(ball.object->transform().position().y, -7.0f);
+    EXPECT_EQ(ball.probe->Count(false), 0);
+    ASSERT_EQ(ball.probe->Count(true), 2);
+    EXPECT_EQ(ball.probe->heard[0].other, &upper);
+    EXPECT_EQ(ball.probe->heard[1].other, &lower);
+}
+
+TEST_F(PhysicsComponentsTest, ContactsReachTheColliderObjectAndItsBodyObjectWithTheOtherSide) {
+    auto& padRoot = scene().CreateGameObject("PadRoot");
+    auto& padBody = padRoot.AddComponent<RigidBody>();
+    padBody.isKinematic_set(true);
+    auto& rootProbe = padRoot.AddComponent<ContactProbe>();
+    auto& piece = scene().CreateGameObject("Piece", &padRoot.transform());
+    piece.tag_set("DeathPiece");
+    auto& pieceCollider = piece.AddComponent<BoxCollider>();
+    pieceCollider.size_set({4, 0.5f, 4});
+    auto& pieceProbe = piece.AddComponent<ContactProbe>();
+    EXPECT_EQ(pieceCollider.attachedRigidbody(), &padBody);
+
+    Ball ball = MakeBall({0, 1.5f, 0});
+    Frames(40);
+    ASSERT_EQ(ball.probe->heard.size(), 1u);
+    EXPECT_EQ(ball.probe->heard[0].otherTag, "DeathPiece");
+    EXPECT_EQ(ball.probe->heard[0].otherBody, &padBody);
+    ASSERT_EQ(pieceProbe.heard.size(), 1u);
+    ASSERT_EQ(rootProbe.heard.size(), 1u);
+    EXPECT_EQ(rootProbe.heard[0].other, ball.collider);
+    EXPECT_EQ(rootProbe.heard[0].otherTag, "Player");
+}
+
+TEST_F(PhysicsComponentsTest, InactiveAndDestroyedObjectsLeaveTheSimulation) {
+    auto& pad = MakePad({0, 0, 0});
+    pad.gameObject().SetActive(false);
+    Ball ball = MakeBall({0, 1, 0});
+    Frames(30);
+    EXPECT_LT(ball.object->transform().position().y, -1.0f) << "an inactive pad holds nothing";
+    EXPECT_TRUE(ball.probe->heard.empty());
+
+    pad.gameObject().SetActive(true);
+    ball.object->transform().position_set({0, 1, 0});
+    ball.body->velocity_set({});
+    Frames(30);
+    EXPECT_EQ(ball.probe->heard.size(), 1u);
+
+    scene().DestroyImmediate(pad.gameObject());
+    Frames(30);
+    EXPECT_LT(ball.object->transform().position().y, -1.0f);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 4.0f));
+}
+
+TEST_F(PhysicsComponentsTest, AHandlerThatThrowsIsLoggedAndTheOtherSideStillHears) {
+    class Throwing final : public Behaviour {
+    public:
+        void OnCollisionEnter(const Collision&) override { throw std::runtime_error("boom"); }
+    };
+    auto& pad = MakePad({0, 0, 0});
+    pad.gameObject().AddComponent<Throwing>();
+    Ball ball = MakeBall({0, 1, 0});
+    Testing::LogRecorder log;
+    Frames(30);
+    EXPECT_EQ(ball.probe->heard.size(), 1u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "OnCollisionEnter of 'Pad' failed: boom"));
+}
+
+TEST_F(PhysicsComponentsTest, TemplatesNameThePhysicsComponentsAndCopiesKeepTheirSettings) {
+    auto& object = scene().CreateGameObject("FromTemplate");
+    auto& registry = ComponentRegistry::Shared();
+    auto& body = dynamic_cast<RigidBody&>(registry.Create(object, "RigidBody", {{"mass", 2.5}, {"isKinematic", true}}));
+    auto& sphere = dynamic_cast<SphereCollider&>(
+        registry.Create(object, "SphereCollider", {{"radius", 2.0}, {"isTrigger", true}, {"center", {0, 1, 0}}}));
+    EXPECT_FLOAT_EQ(body.mass(), 2.5f);
+    EXPECT_TRUE(body.isKinematic());
+    EXPECT_FLOAT_EQ(sphere.radius(), 2.0f);
+    EXPECT_TRUE(sphere.isTrigger());
+    EXPECT_THROW(registry.Create(object, "BoxCollider", {{"size", {1, 2}}}), std::invalid_argument);
+    EXPECT_THROW(registry.Create(object, "SphereCollider", {{"radius", "big"}}), std::invalid_argument);
+
+    auto& copy = scene().Instantiate(object, glm::vec3(10, 0, 0), glm::quat(1, 0, 0, 0));
+    auto* copied = copy.GetComponent<SphereCollider>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FLOAT_EQ(copied->radius(), 2.0f);
+    EXPECT_EQ(copied->attachedRigidbody(), copy.GetComponent<RigidBody>());
+    Frames(1);  // queries see bodies where the last physics step put them
+    EXPECT_EQ(Physics::OverlapBox({10, 1, 0}, glm::vec3(0.5f)).size(), 1u);
+}
+
+}  // namespace
