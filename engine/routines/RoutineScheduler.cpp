@@ -144,6 +144,17 @@ void RoutineScheduler::Advance() {
             Resume(state);
         }
     }
+    // A routine waiting for one that ended later in this pass goes on in this frame too.
+    for (bool progressed = true; progressed;) {
+        progressed = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            RoutineState& state = *routines_[i];
+            if (!state.finished && !state.resuming && state.wait == RoutineState::Wait::Routine && Ready(state)) {
+                Resume(state);
+                progressed = true;
+            }
+        }
+    }
     --advancing_;
     if (advancing_ == 0) {
         std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& state) { return state->finished; });

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/log/Log.h"
-#include "framework/utils/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace Quor::Base {
 
@@ -34,7 +34,7 @@ public:
     /// Creates the instance and runs its `OnCreate`; false, with an error line, if one exists.
     static bool CreateInstance() {
         if (instance_) {
-            Engine::Log::Error(fmt::format("[Singleton] already created : {0}", Utils::ShortTypeName<T>()));
+            Engine::Log::Error(fmt::format("[Singleton] already created : {0}", TypeName<T>()));
             return false;
         }
         instance_ = std::make_unique<T>();

@@ -14,8 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/base/details/Demangle.h"
-#include "framework/utils/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace Quor::Base {
 
@@ -72,7 +71,7 @@ private:
             return *value;
         }
         throw std::invalid_argument(fmt::format("StreamReader: value at position {0} is a {1}, not a {2}", pos,
-                                                Details::DemangledName(stored.type()), Utils::TypeName<V>()));
+                                                Details::DemangledName(stored.type()), FullTypeName<V>()));
     }
 
     std::vector<std::any> readData_;

@@ -16,7 +16,7 @@
 #include "framework/base/Fields.h"
 #include "framework/base/StreamWriter.h"
 #include "framework/base/details/StreamList.h"
-#include "framework/utils/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace Quor::Base {
 
@@ -35,7 +35,7 @@ public:
                 constexpr auto MaxCount = std::numeric_limits<std::uint8_t>::max();
                 if (value.size() > MaxCount) {
                     throw std::length_error(fmt::format("WriteStreamer: {0}.{1} holds {2} elements, at most {3} fit",
-                                                        Utils::ShortTypeName<T>(), name, value.size(), MaxCount));
+                                                        TypeName<T>(), name, value.size(), MaxCount));
                 }
                 result.Write(static_cast<std::uint8_t>(value.size()));
                 for (const auto& element : value) {

@@ -12,7 +12,7 @@
 
 #include "framework/info/BaseInfo.h"
 #include "framework/info/details/JsonFields.h"
-#include "framework/utils/TypeName.h"
+#include "framework/base/TypeName.h"
 #include "framework/utils/XmlUtil.h"
 
 namespace Quor::Info {
@@ -32,8 +32,8 @@ struct InfoType {
         static_assert(std::is_base_of_v<BaseInfo, T>, "records derive from BaseInfo");
         static const InfoType type{
             typeid(T),
-            std::string(Utils::TypeName<T>()),
-            std::string(Utils::ShortTypeName<T>()),
+            std::string(Base::FullTypeName<T>()),
+            std::string(Base::TypeName<T>()),
             [] { return std::shared_ptr<BaseInfo>(std::make_shared<T>()); },
             [](pugi::xml_node node, BaseInfo& record) {
                 Utils::XmlUtil::Converter<T>(node).Override(static_cast<T&>(record));

@@ -1,13 +1,26 @@
 // The framework's static numeric toolbox: constants, fuzzy tests, clamping and wrapping,
 // rounding (halves to even), interpolation, easing and angle arithmetic.
 // Start with the [SECTION] index: Constants, Tests, Sign, Clamping, Wrapping, Rounding,
-// Interpolation, Angles, Units. Single precision unless a comment says double; bound pairs are
-// (value, max, min) with min defaulting to 0, except `Limit(min, max, v)`.
+// Interpolation, Angles, Units, then Reductions, Number theory, Coordinates and random points,
+// Vectors colours and rectangles (implemented in MathUtilAggregates.cpp). Single precision
+// unless a comment says double; bound pairs are (value, max, min) with min defaulting to 0,
+// except `Limit(min, max, v)`. Colours are glm::vec4 (r, g, b, a).
 #pragma once
 
+#include "framework/utils/Rect.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace Quor::Utils {
 
@@ -237,6 +250,132 @@ public:
     static float Millimeters(float v);
     static float Degrees(float v);
     static float Radians(float v);
+
+    // [SECTION] Reductions
+
+    /// The sum in the array's own type, wrapping on overflow; 0 when empty.
+    static std::int16_t Sum(std::span<const std::int16_t> arr);
+    static std::int32_t Sum(std::span<const std::int32_t> arr);
+    static std::int64_t Sum(std::span<const std::int64_t> arr);
+    static float Sum(std::span<const float> arr);
+    /// arr[startIndex] + ... + arr[min(endIndex, length - 1)], both ends inclusive; 0 when the
+    /// range is empty; std::out_of_range naming startIndex when it is negative.
+    static std::int32_t Sum(std::span<const std::int32_t> arr, int startIndex,
+                            int endIndex = std::numeric_limits<int>::max());
+    /// The product of the elements as floats; NaN for an empty array.
+    static float Product(std::span<const std::int16_t> arr);
+    static float Product(std::span<const std::int32_t> arr);
+    static float Product(std::span<const std::int64_t> arr);
+    static float Product(std::span<const float> arr);
+    /// The product of a sequence of floats that is not a contiguous array (a list, a view...);
+    /// 1 for an empty sequence.
+    template <class Range>
+        requires(!std::convertible_to<const Range&, std::span<const float>>) &&
+                std::convertible_to<decltype(*std::begin(std::declval<const Range&>())), float>
+    static float Product(const Range& coll) {
+        float product = 1.0f;
+        for (const float value : coll) {
+            product *= value;
+        }
+        return product;
+    }
+    /// (sum of the elements as floats) / length; NaN for an empty array.
+    static float Average(std::span<const std::int16_t> values);
+    static float Average(std::span<const std::int32_t> values);
+    static float Average(std::span<const std::int64_t> values);
+    static float Average(std::span<const float> values);
+    static float Average(float a, float b);
+    static float Average(float a, float b, float c);
+    static float Average(float a, float b, float c, float d);
+    /// The smallest or largest element; NaN for an empty float array, 0 for an empty int one.
+    static float Min(std::span<const float> args);
+    static float Max(std::span<const float> args);
+    static std::int16_t Min(std::span<const std::int16_t> args);
+    static std::int16_t Max(std::span<const std::int16_t> args);
+    static std::int32_t Min(std::span<const std::int32_t> args);
+    static std::int32_t Max(std::span<const std::int32_t> args);
+    static std::int64_t Min(std::span<const std::int64_t> args);
+    static std::int64_t Max(std::span<const std::int64_t> args);
+    static unsigned Max(unsigned a, unsigned b);
+
+    // [SECTION] Number theory (64-bit results wrap: factorials above 20! are not meaningful)
+
+    static bool IsPrime(std::int64_t value);
+    /// Euclid on |m| and |n|; GCD(x, 0) = |x|, GCD(0, 0) = 0.
+    static std::int32_t GCD(std::int32_t m, std::int32_t n);
+    static std::int64_t GCD(std::int64_t m, std::int64_t n);
+    static bool IsRelativelyPrime(std::int16_t m, std::int16_t n);
+    static bool IsRelativelyPrime(std::int32_t m, std::int32_t n);
+    static bool IsRelativelyPrime(std::int64_t m, std::int64_t n);
+    /// m * n / GCD(m, n) in wrapping 32-bit arithmetic; 0 when GCD is 0.
+    static std::int32_t LCM(std::int32_t m, std::int32_t n);
+    /// All positive divisors of |value|, ascending; empty for 0. std::out_of_range naming value
+    /// for -2147483648, whose divisor 2^31 is no int.
+    static std::vector<std::int32_t> FactorsOf(std::int32_t value);
+    /// Every common divisor of m and n, ascending; empty when either is 0.
+    static std::vector<std::int32_t> CommonFactorsOf(std::int32_t m, std::int32_t n);
+    /// value!; 1 for 0.
+    static std::int64_t Factorial(unsigned value);
+    /// base! / (base - exp)!; std::out_of_range naming exp when exp > base.
+    static std::int64_t FallingFactorial(unsigned base, unsigned exp);
+    /// (base + exp - 1)! / (base - 1)!; std::out_of_range naming base when base is 0.
+    static std::int64_t RisingFactorial(unsigned base, unsigned exp);
+    /// FallingFactorial(n, k) / k!.
+    static std::int64_t BinCoef(unsigned n, unsigned k);
+    /// RisingFactorial(n, k) / k!.
+    static std::int64_t RisingBinCoef(unsigned n, unsigned k);
+
+    // [SECTION] Coordinates and random points
+
+    /// π √((a² + b²) / 2) for full axis lengths a and b (π d for a circle of diameter d).
+    static float ApproxCircumOfEllipse(float a, float b);
+    /// pos = (angle, radius) to (radius cos angle, radius sin angle).
+    static glm::vec2 SphericalToCartesian(glm::vec2 pos);
+    /// pos = (θ, r, φ) to (r sin φ cos θ, r sin φ sin θ, r cos φ).
+    static glm::vec3 SphericalToCartesian(glm::vec3 pos);
+    /// (atan(y / x), |pos|): the angle lies in (-π/2, π/2), so x < 0 maps to the opposite side.
+    static glm::vec2 CartesianToSpherical(glm::vec2 pos);
+    /// (atan(y / x), r, acos(z / r)).
+    static glm::vec3 CartesianToSpherical(glm::vec3 pos);
+    /// r in [minRadius, maxRadius], then θ in [0, 2π], both by the engine's inclusive draw.
+    static glm::vec2 RandomCircle2D(float minRadius, float maxRadius);
+    static glm::vec2 RandomCircle2D(float radius);
+    /// r, then θ in [0, 2π], then φ in [0, π], by the engine's inclusive draw.
+    static glm::vec3 RandomCircle(float minRadius, float maxRadius);
+    static glm::vec3 RandomCircle(float radius);
+    /// The engine's inclusive draw between (1 - factor) and (1 + factor) times baseValue.
+    static float RandomFactor(float baseValue, float factor = 0.1f);
+    /// (s, s, s) with s = `RandomFactor(baseValue, factor)`.
+    static glm::vec3 RandomScale(float baseValue, float factor);
+
+    // [SECTION] Vectors, colours and rectangles
+
+    /// Every component of a <= the one of b.
+    static bool Less(glm::vec3 a, glm::vec3 b);
+    /// Every component of a >= the one of b.
+    static bool Great(glm::vec3 a, glm::vec3 b);
+    /// The component-wise product.
+    static glm::vec2 Multi(glm::vec2 a, glm::vec2 b);
+    static glm::vec3 Multi(glm::vec3 a, glm::vec3 b);
+    /// min if `Less(v, min)`, else max if `Great(v, max)`, else v: the whole vector is replaced.
+    static glm::vec3 Limit(glm::vec3 min, glm::vec3 max, glm::vec3 v);
+    /// from + (to - from) * t with t clamped to [0, 1]; the vec4 form is for colours.
+    static glm::vec4 Lerp(glm::vec4 from, glm::vec4 to, float t);
+    static glm::vec2 Lerp(glm::vec2 from, glm::vec2 to, float t);
+    static glm::vec3 Lerp(glm::vec3 from, glm::vec3 to, float t);
+    /// Squared length of a - b <= approximation.
+    static bool Approximately(glm::vec3 a, glm::vec3 b,
+                              float approximation = std::numeric_limits<float>::denorm_min());
+    /// The spheres touch or overlap.
+    static bool CheckIntersect(glm::vec3 a, float a_radius, glm::vec3 b, float b_radius);
+    /// position - normal dot(position, normal); normal used as given.
+    static glm::vec3 ProjectOnPlane(glm::vec3 position, glm::vec3 normal);
+    /// axis dot(position, axis); axis used as given.
+    static glm::vec3 ProjectOnAxis(glm::vec3 position, glm::vec3 axis);
+    /// The rectangle from (xMin + left, yMin + top) to (xMax + right, yMax + bottom).
+    static Rect StretchRect(const Rect& rect, float left, float top, float right, float bottom);
+    /// The rotation about (0, 0, 1) by the planar angle of to - from.
+    static glm::quat Rotation2D(glm::vec3 from, glm::vec3 to);
 
 private:
     static double Nearest(double d);

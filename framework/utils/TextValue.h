@@ -1,5 +1,5 @@
 // Text to value and back for the plain kinds records hold: numbers, booleans, characters, text,
-// enumerations, colours, and any type with a text constructor (record ids and keys).
+// enumerations, colours (Engine::Color), and any type with a text constructor (record ids and keys).
 // Start with `TextValue<T>::Parse`; `TypeUtil::FromString<T>` is the public face.
 //
 // An enumeration is read by number, and by name once it declares its names, found by ADL:
@@ -12,7 +12,6 @@
 #pragma once
 
 #include <fmt/format.h>
-#include <glm/vec4.hpp>
 
 #include <cctype>
 #include <charconv>
@@ -23,7 +22,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "framework/utils/TypeName.h"
+#include "framework/base/TypeName.h"
 #include "framework/utils/details/HtmlColor.h"
 
 namespace Quor::Utils {
@@ -57,7 +56,7 @@ N ParseNumber(std::string_view text) {
     if (!number.empty() && number.front() == '+') {
         number.remove_prefix(1);
         if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
-            ThrowNotConvertible(text, TypeName<N>());
+            ThrowNotConvertible(text, Base::FullTypeName<N>());
         }
     }
     N value{};
@@ -68,10 +67,10 @@ N ParseNumber(std::string_view text) {
         result = std::from_chars(number.data(), number.data() + number.size(), value);
     }
     if (result.ec == std::errc::result_out_of_range) {
-        throw std::out_of_range(fmt::format("'{0}' is out of the range of {1}", text, TypeName<N>()));
+        throw std::out_of_range(fmt::format("'{0}' is out of the range of {1}", text, Base::FullTypeName<N>()));
     }
     if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size()) {
-        ThrowNotConvertible(text, TypeName<N>());
+        ThrowNotConvertible(text, Base::FullTypeName<N>());
     }
     return value;
 }
@@ -108,13 +107,13 @@ E ParseEnum(std::string_view text) {
                     break;
                 }
             }
-            if (!found) ThrowNotConvertible(text, TypeName<E>());
+            if (!found) ThrowNotConvertible(text, Base::FullTypeName<E>());
             if (end == std::string_view::npos) break;
             start = end + 1;
         }
         return static_cast<E>(combined);
     } else {
-        ThrowNotConvertible(text, TypeName<E>());
+        ThrowNotConvertible(text, Base::FullTypeName<E>());
     }
 }
 
@@ -139,14 +138,14 @@ struct TextValue {
             return Details::ParseNumber<T>(text);
         } else if constexpr (std::is_enum_v<T>) {
             return Details::ParseEnum<T>(text);
-        } else if constexpr (std::is_same_v<T, glm::vec4>) {
+        } else if constexpr (std::is_same_v<T, Engine::Color>) {
             // Colours: unreadable text is opaque white, not an error.
             std::string name(text == "gray" ? std::string_view("grey") : text);
-            return Details::ParseHtmlColor(name).value_or(glm::vec4(1.0f));
+            return Details::ParseHtmlColor(name).value_or(Engine::Color::White());
         } else if constexpr (TextConstructible<T>) {
             return T(text);
         } else {
-            Details::ThrowNotConvertible(text, TypeName<T>());
+            Details::ThrowNotConvertible(text, Base::FullTypeName<T>());
         }
     }
 

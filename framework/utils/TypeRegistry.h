@@ -16,7 +16,7 @@
 
 #include "framework/utils/TextValue.h"
 #include "framework/utils/TypeInfo.h"
-#include "framework/utils/TypeName.h"
+#include "framework/base/TypeName.h"
 #include "framework/utils/details/FieldFill.h"
 
 namespace Quor::Utils {
@@ -35,7 +35,7 @@ public:
     template <class T, class... Bases>
     const TypeInfo& Register(std::string_view module) {
         static_assert((std::is_base_of_v<Bases, T> && ...), "each base must be a base of T");
-        TypeInfo info{typeid(T), std::string(ShortTypeName<T>()), std::string(TypeName<T>()), std::string(module),
+        TypeInfo info{typeid(T), Base::TypeName<T>(), Base::FullTypeName<T>(), std::string(module),
                       {std::type_index(typeid(Bases))...}, std::nullopt, !std::is_polymorphic_v<T>, {}, {}};
         if constexpr (Details::IsList<T>::value) {
             info.elementType = typeid(typename T::value_type);

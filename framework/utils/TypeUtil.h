@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     static constexpr std::string_view GREY = "grey";
 
     /// Text to a value of `T`: numbers (surrounding white space allowed), booleans in any case,
-    /// characters, text as is, enumerations by name or number, colours (glm::vec4, HTML forms),
+    /// characters, text as is, enumerations by name or number, colours (Engine::Color, HTML forms),
     /// classes with a text constructor. Text that does not fit throws.
     template <class T>
     static T FromString(std::string_view value) {
@@ -36,7 +37,7 @@ public:
 
     /// As above, `defaultValue` on any error.
     template <class T>
-    static T FromString(std::string_view value, T defaultValue) {
+    static T FromString(std::string_view value, std::type_identity_t<T> defaultValue) {
         try {
             return TextValue<T>::Parse(value);
         } catch (const std::exception&) {

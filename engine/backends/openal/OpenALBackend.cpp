@@ -16,7 +16,10 @@ struct OpenALBackend::Device {
     std::uint64_t id = 0;  // tells this device's buffers from those of an earlier device
 
     ~Device() {
-        alcMakeContextCurrent(nullptr);
+        // Leave a context opened after this one current.
+        if (alcGetCurrentContext() == context) {
+            alcMakeContextCurrent(nullptr);
+        }
         if (context != nullptr) {
             alcDestroyContext(context);
         }
@@ -29,6 +32,8 @@ struct OpenALBackend::Device {
 namespace {
 
 using Device = OpenALBackend::Device;
+
+constexpr float kMaxGain = 10.0f;  // +20 dB
 
 void ThrowOnError(const char* what) {
     ALenum error = alGetError();
@@ -70,6 +75,8 @@ public:
         // Sounds are not placed in space: the source sits on the listener.
         alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(source_, AL_POSITION, 0, 0, 0);
+        // Mixer groups may boost up to +20 dB; OpenAL caps a source at 1 unless told otherwise.
+        alSourcef(source_, AL_MAX_GAIN, kMaxGain);
     }
 
     ~OpenALVoice() override {
@@ -88,7 +95,9 @@ public:
     }
     void SetPitch(float pitch) override { alSourcef(source_, AL_PITCH, pitch); }
     void SetGain(float gain) override { alSourcef(source_, AL_GAIN, gain); }
-    void SetLooping(bool loop) override { alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE); }
+    void SetLooping(bool loop) override {
+        alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
 
     void Play() override {
         if (buffer_) {
@@ -159,6 +168,8 @@ std::unique_ptr<IAudioVoice> OpenALBackend::CreateVoice() {
     return std::make_unique<OpenALVoice>(device_);
 }
 
-void OpenALBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
+void OpenALBackend::SetMasterGain(float gain) {
+    alListenerf(AL_GAIN, gain);
+}
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <type_traits>
+
 #include "engine/log/Log.h"
 #include "framework/info/details/InfoXmlLoader.h"
 
@@ -12,10 +14,17 @@ constexpr std::string_view kTag = "InfoService";
 
 std::string_view FormName(InfoForm form) { return form == InfoForm::Single ? "single records" : "groups"; }
 
+/// The value under `id`, or null after the miss warning naming the looked-up value type.
 template <class Value, class Table, class Id>
-const Value* Lookup(const Table& table, const Id& id, std::string_view printableType) {
+const Value* Lookup(const Table& table, const Id& id, const InfoType& type) {
     const Value* found = table.Find(id);
-    if (found == nullptr) Engine::Log::Warning(kTag, "{0} is null : {1}", printableType, id.ToString());
+    if (found == nullptr) {
+        if constexpr (std::is_same_v<Value, InfoList>) {
+            Engine::Log::Warning(kTag, "{0} is null : {1}", fmt::format("std::vector<{0}>", type.fullName), id.ToString());
+        } else {
+            Engine::Log::Warning(kTag, "{0} is null : {1}", type.fullName, id.ToString());
+        }
+    }
     return found;
 }
 
@@ -25,7 +34,7 @@ InfoService::InfoService(std::shared_ptr<Resource::IResourceService> resources)
     : infoLoader_(std::make_unique<InfoXmlLoader>(std::move(resources))) {}
 
 const InfoService::Entry& InfoService::EntryOf(const InfoType& type, InfoForm form) const {
-    auto found = infos_.find(type.type);
+    auto found = infos_.find(&type);
     if (found == infos_.end()) {
         throw std::out_of_range(fmt::format("record type {0} is not loaded", type.fullName));
     }
@@ -41,19 +50,19 @@ InfoService::Entry& InfoService::EntryOf(const InfoType& type, InfoForm form) {
 }
 
 void InfoService::Load(const InfoType& type, InfoForm form) {
-    if (infos_.count(type.type) != 0) return;
+    if (infos_.count(&type) != 0) return;
     Entry entry{form, {}, {}};
     if (form == InfoForm::Single) {
         infoLoader_->LoadInfo(type, entry.single, lastInfoID_);
     } else {
         infoLoader_->LoadInfo(type, entry.list, lastInfoID_);
     }
-    infos_.emplace(type.type, std::move(entry));
+    infos_.emplace(&type, std::move(entry));
 }
 
 void InfoService::AddInfoToInfo(const InfoType& type, const InfoType& as) {
     const Entry& source = EntryOf(type, InfoForm::Single);
-    auto [target, created] = infos_.try_emplace(as.type, Entry{InfoForm::Single, {}, {}});
+    auto [target, created] = infos_.try_emplace(&as, Entry{InfoForm::Single, {}, {}});
     if (!created && target->second.form != InfoForm::Single) {
         throw std::logic_error(fmt::format("record type {0} holds groups; {1} cannot be added to it", as.fullName,
                                            type.fullName));
@@ -72,22 +81,21 @@ bool InfoService::HasKey(const InfoType& type, const InfoKey& key) const {
 }
 
 std::shared_ptr<BaseInfo> InfoService::Find(const InfoType& type, InfoID id) {
-    auto found = Lookup<std::shared_ptr<BaseInfo>>(EntryOf(type, InfoForm::Single).single.byId, id, type.fullName);
+    auto found = Lookup<std::shared_ptr<BaseInfo>>(EntryOf(type, InfoForm::Single).single.byId, id, type);
     return found ? *found : nullptr;
 }
 
 std::shared_ptr<BaseInfo> InfoService::Find(const InfoType& type, const InfoKey& key) {
-    auto found = Lookup<std::shared_ptr<BaseInfo>>(EntryOf(type, InfoForm::Single).single.byKey, key, type.fullName);
+    auto found = Lookup<std::shared_ptr<BaseInfo>>(EntryOf(type, InfoForm::Single).single.byKey, key, type);
     return found ? *found : nullptr;
 }
 
 const InfoList* InfoService::FindGroup(const InfoType& type, InfoID id) {
-    return Lookup<InfoList>(EntryOf(type, InfoForm::List).list.byId, id, fmt::format("std::vector<{0}>", type.fullName));
+    return Lookup<InfoList>(EntryOf(type, InfoForm::List).list.byId, id, type);
 }
 
 const InfoList* InfoService::FindGroup(const InfoType& type, const InfoKey& key) {
-    return Lookup<InfoList>(EntryOf(type, InfoForm::List).list.byKey, key,
-                            fmt::format("std::vector<{0}>", type.fullName));
+    return Lookup<InfoList>(EntryOf(type, InfoForm::List).list.byKey, key, type);
 }
 
 std::vector<std::shared_ptr<BaseInfo>> InfoService::All(const InfoType& type) const {

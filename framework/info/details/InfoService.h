@@ -95,7 +95,8 @@ private:
         return record;
     }
 
-    std::unordered_map<std::type_index, Entry> infos_;
+    // Keyed by descriptor: `InfoType::Of<T>()` is one object per record type.
+    std::unordered_map<const InfoType*, Entry> infos_;
     std::unique_ptr<IInfoLoader> infoLoader_;
     std::uint32_t lastInfoID_ = kFirstInfoID;
 };

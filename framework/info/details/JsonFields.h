@@ -72,7 +72,7 @@ void FillFromJson(Record& record, const nlohmann::json& object) {
             Quor::Utils::Details::Store(value, std::move(*converted));
         } else {
             Engine::Log::Warning(fmt::format("'{0} = {1}' failed to convert to field {2}.", field, member->dump(),
-                                             Utils::ShortTypeName<V>()));
+                                             Base::TypeName<V>()));
         }
     });
 }

@@ -17,8 +17,9 @@
 
 #include "engine/log/Log.h"
 #include "framework/base/Fields.h"
+#include "framework/base/Range.h"
 #include "framework/utils/TextValue.h"
-#include "framework/utils/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace Quor::Utils::Details {
 
@@ -33,6 +34,11 @@ template <class A, class B>
 struct IsPair<std::pair<A, B>> : std::true_type {};
 template <class A, class B>
 struct IsPair<std::tuple<A, B>> : std::true_type {};
+
+template <class T>
+struct IsRange : std::false_type {};
+template <class E>
+struct IsRange<Base::Range<E>> : std::true_type {};
 
 template <class T>
 struct Unwrapped {
@@ -86,6 +92,13 @@ std::optional<T> ConvertItem(std::string_view text) {
         std::optional<B> b = ConvertItem<B>(parts[1]);
         if (!a || !b) return std::nullopt;
         return T(std::move(*a), std::move(*b));
+    } else if constexpr (IsRange<T>::value) {
+        // "1-5" is (1, 5); one value is (v, v); with more parts only the first counts.
+        using E = typename T::value_type;
+        auto parts = Split(text, '-');
+        E first = TextValue<E>::Parse(parts[0]);
+        E last = parts.size() == 2 ? TextValue<E>::Parse(parts[1]) : first;
+        return T(std::move(first), std::move(last));
     } else {
         return TextValue<T>::Parse(text);
     }
@@ -102,7 +115,7 @@ std::optional<List> ConvertList(std::string_view field, const Source& source) {
             std::optional<E> item = ConvertItem<E>(part);
             if (!item) {
                 Engine::Log::Warning(fmt::format("'{0} = {1}' failed to convert to item {2}.", field, part,
-                                                 ShortTypeName<E>()));
+                                                 Base::TypeName<E>()));
                 continue;
             }
             list.push_back(std::move(*item));
@@ -138,7 +151,7 @@ void FillRecord(Record& record, const Source& source) {
             Store(value, std::move(*converted));
         } else {
             Engine::Log::Warning(
-                fmt::format("'{0} = {1}' failed to convert to field {2}.", field, text, ShortTypeName<V>()));
+                fmt::format("'{0} = {1}' failed to convert to field {2}.", field, text, Base::TypeName<V>()));
         }
     });
 }

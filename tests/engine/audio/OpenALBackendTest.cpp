@@ -14,6 +14,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "tests/support/LogRecorder.h"
@@ -88,7 +89,8 @@ TEST(OpenALBackend, AClipCanPlayOnManySourcesAndOutliveThem) {
     try {
         fs::path config = wave;
         config.replace_extension(".conf");
-        std::ofstream(config) << "[general]\ndrivers = wave\n[wave]\nfile = " << wave.string() << "\n";
+        std::ofstream(config) << "[general]\ndrivers = wave\n[wave]\nfile = " << wave.string()
+                              << "\n";
         setenv("ALSOFT_CONF", config.c_str(), 1);
         setenv("ALSOFT_DRIVERS", "wave", 1);
         {
@@ -103,7 +105,7 @@ TEST(OpenALBackend, AClipCanPlayOnManySourcesAndOutliveThem) {
                 _exit(3);
             }
             std::this_thread::sleep_for(150ms);  // let the mixer write out what it holds
-        }  // closing the device finishes the file
+        }                                        // closing the device finishes the file
         _exit(0);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
@@ -116,7 +118,7 @@ struct Recording {
     int rate = 0;
     int firstLoud = -1;
     int lastLoud = -1;
-    int zeroCrossings = 0;  // of the loudest channel between the first and last loud frame
+    int zeroCrossings = 0;  // of the first channel between the first and last loud frame
 };
 
 Recording Analyse(const fs::path& wave) {
@@ -148,7 +150,9 @@ Recording Analyse(const fs::path& wave) {
     return result;
 }
 
-fs::path WavePath(const char* name) { return fs::path(testing::TempDir()) / name; }
+fs::path WavePath(const char* name) {
+    return fs::path(testing::TempDir()) / name;
+}
 
 TEST(OpenALWaveOutput, AClipAtPitchTwoSoundsForHalfItsLengthAnOctaveHigher) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -159,7 +163,8 @@ TEST(OpenALWaveOutput, AClipAtPitchTwoSoundsForHalfItsLengthAnOctaveHigher) {
     Recording recording = Analyse(wave);
     ASSERT_GT(recording.rate, 0);
     ASSERT_GE(recording.firstLoud, 0) << "the file holds only silence";
-    double seconds = static_cast<double>(recording.lastLoud - recording.firstLoud + 1) / recording.rate;
+    double seconds =
+        static_cast<double>(recording.lastLoud - recording.firstLoud + 1) / recording.rate;
     EXPECT_NEAR(seconds, 0.2, 0.005);
     double frequency = recording.zeroCrossings / 2.0 / seconds;
     EXPECT_NEAR(frequency, 880, 15);
@@ -174,6 +179,73 @@ TEST(OpenALWaveOutput, MutedOutputIsSilent) {
     Recording recording = Analyse(wave);
     EXPECT_GT(recording.frames, recording.rate / 10) << "nothing was written";
     EXPECT_EQ(recording.firstLoud, -1) << "sound at frame " << recording.firstLoud;
+}
+
+// Plays the same tone three times, the group at 0, -20 and +6 dB, into one wave file. Child.
+[[noreturn]] void PlayThreeLevels(const fs::path& wave) {
+    fs::path config = wave;
+    config.replace_extension(".conf");
+    std::ofstream(config) << "[wave]\nfile = " << wave.string() << "\n";
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+    {
+        Engine::AudioSystem system(Engine::OpenALBackend::Open());
+        Engine::AudioMixer mixer("levels");
+        auto group = mixer.AddGroup("Sfx");
+        Engine::AudioSource source(system);
+        source.outputAudioMixerGroup_set(group);
+        source.clip_set(Testing::ToneClip("tone", 0.15f, 440.0f));
+        for (float decibels : {0.0f, -20.0f, 6.0f}) {
+            group->volumeDb_set(decibels);
+            source.Play();
+            if (!WaitUntilStopped(source)) {
+                _exit(3);
+            }
+            std::this_thread::sleep_for(150ms);
+        }
+    }
+    _exit(0);
+}
+
+// Peaks of the loud stretches of the first channel, stretches parted by 50 ms of quiet.
+std::vector<float> SegmentPeaks(const fs::path& wave) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(wave.c_str(), SFM_READ, &info);
+    if (file == nullptr) {
+        ADD_FAILURE() << wave << ": " << sf_strerror(nullptr);
+        return {};
+    }
+    std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
+    sf_count_t frames = sf_readf_float(file, samples.data(), info.frames);
+    sf_close(file);
+    std::vector<float> peaks;
+    sf_count_t quiet = info.samplerate;
+    for (sf_count_t frame = 0; frame < frames; ++frame) {
+        float value = std::abs(samples[static_cast<std::size_t>(frame * info.channels)]);
+        if (value < 0.003f) {
+            ++quiet;
+            continue;
+        }
+        if (quiet > info.samplerate / 20) {
+            peaks.push_back(0);
+        }
+        quiet = 0;
+        peaks.back() = std::max(peaks.back(), value);
+    }
+    return peaks;
+}
+
+TEST(OpenALWaveOutput, MixerGroupDecibelsScaleTheOutputOfAPlayingSource) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fs::path wave = WavePath("ringfall_openal_levels.wav");
+    fs::remove(wave);
+    EXPECT_EXIT(PlayThreeLevels(wave), testing::ExitedWithCode(0), "");
+
+    auto peaks = SegmentPeaks(wave);
+    ASSERT_EQ(peaks.size(), 3u);
+    ASSERT_GT(peaks[0], 0.05f);
+    EXPECT_NEAR(peaks[1] / peaks[0], 0.1f, 0.005f);
+    EXPECT_NEAR(peaks[2] / peaks[0], 1.995f, 0.05f);
 }
 
 [[noreturn]] void OpenWithoutDevice() {

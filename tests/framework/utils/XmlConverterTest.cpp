@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/EntityID.h"
+#include "framework/base/Range.h"
 #include "framework/info/BaseInfo.h"
 #include "framework/utils/XmlUtil.h"
 #include "tests/support/LogRecorder.h"
@@ -33,8 +35,10 @@ struct PadRecord : Quor::Info::BaseInfoOf<PadRecord> {
     std::vector<Quor::Info::InfoKey> names;
     std::vector<std::pair<int, int>> spans;
     std::pair<int, int> span{0, 0};
-    glm::vec4 color{0, 0, 0, 0};
+    Engine::Color color = Engine::Color::Clear();
     std::optional<int> limit;
+    Quor::Base::Range<int> range{0, 0};
+    Quor::Base::EntityID entity;
 
     static constexpr auto Fields() {
         using Quor::Base::Field;
@@ -43,7 +47,8 @@ struct PadRecord : Quor::Info::BaseInfoOf<PadRecord> {
                           Field("shape", &PadRecord::shape),       Field("rarities", &PadRecord::rarities),
                           Field("names", &PadRecord::names),       Field("spans", &PadRecord::spans),
                           Field("span", &PadRecord::span),         Field("color", &PadRecord::color),
-                          Field("limit", &PadRecord::limit)};
+                          Field("limit", &PadRecord::limit),       Field("range", &PadRecord::range),
+                          Field("entity", &PadRecord::entity)};
     }
 };
 
@@ -104,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadField{"<id>abc</id>", "'id = abc' failed to convert to field InfoID."},
                       BadField{"<degree>1,5</degree>", "'degree = 1,5' failed to convert to field float."},
                       BadField{"<shape>spike</shape>", "'shape = spike' failed to convert to field Shape."},
-                      BadField{"<rarities>3,x</rarities>", "'rarities = 3,x' failed to convert to field vector<int>."},
+                      BadField{"<rarities>3,x</rarities>", "'rarities = 3,x' failed to convert to field vector<int, std::allocator<int> >."},
                       BadField{"<span>2:5:7</span>", "'span = 2:5:7' failed to convert to field pair<int, int>."},
                       BadField{"<id>-1</id>", "'id = -1' failed to convert to field InfoID."}));
 
@@ -125,14 +130,26 @@ TEST_F(XmlConverter, ListItemWithoutValueIsLeftOutWithItemWarning) {
     EXPECT_TRUE(log_.Contains(LogType::Warning, "'spans = 3' failed to convert to item pair<int, int>."));
 }
 
+TEST_F(XmlConverter, RangesAndEntityIds) {
+    EXPECT_EQ(Read("<range>1-5</range>").range, Quor::Base::Range<int>(1, 5));
+    EXPECT_EQ(Read("<range>4</range>").range, Quor::Base::Range<int>(4, 4));
+    EXPECT_EQ(Read("<range>1-5-9</range>").range, Quor::Base::Range<int>(1, 1));
+    EXPECT_EQ(Read("<entity>42</entity>").entity, Quor::Base::EntityID(42u));
+    EXPECT_EQ(log_.Count(LogType::Warning), 0u);
+    EXPECT_EQ(Read("<range>-3</range>").range, Quor::Base::Range<int>(0, 0));
+    EXPECT_EQ(log_.Count(LogType::Warning), 1u);
+}
+
 TEST_F(XmlConverter, PairsAndColours) {
     EXPECT_EQ(Read("<span>2:5</span>").span, (std::pair<int, int>{2, 5}));
     EXPECT_EQ(Read("<color>gray</color>").color, Read("<color>grey</color>").color);
     EXPECT_FLOAT_EQ(Read("<color>grey</color>").color.r, 128.0f / 255.0f);
-    EXPECT_EQ(Read("<color>#ff000080</color>").color, glm::vec4(1, 0, 0, 128.0f / 255.0f));
-    EXPECT_EQ(Read("<color>#0f0</color>").color, glm::vec4(0, 1, 0, 1));
-    EXPECT_EQ(Read("<color>nonsense</color>").color, glm::vec4(1, 1, 1, 1));
-    EXPECT_EQ(Read("<color>#12</color>").color, glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(Read("<color>#ff000080</color>").color, Engine::Color(1, 0, 0, 128.0f / 255.0f));
+    EXPECT_EQ(Read("<color>#0f0</color>").color, Engine::Color(0, 1, 0));
+    EXPECT_EQ(Read("<color>nonsense</color>").color, Engine::Color::White());
+    EXPECT_EQ(Read("<color>#12</color>").color, Engine::Color::White());
+    EXPECT_EQ(Read("<color>#0123456789abcdef0123</color>").color, Engine::Color::White());
+    EXPECT_EQ(Read("<color>#ggg</color>").color, Engine::Color::White());
     EXPECT_EQ(log_.Count(LogType::Warning), 0u);
 }
 

@@ -1,0 +1,111 @@
+// Cost of playing an effect through the audio service: a free pool, a busy pool (the full scan
+// and the refusal), and the heap allocations one effect makes (none expected).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "framework/audio/details/AudioService.h"
+#include "framework/resource/details/ResourceService.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+// The service over the game's own sounds, on the null backend with a clock the benchmark sets.
+struct Rig {
+    double now = 0;
+    Engine::Runtime runtime{
+        Engine::RuntimeOptions{std::filesystem::temp_directory_path() / "ringfall-bench-audio"}};
+    Engine::AudioSystem system{std::make_unique<Engine::NullAudioBackend>([this] { return now; })};
+    std::unique_ptr<Quor::Resource::Details::ResourceService> resources;
+    std::unique_ptr<Quor::Audio::Details::AudioService> service;
+    Quor::Audio::ClipRef clip;
+
+    Rig() {
+        auto store = std::make_shared<Engine::AssetStore>(
+            std::filesystem::path(__FILE__).parent_path() / "../assets");
+        Engine::RegisterAudioAssets(*store);
+        resources = std::make_unique<Quor::Resource::Details::ResourceService>(
+            store, Quor::Resource::ResourceSetting{});
+        Quor::Audio::AudioSetting setting;
+        setting.audioDir = "Audios/";
+        setting.mixer = store->Load<Engine::AudioMixer>("Audios/Main");
+        service = std::make_unique<Quor::Audio::Details::AudioService>(setting, *resources, runtime,
+                                                                       system);
+        clip = service->audioClips().at("pad_break");
+    }
+};
+
+void BM_PlayRandomPitchFreePool(benchmark::State& state) {
+    Rig rig;
+    long before = allocations.load();
+    for (auto _ : state) {
+        rig.now += 10;  // everything played before has finished
+        rig.service->PlayRandomPitch(rig.clip);
+    }
+    state.counters["allocs_per_play"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PlayRandomPitchFreePool);
+
+void BM_PlayRandomPitchBusyPool(benchmark::State& state) {
+    Rig rig;
+    for (int i = 0; i < 8; ++i) {
+        rig.service->PlayRandomPitch(rig.clip);
+    }
+    auto previous = Engine::Log::SetHandler([](const Engine::LogLine&) {});
+    for (auto _ : state) {
+        rig.service->PlayRandomPitch(rig.clip);  // scans all 8, warns, plays nothing
+    }
+    Engine::Log::SetHandler(std::move(previous));
+}
+BENCHMARK(BM_PlayRandomPitchBusyPool);
+
+void BM_PlaySoundSameClipRestart(benchmark::State& state) {
+    Rig rig;
+    long before = allocations.load();
+    for (auto _ : state) {
+        rig.now += 10;
+        rig.service->PlaySound(rig.clip, false);
+    }
+    state.counters["allocs_per_play"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PlaySoundSameClipRestart);
+
+}  // namespace
+
+namespace {
+void* Allocate(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

@@ -1,0 +1,406 @@
+#include "engine/backends/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Index
+//   [SECTION] Shaders
+//   [SECTION] GPU resources
+//   [SECTION] Frame
+
+// [SECTION] Shaders
+
+namespace {
+
+constexpr const char* kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kSurfaceFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    if (uLit) {
+        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        float diffuse = max(dot(n, uToLight), 0.0);
+        base.rgb *= uAmbient + uLightColor * diffuse;
+    }
+    fragColor = base;
+}
+)";
+
+// A triangle that covers the screen, made from the vertex index alone.
+constexpr const char* kBackgroundVertex = R"(#version 330 core
+out float vHeight;
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vHeight = corner.y;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kBackgroundFragment = R"(#version 330 core
+in float vHeight;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+out vec4 fragColor;
+void main() { fragColor = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw GlError(std::string("shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertexSource, const char* fragmentSource) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        glDeleteProgram(program);
+        throw GlError(std::string("shader program does not link: ") + log);
+    }
+    return program;
+}
+
+// Frames an unused mesh or texture stays on the GPU before it is released.
+constexpr int kEvictAfterFrames = 120;
+
+}  // namespace
+
+struct GlRenderer::Programs {
+    GLuint surface = 0;
+    GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, lit = -1;
+    GLint toLight = -1, lightColor = -1, ambient = -1, texture = -1;
+    GLuint background = 0;
+    GLint top = -1, bottom = -1;
+
+    Programs() {
+        surface = Link(kSurfaceVertex, kSurfaceFragment);
+        model = glGetUniformLocation(surface, "uModel");
+        viewProjection = glGetUniformLocation(surface, "uViewProjection");
+        normalMatrix = glGetUniformLocation(surface, "uNormalMatrix");
+        color = glGetUniformLocation(surface, "uColor");
+        lit = glGetUniformLocation(surface, "uLit");
+        toLight = glGetUniformLocation(surface, "uToLight");
+        lightColor = glGetUniformLocation(surface, "uLightColor");
+        ambient = glGetUniformLocation(surface, "uAmbient");
+        texture = glGetUniformLocation(surface, "uTexture");
+        background = Link(kBackgroundVertex, kBackgroundFragment);
+        top = glGetUniformLocation(background, "uTop");
+        bottom = glGetUniformLocation(background, "uBottom");
+    }
+    ~Programs() {
+        glDeleteProgram(surface);
+        glDeleteProgram(background);
+    }
+};
+
+// [SECTION] GPU resources
+
+struct GlRenderer::GpuMesh {
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;
+    std::uint32_t version = 0;
+    int lastUsedFrame = 0;
+};
+
+struct GlRenderer::GpuTexture {
+    GLuint name = 0;
+    std::uint32_t version = 0;
+    int lastUsedFrame = 0;
+};
+
+GlRenderer::GlRenderer() {
+    if (glGetString(GL_VERSION) == nullptr) {
+        throw GlError("no current OpenGL context (open a window first)");
+    }
+    if (epoxy_gl_version() < 33) {
+        throw GlError("OpenGL 3.3 core is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) +
+                      "." + std::to_string(epoxy_gl_version() % 10));
+    }
+    programs_ = std::make_unique<Programs>();
+    glGenVertexArrays(1, &emptyVertexArray_);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [id, mesh] : meshes_) {
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteBuffers(1, &mesh.indexBuffer);
+    }
+    for (auto& [id, texture] : textures_) {
+        glDeleteTextures(1, &texture.name);
+    }
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
+    auto [it, created] = meshes_.try_emplace(mesh.id());
+    GpuMesh& gpu = it->second;
+    gpu.lastUsedFrame = frameCount_;
+    if (created) {
+        glGenVertexArrays(1, &gpu.vertexArray);
+        glGenBuffers(1, &gpu.vertexBuffer);
+        glGenBuffers(1, &gpu.indexBuffer);
+        glBindVertexArray(gpu.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    }
+    if (created || gpu.version != mesh.version()) {
+        glBindVertexArray(gpu.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        // Meshes that changed after their first upload are rebuilt every frame (trails, particles).
+        const GLenum usage = created ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
+                     mesh.vertices().data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
+                     mesh.indices().data(), usage);
+        gpu.indexCount = static_cast<GLsizei>(mesh.indices().size());
+        gpu.version = mesh.version();
+    }
+    return gpu;
+}
+
+unsigned GlRenderer::Upload(const Texture& texture) {
+    auto [it, created] = textures_.try_emplace(texture.id());
+    GpuTexture& gpu = it->second;
+    gpu.lastUsedFrame = frameCount_;
+    if (created) {
+        glGenTextures(1, &gpu.name);
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (created || gpu.version != texture.version()) {
+        // Images are stored from the top row; GL samples v = 0 at the bottom.
+        Image flipped = texture.image();
+        flipped.FlipVertically();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     flipped.bytes().data());
+        const GLint filter = texture.smooth() ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gpu.version = texture.version();
+    }
+    return gpu.name;
+}
+
+void GlRenderer::EvictUnused() {
+    std::erase_if(meshes_, [&](const auto& entry) {
+        const GpuMesh& mesh = entry.second;
+        if (frameCount_ - mesh.lastUsedFrame <= kEvictAfterFrames) {
+            return false;
+        }
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteBuffers(1, &mesh.indexBuffer);
+        return true;
+    });
+    std::erase_if(textures_, [&](const auto& entry) {
+        if (frameCount_ - entry.second.lastUsedFrame <= kEvictAfterFrames) {
+            return false;
+        }
+        glDeleteTextures(1, &entry.second.name);
+        return true;
+    });
+}
+
+// [SECTION] Frame
+
+void GlRenderer::DrawBackground(const RenderFrame& frame) {
+    width_ = frame.camera.pixelWidth;
+    height_ = frame.camera.pixelHeight;
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(programs_->background);
+    glUniform4fv(programs_->top, 1, glm::value_ptr(frame.background.top.ToVec4()));
+    glUniform4fv(programs_->bottom, 1, glm::value_ptr(frame.background.bottom.ToVec4()));
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::RenderBackgroundOnly(const RenderFrame& frame) {
+    DrawBackground(frame);
+    ++frameCount_;
+}
+
+void GlRenderer::DrawItems(const RenderFrame& frame) {
+    const glm::mat4 view = frame.camera.viewMatrix();
+    const glm::mat4 viewProjection = frame.camera.projectionMatrix() * view;
+    const Programs& p = *programs_;
+    glUseProgram(p.surface);
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const glm::vec3 toLight = -glm::normalize(frame.lighting.direction);
+    glUniform3fv(p.toLight, 1, glm::value_ptr(toLight));
+    const glm::vec3 lightColor = glm::vec3(frame.lighting.color.ToVec4()) * frame.lighting.intensity;
+    glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(p.ambient, 1, glm::value_ptr(glm::vec3(frame.lighting.ambient.ToVec4())));
+    glUniform1i(p.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    std::vector<const DrawItem*> opaque;
+    std::vector<std::pair<float, const DrawItem*>> blended;
+    for (const DrawItem& item : frame.items) {
+        if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices().empty()) {
+            continue;
+        }
+        if (item.material->transparent()) {
+            const float depth = (view * item.model[3]).z;  // eye space looks along -Z
+            blended.emplace_back(depth, &item);
+        } else {
+            opaque.push_back(&item);
+        }
+    }
+    // Far to near, so nearer glass is blended over what lies behind it.
+    std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    // Meshes wind counter-clockwise about their normals; the eye-space mirror of the view
+    // (forward +Z in the world, -Z in GL) turns that clockwise on screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    auto draw = [&](const DrawItem& item) {
+        const Material& material = *item.material;
+        if (material.doubleSided()) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(p.color, 1, glm::value_ptr(material.color().ToVec4()));
+        glUniform1i(p.lit, material.shading() == Shading::Lit ? 1 : 0);
+        if (material.texture()) {
+            Upload(*material.texture());
+        } else {
+            glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+        }
+        const GpuMesh& gpu = Upload(*item.mesh);
+        glBindVertexArray(gpu.vertexArray);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    };
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const DrawItem* item : opaque) {
+        draw(*item);
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const auto& [depth, item] : blended) {
+        if (item->material->blend() == BlendMode::Additive) {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        draw(*item);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::Render(const RenderFrame& frame) {
+    DrawBackground(frame);
+    DrawItems(frame);
+    ++frameCount_;
+    if (frameCount_ % kEvictAfterFrames == 0) {
+        EvictUnused();
+    }
+}
+
+Image GlRenderer::ReadPixels() {
+    if (width_ <= 0 || height_ <= 0) {
+        throw std::logic_error("nothing was rendered yet");
+    }
+    Image image(width_, height_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
+    image.FlipVertically();
+    // The window's alpha channel is not part of the picture.
+    for (std::size_t i = 3; i < image.bytes().size(); i += 4) {
+        image.bytes()[i] = 255;
+    }
+    return image;
+}
+
+}  // namespace Engine

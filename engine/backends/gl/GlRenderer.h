@@ -1,0 +1,62 @@
+// The OpenGL 3.3 core renderer: a forward renderer with one directional light and ambient
+// light, a solid or gradient background, depth testing, back-face culling and a blended pass
+// for transparent materials (far to near). Start with `GlRenderer renderer;` after a window
+// made its context current (SdlWindow), then `Render(frame)` each frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/render/IRenderer.h"
+
+namespace Engine {
+
+/// No usable OpenGL 3.3 context, or a shader failed to build; the message says which.
+class GlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class GlRenderer final : public IRenderer {
+public:
+    /// Needs a current OpenGL 3.3 (or newer) core context; GlError otherwise.
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void Render(const RenderFrame& frame) override;
+    /// Reads the back buffer of the last frame (call before the window swaps).
+    Image ReadPixels() override;
+    int frameCount() const override { return frameCount_; }
+
+    /// Clears to the background only (the benchmark's baseline frame).
+    void RenderBackgroundOnly(const RenderFrame& frame);
+
+    /// Meshes and textures held on the GPU (unused ones are released after a while).
+    std::size_t cachedMeshCount() const { return meshes_.size(); }
+
+private:
+    struct GpuMesh;
+    struct GpuTexture;
+    struct Programs;
+
+    void DrawBackground(const RenderFrame& frame);
+    void DrawItems(const RenderFrame& frame);
+    const GpuMesh& Upload(const Mesh& mesh);
+    unsigned Upload(const Texture& texture);
+    void EvictUnused();
+
+    std::unique_ptr<Programs> programs_;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    unsigned emptyVertexArray_ = 0;
+    unsigned whiteTexture_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int frameCount_ = 0;
+};
+
+}  // namespace Engine

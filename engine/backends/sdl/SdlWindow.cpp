@@ -1,0 +1,239 @@
+#include "engine/backends/sdl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/window/Screen.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* kTag = "Window";
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    }
+    switch (key) {
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_BACKQUOTE: return KeyCode::BackQuote;
+        default: return KeyCode::None;
+    }
+}
+
+int ToButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+SDL_Window* OpenWindow(const WindowSettings& settings, bool multisample) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    if (settings.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            settings.width, settings.height, flags);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowSettings& settings) : fullscreen_(settings.fullscreen) {
+    if (settings.width <= 0 || settings.height <= 0) {
+        throw std::invalid_argument("window size " + std::to_string(settings.width) + "x" +
+                                    std::to_string(settings.height));
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw WindowError(std::string("no display for a window: ") + SDL_GetError());
+    }
+    // Multisampling smooths the ring edges; drivers without it still get a window.
+    for (const bool multisample : {true, false}) {
+        window_ = OpenWindow(settings, multisample);
+        if (window_ != nullptr) {
+            context_ = SDL_GL_CreateContext(window_);
+            if (context_ != nullptr) {
+                break;
+            }
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+    }
+    if (window_ == nullptr) {
+        std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("cannot open a window with an OpenGL 3.3 core context: " + reason);
+    }
+    if (settings.vsync) {
+        // Adaptive vsync first (tears rather than stalls on a late frame), then plain vsync.
+        vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    RefreshSize();
+    Log::Info(kTag, "{0}x{1} pixels on {2}, vsync {3}", width_, height_, driverName(), vsync_ ? "on" : "off");
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const char* SdlWindow::driverName() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name != nullptr ? name : "none";
+}
+
+void SdlWindow::RefreshSize() {
+    SDL_GetWindowSize(window_, &pointWidth_, &pointHeight_);
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    if (width_ <= 0 || height_ <= 0) {
+        // Some drivers report no drawable until the window is shown; points are the best guess.
+        width_ = pointWidth_;
+        height_ = pointHeight_;
+    }
+    if (width_ > 0 && height_ > 0) {
+        Screen::size_set(width_, height_);
+    }
+}
+
+void SdlWindow::fullscreen_set(bool value) {
+    if (SDL_SetWindowFullscreen(window_, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(kTag, "cannot switch fullscreen: {0}", SDL_GetError());
+        return;
+    }
+    fullscreen_ = value;
+    RefreshSize();
+}
+
+void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+glm::vec2 SdlWindow::ToScreen(float windowX, float windowY) const {
+    const float scaleX = pointWidth_ > 0 ? static_cast<float>(width_) / pointWidth_ : 1.0f;
+    const float scaleY = pointHeight_ > 0 ? static_cast<float>(height_) / pointHeight_ : 1.0f;
+    return {windowX * scaleX, height_ - windowY * scaleY};
+}
+
+int SdlWindow::FingerSlot(long long sdlFinger) {
+    auto found = fingers_.find(sdlFinger);
+    if (found != fingers_.end()) {
+        return found->second;
+    }
+    int slot = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& entry) { return entry.second == slot; })) {
+        ++slot;
+    }
+    fingers_[sdlFinger] = slot;
+    return slot;
+}
+
+void SdlWindow::FreeFingerSlot(long long sdlFinger) { fingers_.erase(sdlFinger); }
+
+void SdlWindow::Poll(Input& input) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Handle(event, input);
+    }
+}
+
+void SdlWindow::Handle(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: input.ReleaseAll(); break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat != 0) {
+                break;
+            }
+            const bool down = event.type == SDL_KEYDOWN;
+            if (down && event.key.keysym.sym == SDLK_F11) {
+                fullscreen_set(!fullscreen_);
+            }
+            input.FeedKey(ToKeyCode(event.key.keysym.sym), down);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            input.FeedPointer(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int button = ToButton(event.button.button);
+            if (button >= 0) {
+                input.FeedPointer(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                input.FeedMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Finger coordinates are fractions of the window, from the top.
+            const glm::vec2 position(event.tfinger.x * width_, (1.0f - event.tfinger.y) * height_);
+            const int finger = FingerSlot(static_cast<long long>(event.tfinger.fingerId));
+            if (event.type == SDL_FINGERDOWN) {
+                input.FeedTouchDown(finger, position);
+            } else if (event.type == SDL_FINGERMOTION) {
+                input.FeedTouchMove(finger, position);
+            } else {
+                input.FeedTouchUp(finger, position);
+                FreeFingerSlot(static_cast<long long>(event.tfinger.fingerId));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace Engine

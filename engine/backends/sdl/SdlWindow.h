@@ -1,0 +1,69 @@
+// A desktop window with an OpenGL 3.3 core context, on SDL2; its events feed the input state.
+// Start with `SdlWindow window(settings)`; then `GlRenderer` draws into it. With
+// SDL_VIDEODRIVER=offscreen it opens with no display (screenshots, tests, benchmarks).
+// F11 toggles fullscreen; minimising sets `minimized` (the window host pauses the game clock).
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/window/IWindow.h"
+#include "engine/window/WindowSettings.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+/// The window or its GL context could not be created; the message says why.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SdlWindow final : public IWindow {
+public:
+    /// Opens the window and makes its context current; WindowError when there is no display
+    /// or no OpenGL 3.3 core context.
+    explicit SdlWindow(const WindowSettings& settings = {});
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    bool closeRequested() const override { return closeRequested_; }
+    void RequestClose() override { closeRequested_ = true; }
+    bool minimized() const override { return minimized_; }
+    bool fullscreen() const override { return fullscreen_; }
+    void fullscreen_set(bool value) override;
+    bool vsync() const override { return vsync_; }
+    void SwapBuffers() override;
+    void Poll(Input& input) override;
+
+    /// The video driver SDL picked ("x11", "wayland", "offscreen" ...).
+    const char* driverName() const;
+
+private:
+    void Handle(const SDL_Event& event, Input& input);
+    void RefreshSize();
+    glm::vec2 ToScreen(float windowX, float windowY) const;
+    int FingerSlot(long long sdlFinger);
+    void FreeFingerSlot(long long sdlFinger);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int pointWidth_ = 0;
+    int pointHeight_ = 0;
+    bool closeRequested_ = false;
+    bool minimized_ = false;
+    bool fullscreen_ = false;
+    bool vsync_ = false;
+    std::map<long long, int> fingers_;  // SDL finger id -> small finger id
+};
+
+}  // namespace Engine

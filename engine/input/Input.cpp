@@ -1,0 +1,181 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+namespace {
+Input* current = nullptr;
+
+void CheckButton(int button) {
+    if (button < 0 || button >= Input::kMouseButtonCount) {
+        throw std::out_of_range("mouse button " + std::to_string(button));
+    }
+}
+}  // namespace
+
+Input::Input() : previousCurrent_(current) { current = this; }
+
+Input::~Input() {
+    if (current == this) {
+        current = previousCurrent_;
+    }
+}
+
+Input& Input::Current() {
+    if (current == nullptr) {
+        throw std::logic_error("no input state exists");
+    }
+    return *current;
+}
+
+bool Input::HasCurrent() { return current != nullptr; }
+
+void Input::Update() {
+    AgeFrame();
+    for (IInputSource* source : sources_) {
+        source->Poll(*this);
+    }
+}
+
+void Input::AddSource(IInputSource& source) { sources_.push_back(&source); }
+
+void Input::RemoveSource(IInputSource& source) { std::erase(sources_, &source); }
+
+void Input::AgeFrame() {
+    down_.reset();
+    up_.reset();
+    mouseDown_.fill(false);
+    mouseUp_.fill(false);
+    std::erase_if(touches_, [](const Touch& touch) {
+        return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    });
+    for (Touch& touch : touches_) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = glm::vec2(0.0f);
+    }
+    // A finger that went down and up within one frame was reported as began; it ends now, so
+    // neither its press nor its lift is lost.
+    for (int fingerId : liftNextFrame_) {
+        if (Touch* touch = FindTouch(fingerId)) {
+            touch->phase = TouchPhase::Ended;
+        }
+    }
+    liftNextFrame_.clear();
+}
+
+bool Input::GetMouseButton(int button) const {
+    CheckButton(button);
+    return mouseHeld_[button];
+}
+
+bool Input::GetMouseButtonDown(int button) const {
+    CheckButton(button);
+    return mouseDown_[button];
+}
+
+bool Input::GetMouseButtonUp(int button) const {
+    CheckButton(button);
+    return mouseUp_[button];
+}
+
+const Touch& Input::GetTouch(int index) const {
+    if (index < 0 || index >= touchCount()) {
+        throw std::out_of_range("touch index " + std::to_string(index) + " of " +
+                                std::to_string(touchCount()));
+    }
+    return touches_[index];
+}
+
+void Input::FeedKey(KeyCode key, bool down) {
+    if (key == KeyCode::None || key == KeyCode::Count) {
+        return;
+    }
+    const std::size_t i = Index(key);
+    if (down && !held_[i]) {
+        down_[i] = true;
+    } else if (!down && held_[i]) {
+        up_[i] = true;
+    }
+    held_[i] = down;
+}
+
+void Input::FeedPointer(const glm::vec2& position) { mousePosition_ = position; }
+
+void Input::FeedMouseButton(int button, bool down) {
+    CheckButton(button);
+    if (down && !mouseHeld_[button]) {
+        mouseDown_[button] = true;
+    } else if (!down && mouseHeld_[button]) {
+        mouseUp_[button] = true;
+    }
+    mouseHeld_[button] = down;
+}
+
+Touch* Input::FindTouch(int fingerId) {
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& touch) { return touch.fingerId == fingerId; });
+    return it == touches_.end() ? nullptr : &*it;
+}
+
+void Input::FeedTouchDown(int fingerId, const glm::vec2& position) {
+    touchSeen_ = true;
+    if (FindTouch(fingerId) != nullptr) {
+        return;  // a repeated down of a finger already down is not a new finger
+    }
+    if (!multiTouchEnabled_ && !touches_.empty()) {
+        return;
+    }
+    touches_.push_back(Touch{fingerId, position, glm::vec2(0.0f), TouchPhase::Began});
+}
+
+void Input::FeedTouchMove(int fingerId, const glm::vec2& position) {
+    Touch* touch = FindTouch(fingerId);
+    if (touch == nullptr || touch->phase == TouchPhase::Ended ||
+        touch->phase == TouchPhase::Canceled) {
+        return;
+    }
+    touch->deltaPosition += position - touch->position;
+    touch->position = position;
+    if (touch->phase != TouchPhase::Began) {
+        touch->phase = TouchPhase::Moved;
+    }
+}
+
+void Input::FeedTouchUp(int fingerId, const glm::vec2& position) {
+    Touch* touch = FindTouch(fingerId);
+    if (touch == nullptr) {
+        return;
+    }
+    touch->deltaPosition += position - touch->position;
+    touch->position = position;
+    if (touch->phase == TouchPhase::Began) {
+        liftNextFrame_.push_back(fingerId);
+    } else {
+        touch->phase = TouchPhase::Ended;
+    }
+}
+
+void Input::FeedTouchCancel(int fingerId) {
+    if (Touch* touch = FindTouch(fingerId)) {
+        std::erase(liftNextFrame_, fingerId);
+        touch->phase = TouchPhase::Canceled;
+    }
+}
+
+void Input::ReleaseAll() {
+    for (std::size_t i = 0; i < kKeyCodeCount; ++i) {
+        if (held_[i]) {
+            FeedKey(static_cast<KeyCode>(i), false);
+        }
+    }
+    for (int button = 0; button < kMouseButtonCount; ++button) {
+        FeedMouseButton(button, false);
+    }
+    for (Touch& touch : touches_) {
+        FeedTouchCancel(touch.fingerId);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,101 @@
+// The input state of the current frame: pointer, mouse buttons, touches with phases and keys.
+// Start with `GetKeyDown`, `GetMouseButtonDown` and `GetTouch`. Each frame `Update` ages the
+// previous frame's state and polls every source (the window, or a `SyntheticInput`); sources
+// feed it through the [SECTION] Feeding calls.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <bitset>
+#include <vector>
+
+#include "engine/input/IInputSource.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
+namespace Engine {
+
+class Input {
+public:
+    /// Number of mouse buttons tracked: 0 left (the primary pointer), 1 right, 2 middle.
+    static constexpr int kMouseButtonCount = 3;
+
+    Input();
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    /// The input state created last and still alive; std::logic_error when there is none.
+    static Input& Current();
+    static bool HasCurrent();
+
+    // [SECTION] Frame
+    /// Ages last frame's events (down/up flags, touch phases), then polls every source.
+    void Update();
+    /// Adds a source polled by `Update`; not owned, must outlive its registration.
+    void AddSource(IInputSource& source);
+    void RemoveSource(IInputSource& source);
+
+    // [SECTION] Keys
+    /// Held this frame (including the frame it went down).
+    bool GetKey(KeyCode key) const { return held_[Index(key)]; }
+    /// Went down this frame.
+    bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }
+    /// Went up this frame.
+    bool GetKeyUp(KeyCode key) const { return up_[Index(key)]; }
+    bool anyKey() const { return held_.any(); }
+    bool anyKeyDown() const { return down_.any(); }
+
+    // [SECTION] Pointer
+    /// Pointer position in screen pixels, origin bottom left, y up; z is 0.
+    glm::vec3 mousePosition() const { return glm::vec3(mousePosition_, 0.0f); }
+    /// std::out_of_range outside 0 .. kMouseButtonCount - 1, as for the two below.
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+
+    // [SECTION] Touches
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    /// Touch by index in the order the fingers went down; std::out_of_range past touchCount.
+    const Touch& GetTouch(int index) const;
+    const std::vector<Touch>& touches() const { return touches_; }
+    /// With multi-touch off only the first finger down is reported until it lifts.
+    bool multiTouchEnabled() const { return multiTouchEnabled_; }
+    void multiTouchEnabled_set(bool value) { multiTouchEnabled_ = value; }
+    /// True once any touch event arrived (a touch screen is in use).
+    bool touchSupported() const { return touchSeen_; }
+
+    // [SECTION] Feeding, called by input sources during `Poll`
+    void FeedKey(KeyCode key, bool down);
+    /// Pointer moved to a screen position (pixels, origin bottom left).
+    void FeedPointer(const glm::vec2& position);
+    void FeedMouseButton(int button, bool down);
+    void FeedTouchDown(int fingerId, const glm::vec2& position);
+    void FeedTouchMove(int fingerId, const glm::vec2& position);
+    void FeedTouchUp(int fingerId, const glm::vec2& position);
+    void FeedTouchCancel(int fingerId);
+    /// Lifts every key, button and finger at once (the window lost focus).
+    void ReleaseAll();
+
+private:
+    static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    Touch* FindTouch(int fingerId);
+    void AgeFrame();
+
+    std::bitset<kKeyCodeCount> held_;
+    std::bitset<kKeyCodeCount> down_;
+    std::bitset<kKeyCodeCount> up_;
+    glm::vec2 mousePosition_{0.0f};
+    std::array<bool, kMouseButtonCount> mouseHeld_{};
+    std::array<bool, kMouseButtonCount> mouseDown_{};
+    std::array<bool, kMouseButtonCount> mouseUp_{};
+    std::vector<Touch> touches_;
+    std::vector<int> liftNextFrame_;  // fingers that went down and up within one frame
+    std::vector<IInputSource*> sources_;
+    bool multiTouchEnabled_ = true;
+    bool touchSeen_ = false;
+    Input* previousCurrent_ = nullptr;
+};
+
+}  // namespace Engine

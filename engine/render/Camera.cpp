@@ -1,0 +1,57 @@
+#include "engine/render/Camera.h"
+
+#include <stdexcept>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/window/Screen.h"
+
+namespace Engine {
+
+void Camera::OnAttached() { RegisterRenderComponents(); }
+
+Camera* Camera::main(const Scene& scene) {
+    Camera* first = nullptr;
+    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
+        if (!camera->enabled()) {
+            continue;
+        }
+        if (camera->CompareTag(kMainCameraTag)) {
+            return camera;
+        }
+        if (first == nullptr) {
+            first = camera;
+        }
+    }
+    return first;
+}
+
+Camera* Camera::main() { return main(Runtime::Current().scene()); }
+
+void Camera::fieldOfView_set(float degrees) {
+    if (!(degrees > 0.0f && degrees < 180.0f)) {
+        throw std::invalid_argument("fieldOfView");
+    }
+    fieldOfView_ = degrees;
+}
+
+int Camera::pixelWidth() const { return Screen::width(); }
+
+int Camera::pixelHeight() const { return Screen::height(); }
+
+CameraView Camera::view() const {
+    CameraView view;
+    view.position = transform().position();
+    view.rotation = transform().rotation();
+    view.fieldOfView = fieldOfView_;
+    view.nearClipPlane = near_;
+    view.farClipPlane = far_;
+    view.orthographic = orthographic_;
+    view.orthographicSize = orthographicSize_;
+    view.pixelWidth = pixelWidth();
+    view.pixelHeight = pixelHeight();
+    return view;
+}
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+// Procedural meshes: ring segments (the tower's pieces), spheres, boxes and quads.
+// Start with `Meshes::RingSegment({...})`. Shapes are centred on the origin; angles are degrees
+// about +Y, 0 along +Z (forward), growing toward +X, so a node turned by a degrees about its up
+// axis turns the segment by a.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+/// A slice of a thick ring around the Y axis, from y = -thickness/2 to +thickness/2.
+struct RingSegmentShape {
+    float innerRadius = 1.0f;
+    float outerRadius = 2.0f;
+    /// Where the segment starts, degrees.
+    float startAngle = 0.0f;
+    /// How far it runs, degrees, in (0, 360]; 360 gives a closed ring without end caps.
+    float spanAngle = 30.0f;
+    float thickness = 0.3f;
+    /// Largest angle of one facet of the curved walls, degrees.
+    float facetAngle = 5.0f;
+};
+
+class Meshes {
+public:
+    /// std::invalid_argument naming the field when radii, span, thickness or facet angle are
+    /// out of range (inner < 0, outer <= inner, span outside (0, 360], thickness <= 0,
+    /// facet angle <= 0).
+    static std::shared_ptr<Mesh> RingSegment(const RingSegmentShape& shape);
+    /// UV sphere; std::invalid_argument unless radius > 0, slices >= 3 and stacks >= 2.
+    static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int slices = 24, int stacks = 16);
+    /// Box of that size; std::invalid_argument ("size") unless every side is positive.
+    static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));
+    /// Quad in the XY plane facing -Z (toward a camera looking along +Z), uv 0..1.
+    static std::shared_ptr<Mesh> Quad(float width = 1.0f, float height = 1.0f);
+};
+
+}  // namespace Engine

@@ -1,0 +1,14 @@
+// Registers the rendering components with the component registry, so templates can name them
+// and objects carrying them can be copied. Start with `RegisterRenderComponents()` once at
+// start-up; attaching any renderer or camera also registers them.
+#pragma once
+
+namespace Engine {
+
+class ComponentRegistry;
+
+/// Registers MeshRenderer, SpriteRenderer, TrailRenderer, ParticleSystem, Camera and Light.
+void RegisterRenderComponents();
+void RegisterRenderComponents(ComponentRegistry& registry);
+
+}  // namespace Engine

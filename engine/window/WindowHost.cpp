@@ -1,0 +1,56 @@
+#include "engine/window/WindowHost.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/window/IWindow.h"
+#include "engine/window/Screen.h"
+
+namespace Engine {
+
+WindowHost::WindowHost(Runtime& runtime, IWindow& window, Input& input, IRenderer& renderer)
+    : runtime_(runtime), window_(window), input_(input), renderer_(renderer) {
+    input_.AddSource(window_);
+    startHook_ = runtime_.AddHook(FramePhase::FrameStart, [this] { BeginFrame(); });
+    renderHook_ = runtime_.AddHook(FramePhase::Render, [this] { EndFrame(); });
+}
+
+WindowHost::~WindowHost() {
+    runtime_.RemoveHook(startHook_);
+    runtime_.RemoveHook(renderHook_);
+    input_.RemoveSource(window_);
+    if (pausedScale_) {
+        runtime_.time().timeScale_set(*pausedScale_);
+    }
+}
+
+void WindowHost::BeginFrame() {
+    input_.Update();
+    // The screen is the window this host draws to, whatever another window reported.
+    Screen::size_set(window_.width(), window_.height());
+    if (window_.closeRequested()) {
+        runtime_.Quit();
+    }
+    // A minimised game must not run on unseen; the clock resumes at the scale it had.
+    if (window_.minimized() && !pausedScale_) {
+        pausedScale_ = runtime_.time().timeScale();
+        runtime_.time().timeScale_set(0.0f);
+    } else if (!window_.minimized() && pausedScale_) {
+        runtime_.time().timeScale_set(*pausedScale_);
+        pausedScale_.reset();
+    }
+}
+
+void WindowHost::EndFrame() {
+    if (window_.minimized()) {
+        return;
+    }
+    SceneRenderer::Render(runtime_.scene(), renderer_);
+    if (keepFrames_) {
+        lastFrame_ = renderer_.ReadPixels();
+    }
+    window_.SwapBuffers();
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+// Plugs a window, the input state and a renderer into a running engine: each frame starts by
+// polling the window's events into the input, and ends by drawing the scene and swapping.
+// While the window is minimised the game clock stands still and nothing is drawn; closing the
+// window ends `Runtime::RunRealtime`. Start with `WindowHost host(runtime, window, input, renderer)`.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+class Runtime;
+class IWindow;
+class Input;
+class IRenderer;
+
+class WindowHost {
+public:
+    WindowHost(Runtime& runtime, IWindow& window, Input& input, IRenderer& renderer);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    /// The picture of the frame drawn last, before it was swapped away; empty before the first.
+    const Image& lastFrame() const { return lastFrame_; }
+    /// Keeps a copy of every drawn frame for `lastFrame` (screenshots); costs a read-back.
+    void keepFrames_set(bool value) { keepFrames_ = value; }
+    /// True while the clock is held because the window is minimised.
+    bool paused() const { return pausedScale_.has_value(); }
+
+private:
+    void BeginFrame();
+    void EndFrame();
+
+    Runtime& runtime_;
+    IWindow& window_;
+    Input& input_;
+    IRenderer& renderer_;
+    int startHook_ = 0;
+    int renderHook_ = 0;
+    std::optional<float> pausedScale_;
+    bool keepFrames_ = false;
+    Image lastFrame_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+// The audio service: one music track and short effects from a pool of sources, an effects
+// switch and two volumes kept in the stored settings. Start with `PlayRandomPitch`; the
+// implementation is `Details::AudioService`.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace Quor::Audio {
+
+using ClipRef = std::shared_ptr<const Engine::AudioClip>;
+
+class IAudioService {
+public:
+    virtual ~IAudioService() = default;
+
+    /// Loads the effects switch and both volumes from the stored settings and applies them.
+    virtual void Initialize() = 0;
+    /// Plays the clip named `name` of the audio folder on the music source.
+    virtual void PlayMusic(std::string_view name, bool loop) = 0;
+    virtual void StopMusic() = 0;
+    /// Plays the named clip as an effect; with `force` the last source is taken when all play.
+    virtual void PlaySound(std::string_view name, bool force) = 0;
+    /// Plays `clip` as an effect at a random pitch, on a free source only.
+    virtual void PlayRandomPitch(const ClipRef& clip) = 0;
+    /// Plays one of `clips`, chosen at random, at a random pitch; nothing for an empty list.
+    virtual void PlayRandomSound(std::span<const ClipRef> clips) = 0;
+
+    virtual bool GetUseSFX() const = 0;
+    /// Sets and stores the effects switch; effects already playing go on.
+    virtual void SetUseSFX(bool bOK) = 0;
+    /// Effects volume, 0 to 1.
+    virtual float GetSfxVolume() const = 0;
+    /// Sets, stores and applies the effects volume.
+    virtual void SetSfxVolume(float volume) = 0;
+    virtual float GetMusicVolume() const = 0;
+    virtual void SetMusicVolume(float volume) = 0;
+};
+
+}  // namespace Quor::Audio

@@ -1,0 +1,157 @@
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/SyntheticInput.h"
+
+namespace {
+
+using Engine::Input;
+using Engine::KeyCode;
+using Engine::SyntheticInput;
+using Engine::TouchPhase;
+
+class InputTest : public ::testing::Test {
+protected:
+    InputTest() { input.AddSource(synthetic); }
+    Input input;
+    SyntheticInput synthetic;
+};
+
+TEST_F(InputTest, KeyIsDownForOneFrameAndHeldUntilReleased) {
+    synthetic.KeyDown(KeyCode::J);
+    synthetic.NextFrame();
+    synthetic.NextFrame();
+    synthetic.KeyUp(KeyCode::J);
+    struct Expected {
+        bool down, held, up;
+    };
+    const Expected frames[] = {{true, true, false}, {false, true, false}, {false, false, true}, {false, false, false}};
+    for (const Expected& e : frames) {
+        input.Update();
+        EXPECT_EQ(input.GetKeyDown(KeyCode::J), e.down);
+        EXPECT_EQ(input.GetKey(KeyCode::J), e.held);
+        EXPECT_EQ(input.GetKeyUp(KeyCode::J), e.up);
+    }
+    EXPECT_FALSE(input.GetKey(KeyCode::I));
+}
+
+TEST_F(InputTest, RepeatedKeyDownWhileHeldIsNotANewPress) {
+    input.FeedKey(KeyCode::LeftAlt, true);
+    input.Update();
+    input.FeedKey(KeyCode::LeftAlt, true);
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::LeftAlt));
+    EXPECT_TRUE(input.GetKey(KeyCode::LeftAlt));
+}
+
+TEST_F(InputTest, PrimaryButtonPressHoldAndRelease) {
+    synthetic.PointerDown({10.0f, 20.0f});
+    synthetic.NextFrame();
+    synthetic.PointerMove({30.0f, 20.0f});
+    synthetic.NextFrame();
+    synthetic.PointerUp();
+    input.Update();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_TRUE(input.GetMouseButton(0));
+    EXPECT_EQ(input.mousePosition(), glm::vec3(10.0f, 20.0f, 0.0f));
+    input.Update();
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    EXPECT_TRUE(input.GetMouseButton(0));
+    EXPECT_EQ(input.mousePosition().x, 30.0f);
+    input.Update();
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_FALSE(input.GetMouseButton(0));
+    EXPECT_THROW(input.GetMouseButton(3), std::out_of_range);
+}
+
+TEST_F(InputTest, TouchGoesThroughItsPhases) {
+    synthetic.TouchDown(0, {5.0f, 5.0f});
+    synthetic.NextFrame();
+    synthetic.NextFrame();
+    synthetic.TouchMove(0, {9.0f, 8.0f});
+    synthetic.NextFrame();
+    synthetic.TouchUp(0, {9.0f, 8.0f});
+    const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved, TouchPhase::Ended};
+    for (TouchPhase phase : phases) {
+        input.Update();
+        ASSERT_EQ(input.touchCount(), 1);
+        EXPECT_EQ(input.GetTouch(0).phase, phase);
+    }
+    EXPECT_EQ(input.GetTouch(0).position, glm::vec2(9.0f, 8.0f));
+    input.Update();
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_THROW(input.GetTouch(0), std::out_of_range);
+}
+
+TEST_F(InputTest, MovedTouchReportsItsDelta) {
+    synthetic.TouchDown(3, {0.0f, 0.0f});
+    synthetic.NextFrame();
+    synthetic.TouchMove(3, {4.0f, 0.0f});
+    synthetic.TouchMove(3, {6.0f, 2.0f});
+    input.Update();
+    input.Update();
+    EXPECT_EQ(input.GetTouch(0).fingerId, 3);
+    EXPECT_EQ(input.GetTouch(0).deltaPosition, glm::vec2(6.0f, 2.0f));
+    input.Update();
+    EXPECT_EQ(input.GetTouch(0).deltaPosition, glm::vec2(0.0f));
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
+}
+
+TEST_F(InputTest, TapWithinOneFrameIsSeenAsBeganThenEnded) {
+    synthetic.TouchDown(0, {1.0f, 1.0f});
+    synthetic.TouchUp(0, {1.0f, 1.0f});
+    input.Update();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    input.Update();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    input.Update();
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(InputTest, CancelledTouchIsNotALift) {
+    synthetic.TouchDown(0, {1.0f, 1.0f});
+    synthetic.NextFrame();
+    synthetic.TouchCancel(0);
+    input.Update();
+    input.Update();
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
+    input.multiTouchEnabled_set(false);
+    synthetic.TouchDown(0, {1.0f, 1.0f});
+    synthetic.TouchDown(1, {2.0f, 2.0f});
+    input.Update();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 0);
+
+    input.multiTouchEnabled_set(true);
+    synthetic.TouchDown(2, {3.0f, 3.0f});
+    input.Update();
+    EXPECT_EQ(input.touchCount(), 2);
+}
+
+TEST_F(InputTest, ReleaseAllLiftsKeysButtonsAndFingers) {
+    input.FeedKey(KeyCode::A, true);
+    input.FeedMouseButton(0, true);
+    input.FeedTouchDown(0, {0.0f, 0.0f});
+    input.Update();
+    input.ReleaseAll();
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::A));
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST(InputCurrent, IsTheLatestLivingInput) {
+    Input outer;
+    EXPECT_EQ(&Input::Current(), &outer);
+    {
+        Input inner;
+        EXPECT_EQ(&Input::Current(), &inner);
+    }
+    EXPECT_EQ(&Input::Current(), &outer);
+}
+
+}  // namespace
