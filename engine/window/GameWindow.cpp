@@ -32,11 +32,16 @@ GameWindow::GameWindow(Runtime& runtime, GameWindowSettings settings)
     if (headless_ && wantsPicture) {
         throw std::invalid_argument("screenshot: a headless run draws nothing to save");
     }
-    if (!headless_) {
-        if (wantsPicture && !HasDisplay()) {
+    if (!headless_ && !HasDisplay()) {
+        if (wantsPicture) {
             // A picture needs no screen: the offscreen driver gives a context of its own.
             setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        } else {
+            Log::Warning(kTag, "no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
+            headless_ = true;
         }
+    }
+    if (!headless_) {
         try {
             WindowSettings windowSettings = settings_.window;
             windowSettings.hidden = windowSettings.hidden || wantsPicture;

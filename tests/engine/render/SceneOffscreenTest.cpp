@@ -21,9 +21,9 @@ protected:
     Image DrawOneFrame(Testing::OffscreenContext& gl) {
         Engine::Input input;
         Engine::WindowHost host(runtime(), *gl.window, input, *gl.renderer);
-        host.keepFrames_set(true);
+        host.CaptureNextFrame();
         Step();
-        return host.lastFrame();
+        return host.capturedFrame();
     }
     Engine::Camera& AddCamera() {
         auto& object = scene().CreateGameObject("Camera");
