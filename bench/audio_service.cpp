@@ -8,43 +8,36 @@
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/audio/details/AudioService.h"
-#include "framework/platform/IStoredSettings.h"
 #include "framework/resource/details/ResourceService.h"
 
 namespace {
 
 std::atomic<long> allocations{0};
 
-class NoSettings final : public Quor::Platform::IStoredSettings {
-public:
-    std::int32_t GetInt(std::string_view, std::int32_t fallback) const override { return fallback; }
-    void SetInt(std::string_view, std::int32_t) override {}
-    float GetFloat(std::string_view, float fallback) const override { return fallback; }
-    void SetFloat(std::string_view, float) override {}
-    bool HasKey(std::string_view) const override { return false; }
-    void DeleteKey(std::string_view) override {}
-    void Save() override {}
-};
-
 // The service over the game's own sounds, on the null backend with a clock the benchmark sets.
 struct Rig {
     double now = 0;
-    NoSettings settings;
+    Engine::Runtime runtime{
+        Engine::RuntimeOptions{std::filesystem::temp_directory_path() / "ringfall-bench-audio"}};
     Engine::AudioSystem system{std::make_unique<Engine::NullAudioBackend>([this] { return now; })};
     std::unique_ptr<Quor::Resource::Details::ResourceService> resources;
     std::unique_ptr<Quor::Audio::Details::AudioService> service;
     Quor::Audio::ClipRef clip;
 
     Rig() {
-        auto store = std::make_shared<Engine::AssetStore>(std::filesystem::path(__FILE__).parent_path() / "../assets");
+        auto store = std::make_shared<Engine::AssetStore>(
+            std::filesystem::path(__FILE__).parent_path() / "../assets");
         Engine::RegisterAudioAssets(*store);
-        resources = std::make_unique<Quor::Resource::Details::ResourceService>(store, Quor::Resource::ResourceSetting{});
+        resources = std::make_unique<Quor::Resource::Details::ResourceService>(
+            store, Quor::Resource::ResourceSetting{});
         Quor::Audio::AudioSetting setting;
         setting.audioDir = "Audios/";
         setting.mixer = store->Load<Engine::AudioMixer>("Audios/Main");
-        service = std::make_unique<Quor::Audio::Details::AudioService>(setting, *resources, settings, system);
+        service = std::make_unique<Quor::Audio::Details::AudioService>(setting, *resources, runtime,
+                                                                       system);
         clip = service->audioClips().at("pad_break");
     }
 };
@@ -56,8 +49,8 @@ void BM_PlayRandomPitchFreePool(benchmark::State& state) {
         rig.now += 10;  // everything played before has finished
         rig.service->PlayRandomPitch(rig.clip);
     }
-    state.counters["allocs_per_play"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_play"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PlayRandomPitchFreePool);
 
@@ -81,8 +74,8 @@ void BM_PlaySoundSameClipRestart(benchmark::State& state) {
         rig.now += 10;
         rig.service->PlaySound(rig.clip, false);
     }
-    state.counters["allocs_per_play"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_play"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PlaySoundSameClipRestart);
 
@@ -98,9 +91,21 @@ void* Allocate(std::size_t size) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

@@ -1,7 +1,8 @@
 // Synthesises the game's sound effects into a folder as Ogg Vorbis files (mono, 44.1 kHz):
 //   synth_sounds assets/Audios
 // Every sound is built from sines and noise under an envelope that rises from and falls to
-// silence, so no sound starts or ends with a click. The output is the same on every run.
+// silence, so no sound starts or ends with a click. The samples are the same on every run
+// (only the random serial number of each Ogg stream changes).
 #include <fmt/format.h>
 #include <sndfile.h>
 
@@ -40,8 +41,9 @@ private:
 double Edges(double t, double length, double attack, double release) {
     double in = t < attack ? 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack) : 1.0;
     double left = length - t;
-    double out = left < release ? 0.5 - 0.5 * std::cos(std::numbers::pi * std::max(left, 0.0) / release)
-                                : 1.0;
+    double out = left < release
+                     ? 0.5 - 0.5 * std::cos(std::numbers::pi * std::max(left, 0.0) / release)
+                     : 1.0;
     return in * out;
 }
 
@@ -116,7 +118,8 @@ double Bell(double t, double start, double frequency) {
     double strike = local < 0.004 ? local / 0.004 : 1.0;
     double ring = std::exp(-local * 6);
     return strike * ring *
-           (std::sin(kTwoPi * frequency * local) + 0.35 * std::sin(kTwoPi * 2.0 * frequency * local) +
+           (std::sin(kTwoPi * frequency * local) +
+            0.35 * std::sin(kTwoPi * 2.0 * frequency * local) +
             0.12 * std::sin(kTwoPi * 3.01 * frequency * local) * std::exp(-local * 10));
 }
 
@@ -162,7 +165,9 @@ Samples ButtonClick() {
 // A falling, wobbling tone for the end of a run.
 Samples Death() {
     const double length = 0.95;
-    Sweep tone([](double t) { return (440 * std::exp(-t * 1.6)) * (1 + 0.03 * std::sin(kTwoPi * 7 * t)); });
+    Sweep tone([](double t) {
+        return (440 * std::exp(-t * 1.6)) * (1 + 0.03 * std::sin(kTwoPi * 7 * t));
+    });
     Sweep under([](double t) { return 0.5 * 440 * std::exp(-t * 1.6); });
     return Render(length, [&](double t, int) {
         double envelope = std::exp(-t * 1.8) * Edges(t, length, 0.01, 0.25);
@@ -196,7 +201,8 @@ bool Write(const std::filesystem::path& path, Samples samples) {
     }
     double quality = 0.6;
     sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
-    sf_count_t written = sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_count_t written =
+        sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
     sf_close(file);
     if (written != static_cast<sf_count_t>(samples.size())) {
         std::fprintf(stderr, "synth_sounds: %s: short write\n", path.string().c_str());
@@ -217,15 +223,16 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::fprintf(stderr, "synth_sounds: %s: %s\n", folder.string().c_str(), error.message().c_str());
+        std::fprintf(stderr, "synth_sounds: %s: %s\n", folder.string().c_str(),
+                     error.message().c_str());
         return 1;
     }
     struct Sound {
         const char* name;
         Samples (*make)();
     };
-    const Sound sounds[] = {{"ball_bounce", &BallBounce}, {"pad_break", &PadBreak},
-                            {"fever_ready", &FeverReady}, {"fever_on", &FeverOn},
+    const Sound sounds[] = {{"ball_bounce", &BallBounce},   {"pad_break", &PadBreak},
+                            {"fever_ready", &FeverReady},   {"fever_on", &FeverOn},
                             {"button_click", &ButtonClick}, {"death", &Death}};
     bool ok = true;
     for (const Sound& sound : sounds) {

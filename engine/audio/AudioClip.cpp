@@ -23,7 +23,7 @@ sf_count_t ReaderLength(void* user) {
 
 sf_count_t ReaderSeek(sf_count_t offset, int whence, void* user) {
     auto& reader = *static_cast<MemoryReader*>(user);
-    sf_count_t base = whence == SEEK_CUR ? reader.position
+    sf_count_t base = whence == SEEK_CUR   ? reader.position
                       : whence == SEEK_END ? static_cast<sf_count_t>(reader.bytes.size())
                                            : 0;
     sf_count_t target = base + offset;
@@ -38,19 +38,28 @@ sf_count_t ReaderRead(void* destination, sf_count_t count, void* user) {
     auto& reader = *static_cast<MemoryReader*>(user);
     sf_count_t left = static_cast<sf_count_t>(reader.bytes.size()) - reader.position;
     sf_count_t taken = count < left ? count : left;
-    std::memcpy(destination, reader.bytes.data() + reader.position, static_cast<std::size_t>(taken));
+    std::memcpy(destination, reader.bytes.data() + reader.position,
+                static_cast<std::size_t>(taken));
     reader.position += taken;
     return taken;
 }
 
-sf_count_t ReaderWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t ReaderWrite(const void*, sf_count_t, void*) {
+    return 0;
+}
 
-sf_count_t ReaderTell(void* user) { return static_cast<MemoryReader*>(user)->position; }
+sf_count_t ReaderTell(void* user) {
+    return static_cast<MemoryReader*>(user)->position;
+}
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<std::int16_t> samples)
-    : name_(std::move(name)), channels_(channels), frequency_(frequency), samples_(std::move(samples)) {
+AudioClip::AudioClip(std::string name, int channels, int frequency,
+                     std::vector<std::int16_t> samples)
+    : name_(std::move(name)),
+      channels_(channels),
+      frequency_(frequency),
+      samples_(std::move(samples)) {
     if (channels_ != 1 && channels_ != 2) {
         throw std::invalid_argument(
             fmt::format("audio clip '{0}': {1} channels, only 1 or 2 can play", name_, channels_));
@@ -78,13 +87,14 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::byte> encoded,
     }
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> closer(file, &sf_close);
     if (info.channels != 1 && info.channels != 2) {
-        throw std::runtime_error(
-            fmt::format("{0}: {1} channels, only mono and stereo sounds can play", origin, info.channels));
+        throw std::runtime_error(fmt::format(
+            "{0}: {1} channels, only mono and stereo sounds can play", origin, info.channels));
     }
     std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames * info.channels));
     sf_count_t read = sf_readf_short(file, samples.data(), info.frames);
     if (read < 0) {
-        throw std::runtime_error(fmt::format("{0}: decoding failed ({1})", origin, sf_strerror(file)));
+        throw std::runtime_error(
+            fmt::format("{0}: decoding failed ({1})", origin, sf_strerror(file)));
     }
     samples.resize(static_cast<std::size_t>(read * info.channels));
     return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate,

@@ -21,8 +21,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::shared_ptr<AudioMixerGroup> FindGroup(const std::vector<std::shared_ptr<AudioMixerGroup>>& groups,
-                                           std::string_view name) {
+std::shared_ptr<AudioMixerGroup> FindGroup(
+    const std::vector<std::shared_ptr<AudioMixerGroup>>& groups, std::string_view name) {
     for (const auto& group : groups) {
         if (group->name() == name) {
             return group;

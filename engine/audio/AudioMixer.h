@@ -34,7 +34,8 @@ public:
     void ExposeParameter(std::string name, std::shared_ptr<AudioMixerGroup> group);
 
     /// Groups whose path ("Master/Sfx") contains `subPath`, in the order they were added.
-    std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
+    std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(
+        std::string_view subPath) const;
 
     /// Sets an exposed parameter in decibels; false (and nothing changes) when there is none.
     bool SetFloat(std::string_view name, float value);

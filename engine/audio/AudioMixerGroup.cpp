@@ -22,7 +22,9 @@ AudioMixerGroup::~AudioMixerGroup() {
     }
 }
 
-std::string AudioMixerGroup::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string AudioMixerGroup::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
 
 void AudioMixerGroup::volumeDb_set(float volumeDb) {
     volumeDb_ = volumeDb;
@@ -38,9 +40,13 @@ float AudioMixerGroup::DecibelsToGain(float decibels) {
     return decibels <= -80.0f ? 0.0f : std::pow(10.0f, decibels / 20.0f);
 }
 
-void AudioMixerGroup::Attach(AudioSource* source) { sources_.push_back(source); }
+void AudioMixerGroup::Attach(AudioSource* source) {
+    sources_.push_back(source);
+}
 
-void AudioMixerGroup::Detach(AudioSource* source) { std::erase(sources_, source); }
+void AudioMixerGroup::Detach(AudioSource* source) {
+    std::erase(sources_, source);
+}
 
 void AudioMixerGroup::Reapply() const {
     for (AudioSource* source : sources_) {

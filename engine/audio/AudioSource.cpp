@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+
 namespace Engine {
 namespace {
 
@@ -10,7 +12,26 @@ constexpr float kMinimumPitch = 0.01f;
 
 }  // namespace
 
-AudioSource::AudioSource(AudioSystem& system) : voice_(system.backend().CreateVoice()) {}
+AudioSource::AudioSource(AudioSystem& system)
+    : system_(&system), voice_(system.backend().CreateVoice()) {}
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other),
+      system_(other.system_),
+      voice_(system_->backend().CreateVoice()),
+      playOnAwake_(other.playOnAwake_) {
+    clip_set(other.clip_);
+    pitch_set(other.pitch_);
+    loop_set(other.loop_);
+    volume_ = other.volume_;
+    outputAudioMixerGroup_set(other.group_);
+}
+
+void AudioSource::OnAttached() {
+    if (playOnAwake_ && clip_ && gameObject().activeInHierarchy()) {
+        Play();
+    }
+}
 
 AudioSource::~AudioSource() {
     if (group_) {
@@ -55,14 +76,24 @@ void AudioSource::Play() {
     }
 }
 
-void AudioSource::Stop() { voice_->Stop(); }
+void AudioSource::Stop() {
+    voice_->Stop();
+}
 
-void AudioSource::Pause() { voice_->Pause(); }
+void AudioSource::Pause() {
+    voice_->Pause();
+}
 
-void AudioSource::UnPause() { voice_->Resume(); }
+void AudioSource::UnPause() {
+    voice_->Resume();
+}
 
-float AudioSource::effectiveGain() const { return group_ ? volume_ * group_->gain() : volume_; }
+float AudioSource::effectiveGain() const {
+    return group_ ? volume_ * group_->gain() : volume_;
+}
 
-void AudioSource::ApplyGain() { voice_->SetGain(effectiveGain()); }
+void AudioSource::ApplyGain() {
+    voice_->SetGain(effectiveGain());
+}
 
 }  // namespace Engine

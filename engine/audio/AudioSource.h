@@ -1,5 +1,6 @@
 // Plays one clip at a time: pitch, volume, looping, routing to a mixer group, and its transport
-// (Play, Stop, Pause, UnPause). Start with `clip_set` and `Play`.
+// (Play, Stop, Pause, UnPause). Start with `clip_set` and `Play`. A component: add it to a scene
+// object with `AddComponent<AudioSource>()`, or keep one on its own.
 #pragma once
 
 #include <memory>
@@ -8,16 +9,17 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/IAudioVoice.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 
-class AudioSource {
+class AudioSource : public Component {
 public:
     /// A stopped source with no clip, pitch 1, volume 1, not looping, unrouted.
     explicit AudioSource(AudioSystem& system = AudioSystem::Shared());
-    ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
-    AudioSource& operator=(const AudioSource&) = delete;
+    /// A stopped source with the same clip, settings and routing, on a voice of its own.
+    AudioSource(const AudioSource& other);
+    ~AudioSource() override;
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     /// Puts a clip on the source; a playing source stops.
@@ -34,7 +36,7 @@ public:
     bool loop() const { return loop_; }
     void loop_set(bool loop);
 
-    /// Kept for scene data: whether the source starts when its object is created.
+    /// Whether the source starts when it is attached to an active object with a clip.
     bool playOnAwake() const { return playOnAwake_; }
     void playOnAwake_set(bool playOnAwake) { playOnAwake_ = playOnAwake; }
 
@@ -57,10 +59,14 @@ public:
     /// The gain the backend applies: volume times the group's gain.
     float effectiveGain() const;
 
+protected:
+    void OnAttached() override;
+
 private:
     friend class AudioMixerGroup;
     void ApplyGain();
 
+    AudioSystem* system_;
     std::unique_ptr<IAudioVoice> voice_;
     std::shared_ptr<const AudioClip> clip_;
     std::shared_ptr<AudioMixerGroup> group_;

@@ -28,7 +28,9 @@ AudioSystem& AudioSystem::Shared() {
     return system;
 }
 
-void AudioSystem::UseSilence() { SilenceRequested() = true; }
+void AudioSystem::UseSilence() {
+    SilenceRequested() = true;
+}
 
 std::unique_ptr<IAudioBackend> AudioSystem::OpenBestBackend() {
     try {

@@ -2,23 +2,66 @@
 
 #include <stdexcept>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
+namespace {
+
+// Moves the SDK's video on by each frame's game time.
+class AdsClock final : public Behaviour {
+public:
+    explicit AdsClock(DesktopAdsSdk* sdk) : sdk(sdk) {}
+    void Update() override {
+        if (sdk != nullptr) {
+            sdk->Advance(time().deltaTime());
+        }
+    }
+    DesktopAdsSdk* sdk;
+};
+
+}  // namespace
 
 DesktopAdsSdk::DesktopAdsSdk(IAdScreen* screen) : screen_(screen) {}
+
+DesktopAdsSdk::~DesktopAdsSdk() {
+    if (auto* clock = static_cast<AdsClock*>(driver_.get())) {
+        clock->sdk = nullptr;
+    }
+}
+
+DesktopAdsSdk& DesktopAdsSdk::Platform() {
+    static DesktopAdsSdk sdk;
+    if (!sdk.driver_ && Runtime::HasCurrent()) {
+        sdk.DriveWith(Runtime::Current());
+    }
+    return sdk;
+}
+
+void DesktopAdsSdk::DriveWith(Runtime& runtime) {
+    if (auto* old = static_cast<AdsClock*>(driver_.get())) {
+        old->sdk = nullptr;
+    }
+    GameObject& holder = runtime.scene().CreateGameObject("_Ads");
+    runtime.scene().DontDestroyOnLoad(holder);
+    driver_ = WeakRef<Behaviour>(holder.AddComponent<AdsClock>(this));
+}
 
 void DesktopAdsSdk::Initialize(std::string_view gameId) {
     initialized_ = true;
     gameId_ = std::string(gameId);
-    Log::Info("Ads", "Desktop ads stand-in started for game {0}", gameId_.empty() ? "(no id)" : gameId_);
+    Log::Info("Ads", "Desktop ads stand-in started for game {0}",
+              gameId_.empty() ? "(no id)" : gameId_);
 }
 
 bool DesktopAdsSdk::IsReady(std::string_view placementId) {
     return initialized_ && !showing() && !placementId.empty();
 }
 
-void DesktopAdsSdk::Show(std::string_view placementId, std::function<void(AdsShowResult)> onComplete) {
+void DesktopAdsSdk::Show(std::string_view placementId,
+                         std::function<void(AdsShowResult)> onComplete) {
     if (!onComplete) {
         throw std::invalid_argument("onComplete");
     }

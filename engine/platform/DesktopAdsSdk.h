@@ -1,15 +1,19 @@
 // The desktop ads SDK: a rewarded-video stand-in that "plays" for a few seconds of game time,
-// can be skipped, and reports its outcome exactly once. Start with `Show`, then call `Advance`
-// every frame with the frame time and `Skip` when the player asks to skip.
+// can be skipped, and reports its outcome exactly once. Start with `Show`; the video moves on
+// with `Advance` (every frame, from `DriveWith`) and ends early with `Skip`.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "engine/core/WeakRef.h"
 #include "engine/platform/IAdScreen.h"
 #include "engine/platform/IAdsSdk.h"
 
 namespace Engine {
+
+class Runtime;
+class Behaviour;
 
 class DesktopAdsSdk final : public IAdsSdk {
 public:
@@ -20,6 +24,16 @@ public:
 
     /// `screen` may be null: the video then plays without drawing anything.
     explicit DesktopAdsSdk(IAdScreen* screen = nullptr);
+    ~DesktopAdsSdk() override;
+    DesktopAdsSdk(const DesktopAdsSdk&) = delete;
+    DesktopAdsSdk& operator=(const DesktopAdsSdk&) = delete;
+
+    /// The program's ads SDK, driven by the running engine (see `DriveWith`).
+    static DesktopAdsSdk& Platform();
+
+    /// Advances the video by the game time of every frame of `runtime`, from a scene object
+    /// "_Ads" kept across scene loads.
+    void DriveWith(Runtime& runtime);
 
     void Initialize(std::string_view gameId) override;
     /// True once started and while no video is showing; any placement name but "" has a video.
@@ -36,7 +50,9 @@ public:
     const std::string& gameId() const { return gameId_; }
     bool showing() const { return static_cast<bool>(onComplete_); }
     float secondsLeft() const { return secondsLeft_; }
-    bool canSkip() const { return showing() && kVideoSeconds - secondsLeft_ >= kSkippableAfterSeconds; }
+    bool canSkip() const {
+        return showing() && kVideoSeconds - secondsLeft_ >= kSkippableAfterSeconds;
+    }
 
     /// Changes where the screen is drawn (null: nowhere).
     void screen_set(IAdScreen* screen) { screen_ = screen; }
@@ -45,6 +61,7 @@ private:
     void End(AdsShowResult result);
 
     IAdScreen* screen_;
+    WeakRef<Behaviour> driver_;
     bool initialized_ = false;
     std::string gameId_;
     std::string placement_;

@@ -13,7 +13,8 @@ namespace {
 constexpr std::int32_t kDefaultAmplitude = -1;
 
 [[noreturn]] void NoSuchMember(std::string_view owner, std::string_view member) {
-    throw std::runtime_error(fmt::format("{0} has no member {1} with these arguments", owner, member));
+    throw std::runtime_error(
+        fmt::format("{0} has no member {1} with these arguments", owner, member));
 }
 
 template <class T>
@@ -44,7 +45,9 @@ private:
 class Effect final : public DesktopObject {
 public:
     Effect(float strength, std::int64_t milliseconds)
-        : DesktopObject("android.os.VibrationEffect"), strength(strength), milliseconds(milliseconds) {}
+        : DesktopObject("android.os.VibrationEffect"),
+          strength(strength),
+          milliseconds(milliseconds) {}
     float strength;
     std::int64_t milliseconds;
 };
@@ -65,7 +68,8 @@ void CheckAmplitude(std::int32_t amplitude, bool zeroAllowed) {
 
 void CheckRepeat(std::int32_t repeat, std::size_t count) {
     if (repeat < -1 || repeat >= static_cast<std::int32_t>(count)) {
-        throw std::invalid_argument(fmt::format("repeat index {0} is outside the {1} timings", repeat, count));
+        throw std::invalid_argument(
+            fmt::format("repeat index {0} is outside the {1} timings", repeat, count));
     }
 }
 
@@ -78,7 +82,8 @@ std::shared_ptr<Effect> WaveformEffect(const std::vector<std::int64_t>& timings,
     float strongest = 0;
     for (std::size_t i = 0; i < timings.size(); ++i) {
         if (timings[i] < 0) {
-            throw std::invalid_argument(fmt::format("timing {0} at index {1} is negative", timings[i], i));
+            throw std::invalid_argument(
+                fmt::format("timing {0} at index {1} is negative", timings[i], i));
         }
         if (amplitudes[i] != 0 && timings[i] > 0) {
             start = start < 0 ? elapsed : start;
@@ -101,19 +106,22 @@ public:
         NoSuchMember(name(), field);
     }
 
-    AndroidValue CallStatic(std::string_view method, const std::vector<AndroidValue>& args) override {
+    AndroidValue CallStatic(std::string_view method,
+                            const std::vector<AndroidValue>& args) override {
         if (method == "createOneShot" && args.size() == 2 && Matches<std::int64_t>(args, 0) &&
             Matches<std::int32_t>(args, 1)) {
             auto milliseconds = std::get<std::int64_t>(args[0]);
             auto amplitude = std::get<std::int32_t>(args[1]);
             if (milliseconds <= 0) {
-                throw std::invalid_argument(fmt::format("timing {0} must be positive", milliseconds));
+                throw std::invalid_argument(
+                    fmt::format("timing {0} must be positive", milliseconds));
             }
             CheckAmplitude(amplitude, false);
-            return std::shared_ptr<IAndroidObject>(std::make_shared<Effect>(StrengthOf(amplitude), milliseconds));
+            return std::shared_ptr<IAndroidObject>(
+                std::make_shared<Effect>(StrengthOf(amplitude), milliseconds));
         }
-        if (method == "createWaveform" && args.size() == 2 && Matches<std::vector<std::int64_t>>(args, 0) &&
-            Matches<std::int32_t>(args, 1)) {
+        if (method == "createWaveform" && args.size() == 2 &&
+            Matches<std::vector<std::int64_t>>(args, 0) && Matches<std::int32_t>(args, 1)) {
             const auto& timings = std::get<std::vector<std::int64_t>>(args[0]);
             CheckRepeat(std::get<std::int32_t>(args[1]), timings.size());
             // Without amplitudes the steps alternate off and on, starting with off.
@@ -123,13 +131,14 @@ public:
             }
             return std::shared_ptr<IAndroidObject>(WaveformEffect(timings, amplitudes));
         }
-        if (method == "createWaveform" && args.size() == 3 && Matches<std::vector<std::int64_t>>(args, 0) &&
+        if (method == "createWaveform" && args.size() == 3 &&
+            Matches<std::vector<std::int64_t>>(args, 0) &&
             Matches<std::vector<std::int32_t>>(args, 1) && Matches<std::int32_t>(args, 2)) {
             const auto& timings = std::get<std::vector<std::int64_t>>(args[0]);
             const auto& amplitudes = std::get<std::vector<std::int32_t>>(args[1]);
             if (amplitudes.size() != timings.size()) {
-                throw std::invalid_argument(fmt::format("{0} timings but {1} amplitudes", timings.size(),
-                                                        amplitudes.size()));
+                throw std::invalid_argument(fmt::format("{0} timings but {1} amplitudes",
+                                                        timings.size(), amplitudes.size()));
             }
             for (std::int32_t amplitude : amplitudes) {
                 CheckAmplitude(amplitude, true);
@@ -158,16 +167,18 @@ public:
             Rumble(DesktopAndroidBridge::kDefaultStrength, std::get<std::int64_t>(args[0]));
             return {};
         }
-        if (method == "vibrate" && args.size() == 1 && Matches<std::shared_ptr<IAndroidObject>>(args, 0)) {
-            auto* effect = dynamic_cast<Effect*>(std::get<std::shared_ptr<IAndroidObject>>(args[0]).get());
+        if (method == "vibrate" && args.size() == 1 &&
+            Matches<std::shared_ptr<IAndroidObject>>(args, 0)) {
+            auto* effect =
+                dynamic_cast<Effect*>(std::get<std::shared_ptr<IAndroidObject>>(args[0]).get());
             if (effect == nullptr) {
                 throw std::invalid_argument("vibrate needs a VibrationEffect");
             }
             Rumble(effect->strength, effect->milliseconds);
             return {};
         }
-        if (method == "vibrate" && args.size() == 2 && Matches<std::vector<std::int64_t>>(args, 0) &&
-            Matches<std::int32_t>(args, 1)) {
+        if (method == "vibrate" && args.size() == 2 &&
+            Matches<std::vector<std::int64_t>>(args, 0) && Matches<std::int32_t>(args, 1)) {
             const auto& timings = std::get<std::vector<std::int64_t>>(args[0]);
             CheckRepeat(std::get<std::int32_t>(args[1]), timings.size());
             std::vector<std::int32_t> amplitudes(timings.size());
@@ -184,7 +195,8 @@ public:
 private:
     void Rumble(float strength, std::int64_t milliseconds) {
         if (milliseconds > 0 && strength > 0) {
-            motor_->Rumble(strength, static_cast<std::uint32_t>(std::min<std::int64_t>(milliseconds, UINT32_MAX)));
+            motor_->Rumble(strength, static_cast<std::uint32_t>(
+                                         std::min<std::int64_t>(milliseconds, UINT32_MAX)));
         }
     }
 
@@ -205,7 +217,8 @@ public:
 class Activity final : public DesktopObject {
 public:
     explicit Activity(std::shared_ptr<IRumbleMotor> motor)
-        : DesktopObject("android.app.Activity"), vibrator_(std::make_shared<Vibrator>(std::move(motor))) {}
+        : DesktopObject("android.app.Activity"),
+          vibrator_(std::make_shared<Vibrator>(std::move(motor))) {}
 
     AndroidValue Call(std::string_view method, const std::vector<AndroidValue>& args) override {
         if (method == "getSystemService" && args.size() == 1 && Matches<std::string>(args, 0)) {
@@ -223,7 +236,8 @@ private:
 
 }  // namespace
 
-DesktopAndroidBridge::DesktopAndroidBridge(std::shared_ptr<IRumbleMotor> motor) : motor_(std::move(motor)) {
+DesktopAndroidBridge::DesktopAndroidBridge(std::shared_ptr<IRumbleMotor> motor)
+    : motor_(std::move(motor)) {
     if (!motor_) {
         throw std::invalid_argument("motor");
     }
@@ -243,7 +257,9 @@ std::shared_ptr<IAndroidObject> DesktopAndroidBridge::FindClass(std::string_view
     throw std::runtime_error(fmt::format("class {0} is not known on this desktop", name));
 }
 
-void DesktopAndroidBridge::Vibrate() { motor_->Rumble(1.0f, kDefaultVibrationMs); }
+void DesktopAndroidBridge::Vibrate() {
+    motor_->Rumble(1.0f, kDefaultVibrationMs);
+}
 
 IAndroidBridge& IAndroidBridge::Platform() {
     static DesktopAndroidBridge bridge(std::make_shared<SdlControllerRumble>());

@@ -19,7 +19,8 @@ public:
     /// True when `placementId` has a video ready to show.
     virtual bool IsReady(std::string_view placementId) = 0;
     /// Shows the placement's video; `onComplete` is called exactly once, when it has ended.
-    virtual void Show(std::string_view placementId, std::function<void(AdsShowResult)> onComplete) = 0;
+    virtual void Show(std::string_view placementId,
+                      std::function<void(AdsShowResult)> onComplete) = 0;
 };
 
 }  // namespace Engine

@@ -30,7 +30,8 @@ public:
     /// Calls an instance method.
     virtual AndroidValue Call(std::string_view method, const std::vector<AndroidValue>& args) = 0;
     /// Calls a static method of a class.
-    virtual AndroidValue CallStatic(std::string_view method, const std::vector<AndroidValue>& args) = 0;
+    virtual AndroidValue CallStatic(std::string_view method,
+                                    const std::vector<AndroidValue>& args) = 0;
     /// Reads a static field of a class.
     virtual AndroidValue GetStatic(std::string_view field) = 0;
 };

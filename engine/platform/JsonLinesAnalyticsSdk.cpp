@@ -14,7 +14,8 @@ namespace Engine {
 JsonLinesAnalyticsSdk::JsonLinesAnalyticsSdk(std::filesystem::path file, Clock clock)
     : file_(std::move(file)), clock_(clock ? std::move(clock) : Clock(&UtcNow)) {}
 
-AnalyticsResult JsonLinesAnalyticsSdk::SendEvent(std::string_view name, std::optional<std::int32_t> levelIndex,
+AnalyticsResult JsonLinesAnalyticsSdk::SendEvent(std::string_view name,
+                                                 std::optional<std::int32_t> levelIndex,
                                                  const AnalyticsParameters& parameters) {
     if (name.empty()) {
         Log::Warning("Analytics", "An event without a name is not sent");
@@ -51,11 +52,13 @@ std::string JsonLinesAnalyticsSdk::UtcNow() {
     using namespace std::chrono;
     auto now = system_clock::now();
     std::time_t seconds = system_clock::to_time_t(now);
-    auto milliseconds = duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    auto milliseconds =
+        duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    return fmt::format("{0:04}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}.{6:03}Z", utc.tm_year + 1900, utc.tm_mon + 1,
-                       utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, milliseconds);
+    return fmt::format("{0:04}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}.{6:03}Z", utc.tm_year + 1900,
+                       utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                       milliseconds);
 }
 
 }  // namespace Engine

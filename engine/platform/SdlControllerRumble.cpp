@@ -11,7 +11,8 @@ namespace Engine {
 SdlControllerRumble::SdlControllerRumble() {
     initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!initialised_) {
-        Log::Warning("Platform", "No game controllers ({0}); vibration does nothing", SDL_GetError());
+        Log::Warning("Platform", "No game controllers ({0}); vibration does nothing",
+                     SDL_GetError());
     }
 }
 
@@ -54,7 +55,9 @@ void* SdlControllerRumble::Controller() {
     return nullptr;
 }
 
-bool SdlControllerRumble::Available() { return Controller() != nullptr; }
+bool SdlControllerRumble::Available() {
+    return Controller() != nullptr;
+}
 
 void SdlControllerRumble::Rumble(float strength, std::uint32_t milliseconds) {
     auto* controller = static_cast<SDL_GameController*>(Controller());

@@ -24,7 +24,8 @@ public:
     virtual void ShowInterstitial(std::function<void()> callback) = 0;
     /// Shows a rewarded video of `placementId` and reports how it ended through `callback`,
     /// exactly once. Throws std::invalid_argument ("callback") for an empty callback.
-    virtual void ShowVideo(std::string_view placementId, std::function<void(AdsResult)> callback) = 0;
+    virtual void ShowVideo(std::string_view placementId,
+                           std::function<void(AdsResult)> callback) = 0;
 };
 
 }  // namespace Quor::Ads

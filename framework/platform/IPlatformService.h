@@ -22,14 +22,18 @@ public:
     virtual void Authenticate(std::function<void(bool, const std::string&)> callback) = 0;
     virtual void ShowAchievementsUI() = 0;
     virtual void UnlockAchievement(std::string_view id, std::function<void(bool)> callback) = 0;
-    virtual void IncrementAchievement(std::string_view id, std::int32_t steps, std::function<void(bool)> callback) = 0;
+    virtual void IncrementAchievement(std::string_view id, std::int32_t steps,
+                                      std::function<void(bool)> callback) = 0;
     virtual bool IsAchievementUnlocked(std::string_view id) = 0;
     virtual void ResetAchievements() = 0;
     virtual void ShowLeaderboardUI() = 0;
-    virtual void ReportScore(std::string_view id, std::int64_t score, std::function<void(bool)> callback) = 0;
-    virtual void SelectNextRanker(std::string_view id, std::function<void(bool, const RankPlayer&)> callback) = 0;
-    virtual void GetNextRankers(std::string_view id,
-                                std::function<void(bool, const std::vector<RankPlayer>&)> callback) = 0;
+    virtual void ReportScore(std::string_view id, std::int64_t score,
+                             std::function<void(bool)> callback) = 0;
+    virtual void SelectNextRanker(std::string_view id,
+                                  std::function<void(bool, const RankPlayer&)> callback) = 0;
+    virtual void GetNextRankers(
+        std::string_view id,
+        std::function<void(bool, const std::vector<RankPlayer>&)> callback) = 0;
 };
 
 }  // namespace Quor::Platform

@@ -16,8 +16,9 @@ struct RankPlayer {
     std::int64_t score = 0;
 
     static constexpr auto Fields() {
-        return std::tuple{Base::Field("id", &RankPlayer::id), Base::Field("name", &RankPlayer::name),
-                          Base::Field("rank", &RankPlayer::rank), Base::Field("score", &RankPlayer::score)};
+        return std::tuple{
+            Base::Field("id", &RankPlayer::id), Base::Field("name", &RankPlayer::name),
+            Base::Field("rank", &RankPlayer::rank), Base::Field("score", &RankPlayer::score)};
     }
 
     friend bool operator==(const RankPlayer&, const RankPlayer&) = default;

@@ -17,14 +17,17 @@ std::string DescribeArgs(const std::vector<Engine::AndroidValue>& args) {
 
 class ScriptedObject final : public Engine::IAndroidObject {
 public:
-    ScriptedObject(ScriptedAndroidBridge& bridge, std::string name) : bridge_(bridge), name_(std::move(name)) {}
+    ScriptedObject(ScriptedAndroidBridge& bridge, std::string name)
+        : bridge_(bridge), name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
 
-    Engine::AndroidValue Call(std::string_view method, const std::vector<Engine::AndroidValue>& args) override {
+    Engine::AndroidValue Call(std::string_view method,
+                              const std::vector<Engine::AndroidValue>& args) override {
         bridge_.calls.push_back(fmt::format("{0}.{1}({2})", name_, method, DescribeArgs(args)));
         if (method == "getSystemService") {
-            return std::shared_ptr<Engine::IAndroidObject>(std::make_shared<ScriptedObject>(bridge_, "vibrator"));
+            return std::shared_ptr<Engine::IAndroidObject>(
+                std::make_shared<ScriptedObject>(bridge_, "vibrator"));
         }
         if (method == "hasVibrator") {
             return bridge_.hasVibrator;
@@ -35,16 +38,19 @@ public:
         return {};
     }
 
-    Engine::AndroidValue CallStatic(std::string_view method, const std::vector<Engine::AndroidValue>& args) override {
+    Engine::AndroidValue CallStatic(std::string_view method,
+                                    const std::vector<Engine::AndroidValue>& args) override {
         std::string call = fmt::format("{0}.{1}({2})", name_, method, DescribeArgs(args));
         bridge_.calls.push_back(call);
         if (method == "createOneShot") {
             auto amplitude = std::get<std::int32_t>(args.at(1));
-            if (amplitude != ScriptedAndroidBridge::kDefaultAmplitude && (amplitude < 1 || amplitude > 255)) {
+            if (amplitude != ScriptedAndroidBridge::kDefaultAmplitude &&
+                (amplitude < 1 || amplitude > 255)) {
                 throw std::invalid_argument("amplitude must be between 1 and 255");
             }
         }
-        return std::shared_ptr<Engine::IAndroidObject>(std::make_shared<ScriptedObject>(bridge_, call));
+        return std::shared_ptr<Engine::IAndroidObject>(
+            std::make_shared<ScriptedObject>(bridge_, call));
     }
 
     Engine::AndroidValue GetStatic(std::string_view field) override {
@@ -63,8 +69,13 @@ private:
 class VersionClass final : public Engine::IAndroidObject {
 public:
     explicit VersionClass(std::int32_t sdkInt) : sdkInt_(sdkInt) {}
-    Engine::AndroidValue Call(std::string_view, const std::vector<Engine::AndroidValue>&) override { return {}; }
-    Engine::AndroidValue CallStatic(std::string_view, const std::vector<Engine::AndroidValue>&) override { return {}; }
+    Engine::AndroidValue Call(std::string_view, const std::vector<Engine::AndroidValue>&) override {
+        return {};
+    }
+    Engine::AndroidValue CallStatic(std::string_view,
+                                    const std::vector<Engine::AndroidValue>&) override {
+        return {};
+    }
     Engine::AndroidValue GetStatic(std::string_view) override { return sdkInt_; }
 
 private:
@@ -73,7 +84,8 @@ private:
 
 }  // namespace
 
-ScriptedAndroidBridge::ScriptedAndroidBridge(std::optional<std::int32_t> sdkInt) : sdkInt_(sdkInt) {}
+ScriptedAndroidBridge::ScriptedAndroidBridge(std::optional<std::int32_t> sdkInt)
+    : sdkInt_(sdkInt) {}
 
 std::shared_ptr<Engine::IAndroidObject> ScriptedAndroidBridge::CurrentActivity() {
     return std::make_shared<ScriptedObject>(*this, "activity");
@@ -94,7 +106,9 @@ std::shared_ptr<Engine::IAndroidObject> ScriptedAndroidBridge::FindClass(std::st
     return found;
 }
 
-void ScriptedAndroidBridge::Vibrate() { calls.push_back("platform.Vibrate()"); }
+void ScriptedAndroidBridge::Vibrate() {
+    calls.push_back("platform.Vibrate()");
+}
 
 std::string ScriptedAndroidBridge::Describe(const Engine::AndroidValue& value) {
     struct Visitor {

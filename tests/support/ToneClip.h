@@ -10,7 +10,7 @@
 
 namespace Testing {
 
-std::shared_ptr<Engine::AudioClip> ToneClip(std::string name, float seconds, float frequency = 440.0f,
-                                            int sampleRate = 44100);
+std::shared_ptr<Engine::AudioClip> ToneClip(std::string name, float seconds,
+                                            float frequency = 440.0f, int sampleRate = 44100);
 
 }  // namespace Testing

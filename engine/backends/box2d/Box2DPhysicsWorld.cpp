@@ -15,12 +15,17 @@
 namespace Engine::Box2D {
 namespace {
 
-b2Vec2 ToB2(const glm::vec2& v) { return {v.x, v.y}; }
-glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(const glm::vec2& v) {
+    return {v.x, v.y};
+}
+glm::vec2 ToGlm(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 void CheckPositive(float value, const char* name) {
     if (!(value > 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(fmt::format("{0} must be positive and finite, got {1}", name, value));
+        throw std::invalid_argument(
+            fmt::format("{0} must be positive and finite, got {1}", name, value));
     }
 }
 
@@ -65,14 +70,16 @@ public:
     ~Collider() override { world_.DestroyBody(body_); }
 
     Pose2D pose() const override { return {ToGlm(body_->GetPosition()), body_->GetAngle()}; }
-    void pose_set(const Pose2D& value) override { body_->SetTransform(ToB2(value.position), value.angle); }
+    void pose_set(const Pose2D& value) override {
+        body_->SetTransform(ToB2(value.position), value.angle);
+    }
     bool isTrigger() const override { return fixture_->IsSensor(); }
     void isTrigger_set(bool value) override { fixture_->SetSensor(value); }
     int layer() const override { return layer_; }
     void layer_set(int value) override {
         if (value < 0 || value >= PhysicsConfig::kLayerCount) {
-            throw std::out_of_range(fmt::format("layer {0} is outside 0..{1}", value,
-                                                PhysicsConfig::kLayerCount - 1));
+            throw std::out_of_range(
+                fmt::format("layer {0} is outside 0..{1}", value, PhysicsConfig::kLayerCount - 1));
         }
         layer_ = value;
     }
@@ -83,7 +90,8 @@ public:
     const b2Transform& transform() const { return body_->GetTransform(); }
 
     static Collider* Of(const b2Fixture* fixture) {
-        return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetBody()->GetUserData().pointer);
+        return reinterpret_cast<Collider*>(
+            const_cast<b2Fixture*>(fixture)->GetBody()->GetUserData().pointer);
     }
 
 private:
@@ -101,7 +109,8 @@ struct Filter {
     const Collider* skip = nullptr;
 
     bool Accepts(const Collider* c) const {
-        return c != skip && (mask & (LayerMask{1} << c->layer())) != 0 && (hitTriggers || !c->isTrigger());
+        return c != skip && (mask & (LayerMask{1} << c->layer())) != 0 &&
+               (hitTriggers || !c->isTrigger());
     }
 };
 
@@ -123,12 +132,14 @@ public:
     RayQuery(const Filter& filter, float length, bool nearestOnly, std::span<PhysicsRayHit2D> out)
         : filter_(filter), length_(length), nearestOnly_(nearestOnly), out_(out) {}
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         Collider* collider = Collider::Of(fixture);
         if (!filter_.Accepts(collider)) {
             return -1.0f;
         }
-        const PhysicsRayHit2D hit{ToGlm(point), ToGlm(normal), fraction * length_, fraction, collider};
+        const PhysicsRayHit2D hit{ToGlm(point), ToGlm(normal), fraction * length_, fraction,
+                                  collider};
         if (nearestOnly_) {
             nearest = hit;
             found = true;
@@ -179,7 +190,8 @@ public:
         const Filter filter{layerMask, queriesHitTriggers_, nullptr};
         AabbQuery query([&](const b2Fixture& fixture) {
             Collider* collider = Collider::Of(&fixture);
-            if (filter.Accepts(collider) && b2TestOverlap(fixture.GetShape(), 0, &circle, 0, collider->transform(), at)) {
+            if (filter.Accepts(collider) &&
+                b2TestOverlap(fixture.GetShape(), 0, &circle, 0, collider->transform(), at)) {
                 results.push_back(collider);
             }
         });
@@ -189,8 +201,8 @@ public:
         world_.QueryAABB(&query, box);
     }
 
-    int RaycastAll(const glm::vec2& origin, const glm::vec2& direction, float maxDistance, LayerMask layerMask,
-                   std::span<PhysicsRayHit2D> results) const override {
+    int RaycastAll(const glm::vec2& origin, const glm::vec2& direction, float maxDistance,
+                   LayerMask layerMask, std::span<PhysicsRayHit2D> results) const override {
         const float length = RayLength(origin, maxDistance);
         if (!(length > 0.0f) || glm::length(direction) == 0.0f || results.empty()) {
             return 0;
@@ -200,8 +212,8 @@ public:
         return query.count;
     }
 
-    bool Raycast(const glm::vec2& origin, const glm::vec2& direction, float maxDistance, LayerMask layerMask,
-                 PhysicsRayHit2D& hit) const override {
+    bool Raycast(const glm::vec2& origin, const glm::vec2& direction, float maxDistance,
+                 LayerMask layerMask, PhysicsRayHit2D& hit) const override {
         hit = PhysicsRayHit2D{};
         const float length = RayLength(origin, maxDistance);
         if (!(length > 0.0f) || glm::length(direction) == 0.0f) {
@@ -215,8 +227,9 @@ public:
         return query.found;
     }
 
-    int CirclecastAll(const glm::vec2& origin, float radius, const glm::vec2& direction, float maxDistance,
-                      LayerMask layerMask, std::span<PhysicsRayHit2D> results) const override {
+    int CirclecastAll(const glm::vec2& origin, float radius, const glm::vec2& direction,
+                      float maxDistance, LayerMask layerMask,
+                      std::span<PhysicsRayHit2D> results) const override {
         CheckPositive(radius, "radius");
         b2CircleShape circle;
         circle.m_radius = radius;
@@ -243,8 +256,9 @@ private:
         return std::min(maxDistance, glm::length(farthest) + PhysicsConfig::kRayReachMargin);
     }
 
-    int ShapeCast(const b2Shape& shape, const b2Transform& start, const glm::vec2& direction, float maxDistance,
-                  const Filter& filter, std::span<PhysicsRayHit2D> results) const {
+    int ShapeCast(const b2Shape& shape, const b2Transform& start, const glm::vec2& direction,
+                  float maxDistance, const Filter& filter,
+                  std::span<PhysicsRayHit2D> results) const {
         const float length = RayLength(ToGlm(start.p), maxDistance);
         if (!(length > 0.0f) || glm::length(direction) == 0.0f || results.empty()) {
             return 0;
@@ -278,7 +292,8 @@ private:
                 if (!b2ShapeCast(&output, &input)) {
                     return;
                 }
-                hit = {ToGlm(output.point), ToGlm(output.normal), output.lambda * length, output.lambda, target};
+                hit = {ToGlm(output.point), ToGlm(output.normal), output.lambda * length,
+                       output.lambda, target};
             }
             results[static_cast<std::size_t>(count++)] = hit;
         });
@@ -296,6 +311,8 @@ private:
 
 namespace Engine {
 
-std::unique_ptr<IPhysicsWorld2D> CreateBox2DPhysicsWorld() { return std::make_unique<Box2D::Box2DWorld>(); }
+std::unique_ptr<IPhysicsWorld2D> CreateBox2DPhysicsWorld() {
+    return std::make_unique<Box2D::Box2DWorld>();
+}
 
 }  // namespace Engine

@@ -31,12 +31,14 @@ BulletBody* BodyOf(const btBroadphaseProxy* proxy) {
     return BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
-LayerMask LayerBit(int layer) { return LayerMask{1} << layer; }
+LayerMask LayerBit(int layer) {
+    return LayerMask{1} << layer;
+}
 
 void CheckLayer(int layer) {
     if (layer < 0 || layer >= PhysicsConfig::kLayerCount) {
-        throw std::out_of_range(fmt::format("layer {0} is outside 0..{1}", layer,
-                                            PhysicsConfig::kLayerCount - 1));
+        throw std::out_of_range(
+            fmt::format("layer {0} is outside 0..{1}", layer, PhysicsConfig::kLayerCount - 1));
     }
 }
 
@@ -46,7 +48,8 @@ bool IsIdentity(const Pose& pose) {
 
 void CheckPositive(float value, const char* name) {
     if (!(value > 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(fmt::format("{0} must be positive and finite, got {1}", name, value));
+        throw std::invalid_argument(
+            fmt::format("{0} must be positive and finite, got {1}", name, value));
     }
 }
 
@@ -99,7 +102,8 @@ private:
 /// unless one carries a trigger.
 class PairFilter final : public btOverlapFilterCallback {
 public:
-    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                 btBroadphaseProxy* proxy1) const override {
         const BulletBody* a = BodyOf(proxy0);
         const BulletBody* b = BodyOf(proxy1);
         if (a == nullptr || b == nullptr || a == b || (a->collideMask() & b->layerBits()) == 0) {
@@ -112,7 +116,8 @@ public:
 /// Object-level test shared by the queries: some collider on a wanted layer, and not only
 /// triggers when triggers are not wanted.
 bool BodyMayAnswer(const BulletBody* body, LayerMask mask, bool hitTriggers) {
-    return body != nullptr && (body->layerBits() & mask) != 0 && (hitTriggers || !body->allTriggers());
+    return body != nullptr && (body->layerBits() & mask) != 0 &&
+           (hitTriggers || !body->allTriggers());
 }
 
 bool ColliderAnswers(const BulletCollider* collider, LayerMask mask, bool hitTriggers) {
@@ -135,9 +140,11 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         return BodyMayAnswer(BodyOf(proxy), mask, hitTriggers);
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
         const BulletBody* body = BodyOf(result.m_collisionObject);
-        const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
+        const int child =
+            result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
         BulletCollider* collider = body->ColliderAt(child);
         if (!ColliderAnswers(collider, mask, hitTriggers)) {
             return m_closestHitFraction;
@@ -147,8 +154,8 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
                                      : result.m_collisionObject->getWorldTransform().getBasis() *
                                            result.m_hitNormalLocal;
         const float distance = result.m_hitFraction * length;
-        const PhysicsRayHit hit{origin + direction * distance, glm::normalize(ToGlm(normal)), distance,
-                                collider};
+        const PhysicsRayHit hit{origin + direction * distance, glm::normalize(ToGlm(normal)),
+                                distance, collider};
         m_collisionObject = result.m_collisionObject;
         if (nearestOnly) {
             nearest = hit;
@@ -171,14 +178,17 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
         return BodyMayAnswer(BodyOf(proxy), mask, hitTriggers);
     }
 
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* wrap0, int, int index0,
-                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* wrap0, int,
+                             int index0, const btCollisionObjectWrapper* wrap1, int,
+                             int index1) override {
         const bool probeFirst = wrap0->getCollisionObject() == probe;
-        const BulletBody* body = BodyOf(probeFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject());
-        BulletCollider* collider = body == nullptr ? nullptr : body->ColliderAt(probeFirst ? index1 : index0);
+        const BulletBody* body =
+            BodyOf(probeFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject());
+        BulletCollider* collider =
+            body == nullptr ? nullptr : body->ColliderAt(probeFirst ? index1 : index0);
         if (ColliderAnswers(collider, mask, hitTriggers) &&
-            std::find(results->begin() + static_cast<std::ptrdiff_t>(firstNew), results->end(), collider) ==
-                results->end()) {
+            std::find(results->begin() + static_cast<std::ptrdiff_t>(firstNew), results->end(),
+                      collider) == results->end()) {
             results->push_back(collider);
         }
         return 0;
@@ -193,7 +203,9 @@ BulletCollider::BulletCollider(BulletBody& body, std::unique_ptr<btCollisionShap
                                const Pose& localPose)
     : body_(body), shape_(std::move(shape)), localPose_(localPose) {}
 
-IPhysicsBody& BulletCollider::body() const { return body_; }
+IPhysicsBody& BulletCollider::body() const {
+    return body_;
+}
 
 void BulletCollider::isTrigger_set(bool value) {
     if (isTrigger_ == value) {
@@ -219,7 +231,8 @@ void BulletCollider::localPose_set(const Pose& value) {
 
 // [SECTION] BulletBody
 
-BulletBody::BulletBody(BulletWorld& world, BodyType type, const Pose& pose) : world_(world), type_(type) {
+BulletBody::BulletBody(BulletWorld& world, BodyType type, const Pose& pose)
+    : world_(world), type_(type) {
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &empty_);
     rigidBody_ = std::make_unique<btRigidBody>(info);
     rigidBody_->setUserPointer(this);
@@ -316,21 +329,27 @@ void BulletBody::useGravity_set(bool value) {
     ApplyWorldGravity(world_.dynamics().getGravity());
 }
 
-glm::vec3 BulletBody::velocity() const { return ToGlm(rigidBody_->getLinearVelocity()); }
+glm::vec3 BulletBody::velocity() const {
+    return ToGlm(rigidBody_->getLinearVelocity());
+}
 
 void BulletBody::velocity_set(const glm::vec3& value) {
     rigidBody_->setLinearVelocity(ToBt(value));
     rigidBody_->activate(true);
 }
 
-glm::vec3 BulletBody::angularVelocity() const { return ToGlm(rigidBody_->getAngularVelocity()); }
+glm::vec3 BulletBody::angularVelocity() const {
+    return ToGlm(rigidBody_->getAngularVelocity());
+}
 
 void BulletBody::angularVelocity_set(const glm::vec3& value) {
     rigidBody_->setAngularVelocity(ToBt(value));
     rigidBody_->activate(true);
 }
 
-Pose BulletBody::pose() const { return ToPose(rigidBody_->getWorldTransform()); }
+Pose BulletBody::pose() const {
+    return ToPose(rigidBody_->getWorldTransform());
+}
 
 void BulletBody::pose_set(const Pose& value) {
     const btTransform t = ToBt(value);
@@ -408,7 +427,8 @@ void BulletBody::RebuildShape() {
     while (compound_.getNumChildShapes() > 0) {
         compound_.removeChildShapeByIndex(compound_.getNumChildShapes() - 1);
     }
-    usesCompound_ = colliders_.size() > 1 || (colliders_.size() == 1 && !IsIdentity(colliders_[0]->localPose()));
+    usesCompound_ = colliders_.size() > 1 ||
+                    (colliders_.size() == 1 && !IsIdentity(colliders_[0]->localPose()));
     btCollisionShape* shape = &empty_;
     if (usesCompound_) {
         for (const auto& collider : colliders_) {
@@ -433,16 +453,20 @@ BulletWorld::BulletWorld()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       pairFilter_(std::make_unique<PairFilter>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          configuration_.get())) {
+      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                          solver_.get(), configuration_.get())) {
     matrix_.fill(kAllLayers);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
     dynamics_->setGravity(btVector3(0.0f, -PhysicsConfig::kDefaultGravity, 0.0f));
 }
 
-BulletWorld::~BulletWorld() { bodies_.clear(); }
+BulletWorld::~BulletWorld() {
+    bodies_.clear();
+}
 
-glm::vec3 BulletWorld::gravity() const { return ToGlm(dynamics_->getGravity()); }
+glm::vec3 BulletWorld::gravity() const {
+    return ToGlm(dynamics_->getGravity());
+}
 
 void BulletWorld::gravity_set(const glm::vec3& value) {
     dynamics_->setGravity(ToBt(value));
@@ -502,7 +526,9 @@ void BulletWorld::Readd(BulletBody& body) {
 }
 
 void BulletWorld::ForgetCollider(const IPhysicsCollider& collider) {
-    const auto names = [&](const auto& entry) { return entry.a == &collider || entry.b == &collider; };
+    const auto names = [&](const auto& entry) {
+        return entry.a == &collider || entry.b == &collider;
+    };
     std::erase_if(previous_, names);
     std::erase_if(touches_, names);
     std::erase_if(entered_, names);
@@ -510,7 +536,8 @@ void BulletWorld::ForgetCollider(const IPhysicsCollider& collider) {
 
 void BulletWorld::Step(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
-        throw std::invalid_argument(fmt::format("seconds must be positive and finite, got {0}", seconds));
+        throw std::invalid_argument(
+            fmt::format("seconds must be positive and finite, got {0}", seconds));
     }
     touches_.clear();
     dynamics_->stepSimulation(seconds, 0, seconds);
@@ -532,8 +559,8 @@ void BulletWorld::FilterPairPoints(btBroadphasePair& pair) {
             const btManifoldPoint& point = manifold->getContactPoint(i);
             BulletCollider* c0 = body0->ColliderAt(point.m_index0);
             BulletCollider* c1 = body1->ColliderAt(point.m_index1);
-            const bool layersTouch =
-                c0 != nullptr && c1 != nullptr && (LayerRow(c0->layer()) & LayerBit(c1->layer())) != 0;
+            const bool layersTouch = c0 != nullptr && c1 != nullptr &&
+                                     (LayerRow(c0->layer()) & LayerBit(c1->layer())) != 0;
             const bool trigger = layersTouch && (c0->isTrigger() || c1->isTrigger());
             if (trigger && point.getDistance() <= 0.0f) {
                 NoteTouch(*c0, *c1, true, point);
@@ -551,7 +578,8 @@ void BulletWorld::FilterPairPoints(btBroadphasePair& pair) {
     }
 }
 
-void BulletWorld::NoteTouch(BulletCollider& a, BulletCollider& b, bool isTrigger, const btManifoldPoint& pt) {
+void BulletWorld::NoteTouch(BulletCollider& a, BulletCollider& b, bool isTrigger,
+                            const btManifoldPoint& pt) {
     touches_.push_back(Touch{&a, &b, isTrigger, pt.getDistance(), ToGlm(pt.getPositionWorldOnB()),
                              ToGlm(pt.m_normalWorldOnB)});
 }
@@ -582,8 +610,8 @@ void BulletWorld::CollectSolidTouches() {
 
 void BulletWorld::FindEntered() {
     const auto key = [](const Touch& t) {
-        return std::tuple(reinterpret_cast<std::uintptr_t>(t.a), reinterpret_cast<std::uintptr_t>(t.b),
-                          t.isTrigger);
+        return std::tuple(reinterpret_cast<std::uintptr_t>(t.a),
+                          reinterpret_cast<std::uintptr_t>(t.b), t.isTrigger);
     };
     for (auto& touch : touches_) {
         if (std::less<>{}(touch.b, touch.a)) {
@@ -604,7 +632,8 @@ void BulletWorld::FindEntered() {
             ++old;
         }
         if (old == previous_.end() || key(*old) != key(touch)) {
-            entered_.push_back(PhysicsContact{touch.a, touch.b, touch.isTrigger, touch.point, touch.normal});
+            entered_.push_back(
+                PhysicsContact{touch.a, touch.b, touch.isTrigger, touch.point, touch.normal});
         }
     }
     previous_.swap(touches_);
@@ -612,7 +641,8 @@ void BulletWorld::FindEntered() {
 }
 
 bool BulletWorld::HitsTriggers(QueryTriggers triggers) const {
-    return triggers == QueryTriggers::Collide || (triggers == QueryTriggers::UseGlobal && queriesHitTriggers_);
+    return triggers == QueryTriggers::Collide ||
+           (triggers == QueryTriggers::UseGlobal && queriesHitTriggers_);
 }
 
 float BulletWorld::RayLength(const glm::vec3& origin, float maxDistance) const {
@@ -662,8 +692,8 @@ bool BulletWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, f
     return true;
 }
 
-void BulletWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
-                             LayerMask layerMask, QueryTriggers triggers,
+void BulletWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                             const glm::quat& rotation, LayerMask layerMask, QueryTriggers triggers,
                              std::vector<IPhysicsCollider*>& results) const {
     CheckPositive(halfExtents.x, "halfExtents.x");
     CheckPositive(halfExtents.y, "halfExtents.y");

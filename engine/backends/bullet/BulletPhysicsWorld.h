@@ -17,16 +17,29 @@ namespace Engine::Bullet {
 class BulletWorld;
 class BulletBody;
 
-inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-inline btTransform ToBt(const Pose& pose) { return btTransform(ToBt(pose.rotation), ToBt(pose.position)); }
-inline Pose ToPose(const btTransform& t) { return {ToGlm(t.getOrigin()), ToGlm(t.getRotation())}; }
+inline btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat ToGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+inline btTransform ToBt(const Pose& pose) {
+    return btTransform(ToBt(pose.rotation), ToBt(pose.position));
+}
+inline Pose ToPose(const btTransform& t) {
+    return {ToGlm(t.getOrigin()), ToGlm(t.getRotation())};
+}
 
 class BulletCollider final : public IPhysicsCollider {
 public:
-    BulletCollider(BulletBody& body, std::unique_ptr<btCollisionShape> shape, const Pose& localPose);
+    BulletCollider(BulletBody& body, std::unique_ptr<btCollisionShape> shape,
+                   const Pose& localPose);
 
     IPhysicsBody& body() const override;
     bool isTrigger() const override { return isTrigger_; }
@@ -151,8 +164,8 @@ public:
                    std::span<PhysicsRayHit> results) const override;
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                  LayerMask layerMask, QueryTriggers triggers, PhysicsRayHit& hit) const override;
-    void OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
-                    LayerMask layerMask, QueryTriggers triggers,
+    void OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                    const glm::quat& rotation, LayerMask layerMask, QueryTriggers triggers,
                     std::vector<IPhysicsCollider*>& results) const override;
 
     /// Layers that layer `layer` touches.

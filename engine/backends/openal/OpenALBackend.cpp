@@ -16,7 +16,10 @@ struct OpenALBackend::Device {
     std::uint64_t id = 0;  // tells this device's buffers from those of an earlier device
 
     ~Device() {
-        alcMakeContextCurrent(nullptr);
+        // Leave a context opened after this one current.
+        if (alcGetCurrentContext() == context) {
+            alcMakeContextCurrent(nullptr);
+        }
         if (context != nullptr) {
             alcDestroyContext(context);
         }
@@ -92,7 +95,9 @@ public:
     }
     void SetPitch(float pitch) override { alSourcef(source_, AL_PITCH, pitch); }
     void SetGain(float gain) override { alSourcef(source_, AL_GAIN, gain); }
-    void SetLooping(bool loop) override { alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE); }
+    void SetLooping(bool loop) override {
+        alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
 
     void Play() override {
         if (buffer_) {
@@ -163,6 +168,8 @@ std::unique_ptr<IAudioVoice> OpenALBackend::CreateVoice() {
     return std::make_unique<OpenALVoice>(device_);
 }
 
-void OpenALBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
+void OpenALBackend::SetMasterGain(float gain) {
+    alListenerf(AL_GAIN, gain);
+}
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 // The audio backend over OpenAL Soft: one device and context, a source per voice, a buffer per
-// clip (uploaded on first play, freed with the clip). Start with `Open`.
+// clip (uploaded on first play, freed with the clip). Start with `Open`. OpenAL calls go to the
+// current context, which is that of the device opened last: keep one device open at a time.
 #pragma once
 
 #include <cstdint>

@@ -2,11 +2,19 @@
 
 #include <stdexcept>
 
+#include "engine/platform/DesktopAdsSdk.h"
+
 namespace Quor::Ads::Details {
 
-AdsService::AdsService(AdsSetting setting, Engine::IAdsSdk& sdk) : setting_(std::move(setting)), sdk_(sdk) {}
+AdsService::AdsService(AdsSetting setting)
+    : AdsService(std::move(setting), Engine::DesktopAdsSdk::Platform()) {}
 
-void AdsService::Initialize() { sdk_.Initialize(setting_.gameId); }
+AdsService::AdsService(AdsSetting setting, Engine::IAdsSdk& sdk)
+    : setting_(std::move(setting)), sdk_(sdk) {}
+
+void AdsService::Initialize() {
+    sdk_.Initialize(setting_.gameId);
+}
 
 void AdsService::ShowBanner(bool) {}
 

@@ -10,9 +10,13 @@ namespace Quor::Ads::Details {
 
 class AdsService final : public IAdsService {
 public:
+    /// Over the program's ads SDK (on a desktop, `Engine::DesktopAdsSdk::Platform()`).
+    explicit AdsService(AdsSetting setting);
     AdsService(AdsSetting setting, Engine::IAdsSdk& sdk);
 
-    const std::function<void()>& onCloseInterstitial() const override { return onCloseInterstitial_; }
+    const std::function<void()>& onCloseInterstitial() const override {
+        return onCloseInterstitial_;
+    }
     void onCloseInterstitial_set(std::function<void()> callback) override {
         onCloseInterstitial_ = std::move(callback);
     }

@@ -12,7 +12,9 @@ public:
     /// The setting is not used.
     explicit LocalAdsService(const AdsSetting& setting = {});
 
-    const std::function<void()>& onCloseInterstitial() const override { return onCloseInterstitial_; }
+    const std::function<void()>& onCloseInterstitial() const override {
+        return onCloseInterstitial_;
+    }
     void onCloseInterstitial_set(std::function<void()> callback) override {
         onCloseInterstitial_ = std::move(callback);
     }

@@ -1,5 +1,8 @@
-// The analytics service over an analytics SDK; it holds no state. Start with the constructor.
+// The analytics service over an analytics SDK; it holds no state. Start with the constructor:
+// by default events go to "analytics.jsonl" in the running engine's data folder.
 #pragma once
+
+#include <memory>
 
 #include "engine/platform/IAnalyticsSdk.h"
 #include "framework/analytics/IAnalyticService.h"
@@ -8,6 +11,8 @@ namespace Quor::Analytic::Details {
 
 class AnalyticService final : public IAnalyticService {
 public:
+    /// Over the desktop SDK writing to the data folder of `Engine::Runtime::Current()`.
+    AnalyticService();
     explicit AnalyticService(Engine::IAnalyticsSdk& sdk);
 
     void GameStart() override;
@@ -18,6 +23,7 @@ public:
     void Custom(std::string_view eventName, const EventArgs& args) override;
 
 private:
+    std::unique_ptr<Engine::IAnalyticsSdk> owned_;
     Engine::IAnalyticsSdk& sdk_;
 };
 

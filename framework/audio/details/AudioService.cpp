@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "framework/utils/ListExRandom.h"
@@ -13,13 +15,43 @@ constexpr const char* kTag = "AudioService";
 constexpr float kMinDecibel = -80.0f;
 constexpr float kMaxDecibel = 20.0f;
 
-float Lerp(float from, float to, float t) { return from + (to - from) * t; }
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+
+// Walks "a/b/c" from the scene's top-level objects, reusing an object of each name and
+// creating the missing ones under the one before.
+Engine::GameObject& FindOrCreate(Engine::Scene& scene, std::string_view path) {
+    Engine::Transform* parent = nullptr;
+    Engine::GameObject* object = nullptr;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = std::min(path.find('/', start), path.size());
+        std::string_view name = path.substr(start, slash - start);
+        start = slash + 1;
+        Engine::Transform* found = nullptr;
+        if (parent != nullptr) {
+            found = parent->Find(name);
+        } else {
+            for (Engine::GameObject* root : scene.roots()) {
+                if (root->name() == name) {
+                    found = &root->transform();
+                    break;
+                }
+            }
+        }
+        object = found != nullptr ? &found->gameObject()
+                                  : &scene.CreateGameObject(std::string(name), parent);
+        parent = &object->transform();
+    }
+    return *object;
+}
 
 }  // namespace
 
 AudioService::AudioService(AudioSetting setting, Resource::IResourceService& resources,
-                           Platform::IStoredSettings& settings, Engine::AudioSystem& system)
-    : setting_(std::move(setting)), settings_(settings) {
+                           Engine::Runtime& runtime, Engine::AudioSystem& system)
+    : setting_(std::move(setting)), settings_(runtime.settings()) {
     if (auto clips = resources.LoadAll<Engine::AudioClip>(setting_.audioDir)) {
         for (auto& clip : *clips) {
             // Clips come ordered by path, so of two clips sharing a name the first one stays.
@@ -29,64 +61,84 @@ AudioService::AudioService(AudioSetting setting, Resource::IResourceService& res
         }
     }
 
-    musicSource_ = std::make_unique<Engine::AudioSource>(system);
-    musicSource_->outputAudioMixerGroup_set(FindGroup("Music"));
-    musicSource_->loop_set(true);
+    Engine::Scene& scene = runtime.scene();
+    scene.DontDestroyOnLoad(FindOrCreate(scene, "_Sound"));
 
+    auto& music = FindOrCreate(scene, "_Sound/Music").AddComponent<Engine::AudioSource>(system);
+    music.outputAudioMixerGroup_set(FindGroup("Music"));
+    music.loop_set(true);
+    musicSource_ = music;
+
+    auto& effects = FindOrCreate(scene, "_Sound/Sound");
     auto sfxGroup = FindGroup("Sfx");
     sfxSources_.reserve(static_cast<std::size_t>(std::max(setting_.sourceCount, 0)));
     for (std::int32_t i = 0; i < setting_.sourceCount; ++i) {
-        auto& source = *sfxSources_.emplace_back(std::make_unique<Engine::AudioSource>(system));
+        auto& source = effects.AddComponent<Engine::AudioSource>(system);
         source.outputAudioMixerGroup_set(sfxGroup);
         source.loop_set(false);
+        sfxSources_.emplace_back(source);
     }
 }
 
 void AudioService::Initialize() {
-    useSFX = settings_.GetInt(KEY_USE_SFX, 1) == 1;
+    useSFX_ = settings_.GetInt(KEY_USE_SFX, 1) == 1;
     SetMusicVolume(settings_.GetFloat(KEY_MUSIC_VOLUME, 0.5f));
     SetSfxVolume(settings_.GetFloat(KEY_SFX_VOLUME, 0.5f));
 }
 
 void AudioService::PlayMusic(std::string_view name, bool loop) {
+    Engine::AudioSource* music = musicSource_.get();
+    if (music == nullptr) {
+        Engine::Log::Warning(kTag, "Music source is null");
+        return;
+    }
     ClipRef clip = FindClip(name);
     if (!clip) {
         return;
     }
-    musicSource_->clip_set(clip);
-    musicSource_->loop_set(loop);
-    musicSource_->Play();
+    music->clip_set(clip);
+    music->loop_set(loop);
+    music->Play();
     Engine::Log::Info(fmt::format("Music play : {0}", name));
 }
 
-void AudioService::StopMusic() { musicSource_->Stop(); }
+void AudioService::StopMusic() {
+    if (Engine::AudioSource* music = musicSource_.get()) {
+        music->Stop();
+    }
+}
 
 void AudioService::PauseMusic() {
-    if (musicSource_->clip()) {
-        musicSource_->Pause();
+    Engine::AudioSource* music = musicSource_.get();
+    if (music != nullptr && music->clip()) {
+        music->Pause();
         Engine::Log::Info("Pause Music");
     }
 }
 
 void AudioService::ResumeMusic() {
-    if (musicSource_->clip()) {
-        musicSource_->UnPause();
+    Engine::AudioSource* music = musicSource_.get();
+    if (music != nullptr && music->clip()) {
+        music->UnPause();
     }
 }
 
 std::string AudioService::GetCurrentMusicName() const {
-    return musicSource_->clip() ? musicSource_->clip()->name() : std::string();
+    Engine::AudioSource* music = musicSource_.get();
+    return music != nullptr && music->clip() ? music->clip()->name() : std::string();
 }
 
-void AudioService::PlaySound(std::string_view name, bool force) { PlaySound(FindClip(name), force); }
+void AudioService::PlaySound(std::string_view name, bool force) {
+    PlaySound(FindClip(name), force);
+}
 
 void AudioService::PlaySound(const ClipRef& clip, bool force) {
-    if (!useSFX || !clip) {
+    if (!useSFX_ || !clip) {
         return;
     }
     Engine::AudioSource* source = FreeSource();
     if (source == nullptr) {
-        if (!force || sfxSources_.empty()) {
+        if (!force || sfxSources_.empty() || !sfxSources_.back()) {
             return;
         }
         source = sfxSources_.back().get();
@@ -104,7 +156,7 @@ void AudioService::PlaySound(const ClipRef& clip, bool force) {
 }
 
 void AudioService::PlayRandomPitch(const ClipRef& clip) {
-    if (!useSFX) {
+    if (!useSFX_) {
         return;
     }
     float pitch = Engine::Random::Range(1.0f - setting_.pitchRange, 1.0f + setting_.pitchRange);
@@ -123,28 +175,31 @@ void AudioService::PlayRandomSound(std::span<const ClipRef> clips) {
 }
 
 void AudioService::StopAllSfx() {
-    for (auto& source : sfxSources_) {
-        source->Stop();
+    for (const auto& source : sfxSources_) {
+        if (source) {
+            source->Stop();
+        }
     }
 }
 
 void AudioService::SetUseSFX(bool bOK) {
-    useSFX = bOK;
+    useSFX_ = bOK;
     settings_.SetInt(KEY_USE_SFX, bOK ? 1 : 0);
     settings_.Save();
 }
 
 void AudioService::SetSfxVolume(float volume) {
-    sfxVolume = volume;
+    sfxVolume_ = volume;
     StoreVolume(KEY_SFX_VOLUME, volume);
 }
 
 void AudioService::SetMusicVolume(float volume) {
-    musicVolume = volume;
+    musicVolume_ = volume;
     StoreVolume(KEY_MUSIC_VOLUME, volume);
 }
 
 void AudioService::StoreVolume(const char* key, float volume) {
+    // The stored value is not clamped; only the decibel mapping clamps.
     settings_.SetFloat(key, volume);
     settings_.Save();
     if (setting_.mixer) {
@@ -154,12 +209,14 @@ void AudioService::StoreVolume(const char* key, float volume) {
 
 float AudioService::VolumeToDecibel(float volume) {
     float v = std::clamp(volume, 0.0f, 1.0f);
-    return v < 0.5f ? Lerp(kMinDecibel, 0.0f, v / 0.5f) : Lerp(0.0f, kMaxDecibel, (v - 0.5f) / 0.5f);
+    return v < 0.5f ? Lerp(kMinDecibel, 0.0f, v / 0.5f)
+                    : Lerp(0.0f, kMaxDecibel, (v - 0.5f) / 0.5f);
 }
 
 float AudioService::DecibelToVolume(float decibel) {
     float db = std::clamp(decibel, kMinDecibel, kMaxDecibel);
-    return db < 0.0f ? Lerp(0.0f, 0.5f, (db - kMinDecibel) / -kMinDecibel) : Lerp(0.5f, 1.0f, db / kMaxDecibel);
+    return db < 0.0f ? Lerp(0.0f, 0.5f, (db - kMinDecibel) / -kMinDecibel)
+                     : Lerp(0.5f, 1.0f, db / kMaxDecibel);
 }
 
 ClipRef AudioService::FindClip(std::string_view name) const {
@@ -185,7 +242,7 @@ std::shared_ptr<Engine::AudioMixerGroup> AudioService::FindGroup(std::string_vie
 
 Engine::AudioSource* AudioService::FreeSource() const {
     for (const auto& source : sfxSources_) {
-        if (!source->isPlaying()) {
+        if (source && !source->isPlaying()) {
             return source.get();
         }
     }

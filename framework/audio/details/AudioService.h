@@ -1,6 +1,7 @@
 // The audio service: a music source and a pool of effect sources routed to the mixer groups
 // "Music" and "Sfx", the clips of the audio folder by name, and the effects switch and volumes
 // in the stored settings ("useSFX", "MusicVol", "SfxVol"). Start with `PlayRandomPitch`.
+// The sources live on the scene objects "_Sound/Music" and "_Sound/Sound", kept across loads.
 #pragma once
 
 #include <memory>
@@ -10,9 +11,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/WeakRef.h"
+#include "engine/settings/StoredSettings.h"
 #include "framework/audio/AudioSetting.h"
 #include "framework/audio/IAudioService.h"
-#include "framework/platform/IStoredSettings.h"
 #include "framework/resource/IResourceService.h"
 
 namespace Quor::Audio::Details {
@@ -26,8 +29,10 @@ public:
     /// Stored-settings key of the effects switch (1 on, anything else off).
     static constexpr const char* KEY_USE_SFX = "useSFX";
 
-    /// Loads every clip under `setting.audioDir` and builds all sources; plays through `system`.
-    AudioService(AudioSetting setting, Resource::IResourceService& resources, Platform::IStoredSettings& settings,
+    /// Loads every clip under `setting.audioDir` and builds all sources in the scene of
+    /// `runtime`, which also holds the stored settings; plays through `system`.
+    AudioService(AudioSetting setting, Resource::IResourceService& resources,
+                 Engine::Runtime& runtime = Engine::Runtime::Current(),
                  Engine::AudioSystem& system = Engine::AudioSystem::Shared());
 
     void Initialize() override;
@@ -48,11 +53,11 @@ public:
     /// Name of the music source's clip, or "" when it has none.
     std::string GetCurrentMusicName() const;
 
-    bool GetUseSFX() const override { return useSFX; }
+    bool GetUseSFX() const override { return useSFX_; }
     void SetUseSFX(bool bOK) override;
-    float GetSfxVolume() const override { return sfxVolume; }
+    float GetSfxVolume() const override { return sfxVolume_; }
     void SetSfxVolume(float volume) override;
-    float GetMusicVolume() const override { return musicVolume; }
+    float GetMusicVolume() const override { return musicVolume_; }
     void SetMusicVolume(float volume) override;
 
     /// Volume 0..1 (clamped) to decibels: 0..0.5 onto -80..0 dB, 0.5..1 onto 0..+20 dB.
@@ -61,9 +66,12 @@ public:
     static float DecibelToVolume(float decibel);
 
     const AudioSetting& setting() const { return setting_; }
-    /// The effect sources, in pool order.
-    const std::vector<std::unique_ptr<Engine::AudioSource>>& sfxSources() const { return sfxSources_; }
-    Engine::AudioSource& musicSource() const { return *musicSource_; }
+    /// The effect sources, in pool order; they read as none once their object is destroyed.
+    const std::vector<Engine::WeakRef<Engine::AudioSource>>& sfxSources() const {
+        return sfxSources_;
+    }
+    /// The music source, or none once its object is destroyed.
+    Engine::AudioSource* musicSource() const { return musicSource_.get(); }
     /// The playable clips by name.
     const std::unordered_map<std::string, ClipRef>& audioClips() const { return audioClips_; }
 
@@ -74,13 +82,13 @@ private:
     void StoreVolume(const char* key, float volume);
 
     AudioSetting setting_;
-    Platform::IStoredSettings& settings_;
+    Engine::StoredSettings& settings_;
     std::unordered_map<std::string, ClipRef> audioClips_;
-    std::unique_ptr<Engine::AudioSource> musicSource_;
-    std::vector<std::unique_ptr<Engine::AudioSource>> sfxSources_;
-    bool useSFX = true;
-    float musicVolume = 0.5f;
-    float sfxVolume = 0.5f;
+    Engine::WeakRef<Engine::AudioSource> musicSource_;
+    std::vector<Engine::WeakRef<Engine::AudioSource>> sfxSources_;
+    bool useSFX_ = true;
+    float musicVolume_ = 0.5f;
+    float sfxVolume_ = 0.5f;
 };
 
 }  // namespace Quor::Audio::Details

@@ -6,14 +6,18 @@ namespace Quor::AInput::Details {
 
 HandHeld::HandHeld() : HandHeld(Engine::IAndroidBridge::Platform()) {}
 
-HandHeld::HandHeld(Engine::IAndroidBridge& bridge) : bridge_(bridge), vibrator(bridge) {}
+HandHeld::HandHeld(Engine::IAndroidBridge& bridge) : bridge_(bridge), vibrator_(bridge) {}
 
-void HandHeld::Vibrate() { bridge_.Vibrate(); }
+void HandHeld::Vibrate() {
+    bridge_.Vibrate();
+}
 
-void HandHeld::Vibrate(float second) { vibrator.Vibrate(ToMilliseconds(second), vibrator.defaultAmplitude()); }
+void HandHeld::Vibrate(float second) {
+    vibrator_.Vibrate(ToMilliseconds(second), vibrator_.defaultAmplitude());
+}
 
 void HandHeld::Vibrate(float second, std::int32_t amplitude) {
-    vibrator.Vibrate(ToMilliseconds(second), amplitude);
+    vibrator_.Vibrate(ToMilliseconds(second), amplitude);
 }
 
 std::int64_t HandHeld::ToMilliseconds(float second) {

@@ -23,7 +23,7 @@ public:
 
 private:
     Engine::IAndroidBridge& bridge_;
-    VibratorAdaptor vibrator;
+    VibratorAdaptor vibrator_;
 };
 
 }  // namespace Quor::AInput::Details

@@ -4,9 +4,12 @@
 
 namespace Quor::Platform::Details {
 
-LocalPlatformService::LocalPlatformService(IStoredSettings& settings) : settings_(settings) {}
+LocalPlatformService::LocalPlatformService(Engine::StoredSettings& settings)
+    : settings_(settings) {}
 
-void LocalPlatformService::Activate() { Engine::Log::Info("Platform", "Activate"); }
+void LocalPlatformService::Activate() {
+    Engine::Log::Info("Platform", "Activate");
+}
 
 void LocalPlatformService::Authenticate(std::function<void(bool, const std::string&)> callback) {
     if (callback) {
@@ -14,9 +17,12 @@ void LocalPlatformService::Authenticate(std::function<void(bool, const std::stri
     }
 }
 
-void LocalPlatformService::ShowAchievementsUI() { Engine::Log::Info("Platform", "ShowAchievementsUI"); }
+void LocalPlatformService::ShowAchievementsUI() {
+    Engine::Log::Info("Platform", "ShowAchievementsUI");
+}
 
-void LocalPlatformService::UnlockAchievement(std::string_view id, std::function<void(bool)> callback) {
+void LocalPlatformService::UnlockAchievement(std::string_view id,
+                                             std::function<void(bool)> callback) {
     if (settings_.GetInt(id, 0) == 0) {
         settings_.SetInt(id, 1);
     }
@@ -25,11 +31,14 @@ void LocalPlatformService::UnlockAchievement(std::string_view id, std::function<
     }
 }
 
-void LocalPlatformService::IncrementAchievement(std::string_view id, std::int32_t, std::function<void(bool)> callback) {
+void LocalPlatformService::IncrementAchievement(std::string_view id, std::int32_t,
+                                                std::function<void(bool)> callback) {
     UnlockAchievement(id, std::move(callback));
 }
 
-bool LocalPlatformService::IsAchievementUnlocked(std::string_view id) { return settings_.GetInt(id, 0) != 0; }
+bool LocalPlatformService::IsAchievementUnlocked(std::string_view id) {
+    return settings_.GetInt(id, 0) != 0;
+}
 
 void LocalPlatformService::ResetAchievements() {
     for (const auto& [id, text] : achievements_) {
@@ -37,20 +46,24 @@ void LocalPlatformService::ResetAchievements() {
     }
 }
 
-void LocalPlatformService::ShowLeaderboardUI() { Engine::Log::Info("Platform", "ShowLeaderboardUI"); }
+void LocalPlatformService::ShowLeaderboardUI() {
+    Engine::Log::Info("Platform", "ShowLeaderboardUI");
+}
 
-void LocalPlatformService::ReportScore(std::string_view, std::int64_t score, std::function<void(bool)>) {
+void LocalPlatformService::ReportScore(std::string_view, std::int64_t score,
+                                       std::function<void(bool)>) {
     Engine::Log::Info("Platform", "ReportScore: {0}", score);
 }
 
-void LocalPlatformService::SelectNextRanker(std::string_view, std::function<void(bool, const RankPlayer&)> callback) {
+void LocalPlatformService::SelectNextRanker(std::string_view,
+                                            std::function<void(bool, const RankPlayer&)> callback) {
     if (callback) {
         callback(true, RankPlayer{"1", "Tester", 1, 109});
     }
 }
 
-void LocalPlatformService::GetNextRankers(std::string_view,
-                                          std::function<void(bool, const std::vector<RankPlayer>&)> callback) {
+void LocalPlatformService::GetNextRankers(
+    std::string_view, std::function<void(bool, const std::vector<RankPlayer>&)> callback) {
     if (callback) {
         callback(true, {RankPlayer{"1", "Tester", 1, 10}, RankPlayer{"1", "Tester", 1, 3}});
     }

@@ -6,8 +6,10 @@ namespace Quor::AInput::Details {
 namespace {
 
 // The object a call answered with; a call that answers anything else is an Android-side fault.
-std::shared_ptr<Engine::IAndroidObject> AsObject(const Engine::AndroidValue& value, const char* what) {
-    if (const auto* object = std::get_if<std::shared_ptr<Engine::IAndroidObject>>(&value); object && *object) {
+std::shared_ptr<Engine::IAndroidObject> AsObject(const Engine::AndroidValue& value,
+                                                 const char* what) {
+    if (const auto* object = std::get_if<std::shared_ptr<Engine::IAndroidObject>>(&value);
+        object && *object) {
         return *object;
     }
     throw std::runtime_error(std::string(what) + " gave no object");
@@ -23,7 +25,8 @@ VibratorAdaptor::VibratorAdaptor(Engine::IAndroidBridge& bridge) : bridge_(bridg
         return;
     }
     vibrationEffectClass_ = bridge_.FindClass("android.os.VibrationEffect");
-    defaultAmplitude_ = std::get<std::int32_t>(vibrationEffectClass_->GetStatic("DEFAULT_AMPLITUDE"));
+    defaultAmplitude_ =
+        std::get<std::int32_t>(vibrationEffectClass_->GetStatic("DEFAULT_AMPLITUDE"));
 }
 
 std::int32_t VibratorAdaptor::sdkVersion() {
@@ -40,7 +43,9 @@ std::int32_t VibratorAdaptor::sdkVersion() {
     return sdkVersion_;
 }
 
-bool VibratorAdaptor::HasVibrator() { return std::get<bool>(vibrator_->Call("hasVibrator", {})); }
+bool VibratorAdaptor::HasVibrator() {
+    return std::get<bool>(vibrator_->Call("hasVibrator", {}));
+}
 
 bool VibratorAdaptor::HasAmplituideControl() {
     if (!UsesEffects()) {
@@ -49,11 +54,17 @@ bool VibratorAdaptor::HasAmplituideControl() {
     return std::get<bool>(vibrator_->Call("hasAmplitudeControl", {}));
 }
 
-void VibratorAdaptor::Cancel() { vibrator_->Call("cancel", {}); }
+void VibratorAdaptor::Cancel() {
+    vibrator_->Call("cancel", {});
+}
 
-void VibratorAdaptor::Vibrate() { bridge_.Vibrate(); }
+void VibratorAdaptor::Vibrate() {
+    bridge_.Vibrate();
+}
 
-void VibratorAdaptor::Vibrate(std::int64_t milliseconds) { Vibrate(milliseconds, defaultAmplitude_); }
+void VibratorAdaptor::Vibrate(std::int64_t milliseconds) {
+    Vibrate(milliseconds, defaultAmplitude_);
+}
 
 void VibratorAdaptor::Vibrate(std::int64_t milliseconds, std::int32_t amplitude) {
     if (!UsesEffects()) {
@@ -80,6 +91,8 @@ void VibratorAdaptor::Vibrate(const std::vector<std::int64_t>& timings,
     VibrateWith(vibrationEffectClass_->CallStatic("createWaveform", {timings, amplitudes, repeat}));
 }
 
-void VibratorAdaptor::VibrateWith(Engine::AndroidValue effect) { vibrator_->Call("vibrate", {std::move(effect)}); }
+void VibratorAdaptor::VibrateWith(Engine::AndroidValue effect) {
+    vibrator_->Call("vibrate", {std::move(effect)});
+}
 
 }  // namespace Quor::AInput::Details

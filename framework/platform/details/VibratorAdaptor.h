@@ -37,8 +37,8 @@ public:
     /// On/off timings repeated from index `repeat` (-1: no repeat).
     void Vibrate(const std::vector<std::int64_t>& timings, std::int32_t repeat);
     /// One amplitude per timing; below API level 26 the amplitudes are dropped.
-    void Vibrate(const std::vector<std::int64_t>& timings, const std::vector<std::int32_t>& amplitudes,
-                 std::int32_t repeat);
+    void Vibrate(const std::vector<std::int64_t>& timings,
+                 const std::vector<std::int32_t>& amplitudes, std::int32_t repeat);
 
 private:
     static constexpr std::int32_t kEffectApiLevel = 26;

@@ -9,7 +9,8 @@
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+const std::filesystem::path kAssets =
+    std::filesystem::path(__FILE__).parent_path() / "../../../assets";
 
 TEST(AudioAssets, TheGamesClipsAndMixerLoadThroughTheAssetStore) {
     Engine::AssetStore store(kAssets);
@@ -22,8 +23,8 @@ TEST(AudioAssets, TheGamesClipsAndMixerLoadThroughTheAssetStore) {
         names.push_back(clip->name());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"ball_bounce", "button_click", "death", "fever_on", "fever_ready",
-                                               "pad_break"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ball_bounce", "button_click", "death", "fever_on",
+                                               "fever_ready", "pad_break"}));
 
     auto mixer = store.Load<Engine::AudioMixer>("Audios/Main");
     ASSERT_TRUE(mixer);

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 fs::path TempFile(const std::string& name) {
     return fs::path(testing::TempDir()) /
-           (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + name);
+           (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            name);
 }
 
 // Writes frames of a 16-bit sound file in the given container.
@@ -50,7 +51,8 @@ TEST(AudioClip, WavFileDecodesToItsFramesRateAndChannels) {
 TEST(AudioClip, OggVorbisFileDecodesToAboutItsLength) {
     std::vector<short> samples(44100);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<short>(12000 * std::sin(2 * M_PI * 440 * static_cast<double>(i) / 44100));
+        samples[i] =
+            static_cast<short>(12000 * std::sin(2 * M_PI * 440 * static_cast<double>(i) / 44100));
     }
     fs::path path = TempFile("tone.ogg");
     WriteSound(path, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 44100, samples);
@@ -71,7 +73,8 @@ TEST(AudioClip, DataThatIsNoSoundIsRefusedNamingItsOrigin) {
         Engine::AudioClip::Decode(std::as_bytes(std::span(text)), "bad", "Audios/bad.wav");
         FAIL() << "decoded text as a sound";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("Audios/bad.wav"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("Audios/bad.wav"), std::string::npos)
+            << error.what();
     }
 }
 

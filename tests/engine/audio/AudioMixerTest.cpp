@@ -20,7 +20,8 @@ constexpr const char* kGameMixer = R"({
 class AudioMixerTest : public testing::Test {
 protected:
     Engine::AudioSystem system{std::make_unique<Engine::NullAudioBackend>()};
-    std::shared_ptr<Engine::AudioMixer> mixer = Engine::AudioMixer::FromJson(kGameMixer, "Main", "Main.json");
+    std::shared_ptr<Engine::AudioMixer> mixer =
+        Engine::AudioMixer::FromJson(kGameMixer, "Main", "Main.json");
 };
 
 TEST_F(AudioMixerTest, GroupsAreFoundByPartOfTheirPathInListedOrder) {
@@ -87,17 +88,17 @@ TEST_P(AudioMixerAsset, BadContentIsRefusedNamingTheFileAndThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioMixerAsset,
-    testing::Values(BadMixer{"{ \"groups\": [", "not valid JSON"},
-                    BadMixer{"[1, 2]", "JSON object"},
-                    BadMixer{R"({"groups": {"name": "Master"}})", "\"groups\" must be a list"},
-                    BadMixer{R"({"groups": [{"volume": 3}]})", "groups[0]: missing \"name\""},
-                    BadMixer{R"({"groups": [{"name": "A", "volume": "loud"}]})", "\"loud\""},
-                    BadMixer{R"({"groups": [{"name": "A"}, {"name": "A"}]})", "groups[1]"},
-                    BadMixer{R"({"groups": [{"name": "Sfx", "parent": "Master"}]})", "\"Master\""},
-                    BadMixer{R"({"groups": [{"name": "A"}], "parameters": [{"name": "V", "group": "B"}]})",
-                             "parameters[0]: no group \"B\""},
-                    BadMixer{R"({"groups": [{"name": "A"}], "parameters": [{"name": "V", "group": "A"},
+    testing::Values(
+        BadMixer{"{ \"groups\": [", "not valid JSON"}, BadMixer{"[1, 2]", "JSON object"},
+        BadMixer{R"({"groups": {"name": "Master"}})", "\"groups\" must be a list"},
+        BadMixer{R"({"groups": [{"volume": 3}]})", "groups[0]: missing \"name\""},
+        BadMixer{R"({"groups": [{"name": "A", "volume": "loud"}]})", "\"loud\""},
+        BadMixer{R"({"groups": [{"name": "A"}, {"name": "A"}]})", "groups[1]"},
+        BadMixer{R"({"groups": [{"name": "Sfx", "parent": "Master"}]})", "\"Master\""},
+        BadMixer{R"({"groups": [{"name": "A"}], "parameters": [{"name": "V", "group": "B"}]})",
+                 "parameters[0]: no group \"B\""},
+        BadMixer{R"({"groups": [{"name": "A"}], "parameters": [{"name": "V", "group": "A"},
                                                                             {"name": "V", "group": "A"}]})",
-                             "parameters[1]"}));
+                 "parameters[1]"}));
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST(OpenALBackend, AClipCanPlayOnManySourcesAndOutliveThem) {
     try {
         fs::path config = wave;
         config.replace_extension(".conf");
-        std::ofstream(config) << "[general]\ndrivers = wave\n[wave]\nfile = " << wave.string() << "\n";
+        std::ofstream(config) << "[general]\ndrivers = wave\n[wave]\nfile = " << wave.string()
+                              << "\n";
         setenv("ALSOFT_CONF", config.c_str(), 1);
         setenv("ALSOFT_DRIVERS", "wave", 1);
         {
@@ -104,7 +105,7 @@ TEST(OpenALBackend, AClipCanPlayOnManySourcesAndOutliveThem) {
                 _exit(3);
             }
             std::this_thread::sleep_for(150ms);  // let the mixer write out what it holds
-        }  // closing the device finishes the file
+        }                                        // closing the device finishes the file
         _exit(0);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
@@ -149,7 +150,9 @@ Recording Analyse(const fs::path& wave) {
     return result;
 }
 
-fs::path WavePath(const char* name) { return fs::path(testing::TempDir()) / name; }
+fs::path WavePath(const char* name) {
+    return fs::path(testing::TempDir()) / name;
+}
 
 TEST(OpenALWaveOutput, AClipAtPitchTwoSoundsForHalfItsLengthAnOctaveHigher) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -160,7 +163,8 @@ TEST(OpenALWaveOutput, AClipAtPitchTwoSoundsForHalfItsLengthAnOctaveHigher) {
     Recording recording = Analyse(wave);
     ASSERT_GT(recording.rate, 0);
     ASSERT_GE(recording.firstLoud, 0) << "the file holds only silence";
-    double seconds = static_cast<double>(recording.lastLoud - recording.firstLoud + 1) / recording.rate;
+    double seconds =
+        static_cast<double>(recording.lastLoud - recording.firstLoud + 1) / recording.rate;
     EXPECT_NEAR(seconds, 0.2, 0.005);
     double frequency = recording.zeroCrossings / 2.0 / seconds;
     EXPECT_NEAR(frequency, 880, 15);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "tests/support/EngineFixture.h"
+
 namespace {
 
 using Engine::AdsShowResult;
@@ -22,7 +24,9 @@ protected:
     RecordingScreen screen;
     DesktopAdsSdk sdk{&screen};
     std::vector<AdsShowResult> outcomes;
-    std::function<void(AdsShowResult)> record = [this](AdsShowResult result) { outcomes.push_back(result); };
+    std::function<void(AdsShowResult)> record = [this](AdsShowResult result) {
+        outcomes.push_back(result);
+    };
 
     void RunFrames(float seconds, float frame = 1.0f / 60.0f) {
         for (float t = 0; t < seconds; t += frame) {
@@ -96,6 +100,36 @@ TEST(DesktopAdsSdk, WithoutAScreenTheVideoStillRunsItsCourse) {
     });
     sdk.Advance(DesktopAdsSdk::kVideoSeconds);
     EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class DesktopAdsSdkInEngine : public Testing::EngineFixture {};
+
+TEST_F(DesktopAdsSdkInEngine, TheVideoRunsOnTheFramesGameTime) {
+    DesktopAdsSdk sdk;
+    sdk.DriveWith(runtime());
+    sdk.Initialize("g");
+    std::vector<AdsShowResult> outcomes;
+    sdk.Show("video", [&](AdsShowResult result) { outcomes.push_back(result); });
+    RunFrames(static_cast<int>(DesktopAdsSdk::kVideoSeconds * 60) - 10, 1.0f / 60.0f);
+    EXPECT_TRUE(outcomes.empty());
+    RunFrames(20, 1.0f / 60.0f);
+    EXPECT_EQ(outcomes, std::vector{AdsShowResult::Finished});
+    EXPECT_TRUE(scene().SurvivesLoad(*scene().Find("_Ads")));
+}
+
+TEST_F(DesktopAdsSdkInEngine, FramesAfterTheSdkIsGoneTouchNothing) {
+    {
+        DesktopAdsSdk sdk;
+        sdk.DriveWith(runtime());
+        sdk.Initialize("g");
+        sdk.Show("video", [](AdsShowResult) {});
+    }
+    RunFrames(10);
+    EXPECT_NE(scene().Find("_Ads"), nullptr);
 }
 
 }  // namespace

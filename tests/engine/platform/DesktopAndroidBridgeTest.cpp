@@ -33,7 +33,8 @@ class DesktopAndroidBridgeTest : public testing::Test {
 protected:
     std::shared_ptr<RecordingMotor> motor = std::make_shared<RecordingMotor>();
     Engine::DesktopAndroidBridge bridge{motor};
-    Object vibrator = std::get<Object>(bridge.CurrentActivity()->Call("getSystemService", {std::string("vibrator")}));
+    Object vibrator = std::get<Object>(
+        bridge.CurrentActivity()->Call("getSystemService", {std::string("vibrator")}));
     Object effects = bridge.FindClass("android.os.VibrationEffect");
 
     void VibrateWith(const std::vector<AndroidValue>& args, const char* create) {
@@ -42,7 +43,9 @@ protected:
 };
 
 TEST_F(DesktopAndroidBridgeTest, AnswersAsAnApiLevel26DeviceWithAVibrator) {
-    EXPECT_EQ(std::get<std::int32_t>(bridge.FindClass("android.os.Build$VERSION")->GetStatic("SDK_INT")), 26);
+    EXPECT_EQ(
+        std::get<std::int32_t>(bridge.FindClass("android.os.Build$VERSION")->GetStatic("SDK_INT")),
+        26);
     EXPECT_EQ(std::get<std::int32_t>(effects->GetStatic("DEFAULT_AMPLITUDE")), -1);
     EXPECT_TRUE(std::get<bool>(vibrator->Call("hasVibrator", {})));
     motor->attached = false;
@@ -67,7 +70,8 @@ TEST_F(DesktopAndroidBridgeTest, OneShotsRumbleAtTheirAmplitudeForTheirLength) {
 
 TEST_F(DesktopAndroidBridgeTest, WaveformsRumbleOnceOverTheirVibratingSteps) {
     std::vector<std::int64_t> timings{100, 20, 50, 30, 40};
-    VibrateWith({timings, std::vector<std::int32_t>{0, 51, 0, 102, 0}, std::int32_t{-1}}, "createWaveform");
+    VibrateWith({timings, std::vector<std::int32_t>{0, 51, 0, 102, 0}, std::int32_t{-1}},
+                "createWaveform");
     VibrateWith({timings, std::int32_t{-1}}, "createWaveform");  // off, on, off, on, off
     ASSERT_EQ(motor->rumbles.size(), 2u);
     EXPECT_FLOAT_EQ(motor->rumbles[0].strength, 0.4f);
@@ -86,11 +90,14 @@ TEST_F(DesktopAndroidBridgeTest, RefusesWhatAndroidRefuses) {
         {"createOneShot", {std::int64_t{10}, std::int32_t{256}}},
         {"createWaveform", {std::vector<std::int64_t>{10, -5}, std::int32_t{-1}}},
         {"createWaveform", {std::vector<std::int64_t>{10, 5}, std::int32_t{2}}},
-        {"createWaveform", {std::vector<std::int64_t>{10, 5}, std::vector<std::int32_t>{1}, std::int32_t{-1}}},
-        {"createWaveform", {std::vector<std::int64_t>{10}, std::vector<std::int32_t>{300}, std::int32_t{-1}}},
+        {"createWaveform",
+         {std::vector<std::int64_t>{10, 5}, std::vector<std::int32_t>{1}, std::int32_t{-1}}},
+        {"createWaveform",
+         {std::vector<std::int64_t>{10}, std::vector<std::int32_t>{300}, std::int32_t{-1}}},
     };
     for (const Bad& bad : cases) {
-        EXPECT_THROW(effects->CallStatic(bad.create, bad.args), std::invalid_argument) << bad.create;
+        EXPECT_THROW(effects->CallStatic(bad.create, bad.args), std::invalid_argument)
+            << bad.create;
     }
     EXPECT_TRUE(motor->rumbles.empty());
 }
@@ -103,7 +110,8 @@ TEST(SdlControllerRumble, WithoutAControllerNothingHappensAndNothingFails) {
     rumble.Rumble(1.0f, 10);
     rumble.Stop();
     Engine::DesktopAndroidBridge bridge(std::make_shared<Engine::SdlControllerRumble>());
-    auto vibrator = std::get<Object>(bridge.CurrentActivity()->Call("getSystemService", {std::string("vibrator")}));
+    auto vibrator = std::get<Object>(
+        bridge.CurrentActivity()->Call("getSystemService", {std::string("vibrator")}));
     EXPECT_FALSE(std::get<bool>(vibrator->Call("hasVibrator", {})));
     vibrator->Call("vibrate", {std::int64_t{20}});
 }

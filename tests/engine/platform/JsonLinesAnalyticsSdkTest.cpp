@@ -13,8 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshFolder() {
-    fs::path folder = fs::path(testing::TempDir()) /
-                      (std::string("jsonl_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder =
+        fs::path(testing::TempDir()) /
+        (std::string("jsonl_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     return folder;
 }
@@ -52,7 +53,8 @@ TEST(JsonLinesAnalyticsSdk, AnUnwritableFileGivesAnErrorNamingIt) {
     Testing::LogRecorder log;
     EXPECT_EQ(sdk.SendEvent("game_start", std::nullopt, {}), Engine::AnalyticsResult::Error);
     ASSERT_EQ(log.Count(Engine::LogType::Warning), 1u);
-    EXPECT_NE(log.Lines()[0].message.find((folder / "analytics.jsonl").string()), std::string::npos);
+    EXPECT_NE(log.Lines()[0].message.find((folder / "analytics.jsonl").string()),
+              std::string::npos);
 }
 
 TEST(JsonLinesAnalyticsSdk, AnEventWithoutANameIsRefused) {

@@ -6,6 +6,7 @@
 
 #include "engine/platform/DesktopAdsSdk.h"
 #include "framework/ads/details/LocalAdsService.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -100,6 +101,21 @@ TEST(LocalAdsService, CallsEveryCallbackAtOnce) {
     bool closed = false;
     service.ShowInterstitial([&] { closed = true; });
     EXPECT_TRUE(closed);
+}
+
+}  // namespace
+
+namespace {
+
+class AdsServiceInEngine : public Testing::EngineFixture {};
+
+TEST_F(AdsServiceInEngine, ByDefaultItShowsTheDesktopStandInDrivenByTheFrames) {
+    AdsService service(WithGameId("g"));
+    service.Initialize();
+    std::vector<AdsResult> results;
+    service.ShowVideo("video", [&](AdsResult r) { results.push_back(r); });
+    RunFrames(static_cast<int>(Engine::DesktopAdsSdk::kVideoSeconds * 60) + 5, 1.0f / 60.0f);
+    EXPECT_EQ(results, std::vector{AdsResult::Finished});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/JsonLinesAnalyticsSdk.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -16,10 +17,12 @@ using Quor::Analytic::EventArgs;
 // The service over the desktop SDK writing into a fresh folder, read back line by line.
 class AnalyticServiceTest : public testing::Test {
 protected:
-    fs::path folder = fs::path(testing::TempDir()) /
-                      (std::string("analytics_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    Engine::JsonLinesAnalyticsSdk sdk{(fs::remove_all(folder), folder / Engine::JsonLinesAnalyticsSdk::kFileName),
-                                      [] { return std::string("2026-01-02T03:04:05.678Z"); }};
+    fs::path folder =
+        fs::path(testing::TempDir()) /
+        (std::string("analytics_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    Engine::JsonLinesAnalyticsSdk sdk{
+        (fs::remove_all(folder), folder / Engine::JsonLinesAnalyticsSdk::kFileName),
+        [] { return std::string("2026-01-02T03:04:05.678Z"); }};
     Quor::Analytic::Details::AnalyticService service{sdk};
 
     std::vector<nlohmann::json> Events() const {
@@ -58,8 +61,11 @@ TEST_F(AnalyticServiceTest, EachOperationSendsItsStandardEvent) {
         int level;  // -1: no level
         std::size_t parameters;
     };
-    const Expected expected[] = {{"game_start", -1, 0}, {"level_start", 3, 0}, {"level_complete", 3, 1},
-                                 {"level_quit", 4, 1}, {"shop_open", -1, 1}};
+    const Expected expected[] = {{"game_start", -1, 0},
+                                 {"level_start", 3, 0},
+                                 {"level_complete", 3, 1},
+                                 {"level_quit", 4, 1},
+                                 {"shop_open", -1, 1}};
     auto events = Events();
     ASSERT_EQ(events.size(), std::size(expected));
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -72,6 +78,23 @@ TEST_F(AnalyticServiceTest, EachOperationSendsItsStandardEvent) {
         EXPECT_EQ(events[i]["parameters"].size(), expected[i].parameters);
     }
     EXPECT_EQ(events[4]["parameters"]["item"], "ball");
+}
+
+}  // namespace
+
+namespace {
+
+class AnalyticServiceInEngine : public Testing::EngineFixture {};
+
+TEST_F(AnalyticServiceInEngine, ByDefaultEventsGoToTheDataFolder) {
+    Quor::Analytic::Details::AnalyticService service;
+    service.LevelStart(2);
+    std::ifstream in(dataDir() / "analytics.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    auto event = nlohmann::json::parse(line);
+    EXPECT_EQ(event["event"], "level_start");
+    EXPECT_EQ(event["level_index"], 2);
 }
 
 }  // namespace

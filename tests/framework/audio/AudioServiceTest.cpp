@@ -10,8 +10,8 @@
 #include "engine/random/Random.h"
 #include "framework/resource/details/ResourceService.h"
 #include "tests/support/AssetFolder.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/LogRecorder.h"
-#include "tests/support/MemoryStoredSettings.h"
 
 namespace {
 
@@ -41,16 +41,17 @@ void WriteTone(const fs::path& file, float seconds) {
     sf_close(out);
 }
 
-// The service over real asset files (Audios/ holds "short" of 0.1 s and "long" of 10 s),
-// the null backend on a clock the test moves, and stored settings in memory.
-class AudioServiceTest : public testing::Test {
+// The service in an engine on a fed clock, over real asset files (Audios/ holds "short" of
+// 0.1 s and "long" of 10 s), playing on the null backend on a clock the test moves.
+class AudioServiceTest : public Testing::EngineFixture {
 protected:
     AudioServiceTest() {
         WriteTone(assets.path() / "Audios/short.wav", 0.1f);
         WriteTone(assets.path() / "Audios/long.wav", 10.0f);
         auto store = std::make_shared<Engine::AssetStore>(assets.path());
         Engine::RegisterAudioAssets(*store);
-        resources = std::make_unique<Quor::Resource::Details::ResourceService>(store, Quor::Resource::ResourceSetting{});
+        resources = std::make_unique<Quor::Resource::Details::ResourceService>(
+            store, Quor::Resource::ResourceSetting{});
     }
 
     std::unique_ptr<AudioService> MakeService(bool withMixer = true) {
@@ -59,15 +60,20 @@ protected:
         if (withMixer) {
             setting.mixer = mixer;
         }
-        return std::make_unique<AudioService>(setting, *resources, settings, system);
+        return std::make_unique<AudioService>(setting, *resources, runtime(), system);
     }
 
-    ClipRef Clip(const AudioService& service, const std::string& name) { return service.audioClips().at(name); }
+    /// The stored settings as a fresh start would read them from the file.
+    Engine::StoredSettings Stored() const { return Engine::StoredSettings(dataDir()); }
+
+    ClipRef Clip(const AudioService& service, const std::string& name) {
+        return service.audioClips().at(name);
+    }
 
     int Playing(const AudioService& service) const {
         int playing = 0;
         for (const auto& source : service.sfxSources()) {
-            playing += source->isPlaying() ? 1 : 0;
+            playing += source && source->isPlaying() ? 1 : 0;
         }
         return playing;
     }
@@ -80,10 +86,10 @@ protected:
 
     Testing::AssetFolder assets;
     std::unique_ptr<Quor::Resource::Details::ResourceService> resources;
-    Testing::MemoryStoredSettings settings;
     double now = 0;
     Engine::AudioSystem system{std::make_unique<Engine::NullAudioBackend>([this] { return now; })};
-    std::shared_ptr<Engine::AudioMixer> mixer = Engine::AudioMixer::FromJson(kMixer, "Main", "Main.mixer");
+    std::shared_ptr<Engine::AudioMixer> mixer =
+        Engine::AudioMixer::FromJson(kMixer, "Main", "Main.mixer");
 };
 
 TEST_F(AudioServiceTest, BuildsAPoolOfEightRoutedEffectSourcesAndALoopingMusicSource) {
@@ -94,8 +100,8 @@ TEST_F(AudioServiceTest, BuildsAPoolOfEightRoutedEffectSourcesAndALoopingMusicSo
         EXPECT_EQ(source->outputAudioMixerGroup()->name(), "Sfx");
         EXPECT_FALSE(source->loop());
     }
-    EXPECT_EQ(service->musicSource().outputAudioMixerGroup()->name(), "Music");
-    EXPECT_TRUE(service->musicSource().loop());
+    EXPECT_EQ(service->musicSource()->outputAudioMixerGroup()->name(), "Music");
+    EXPECT_TRUE(service->musicSource()->loop());
     EXPECT_EQ(service->audioClips().size(), 2u);
     EXPECT_TRUE(service->audioClips().contains("short"));
     EXPECT_EQ(log.Count(LogType::Warning), 0u);
@@ -103,8 +109,42 @@ TEST_F(AudioServiceTest, BuildsAPoolOfEightRoutedEffectSourcesAndALoopingMusicSo
     EXPECT_FLOAT_EQ(service->GetMusicVolume(), 0.5f);
 }
 
+TEST_F(AudioServiceTest, SourcesLiveOnSoundObjectsKeptAcrossSceneLoads) {
+    auto& existing = scene().CreateGameObject("_Sound");
+    auto service = MakeService();
+    Engine::GameObject* root = scene().Find("_Sound");
+    ASSERT_EQ(root, &existing) << "an existing _Sound was not reused";
+    EXPECT_TRUE(scene().SurvivesLoad(*root));
+    ASSERT_EQ(root->transform().childCount(), 2);
+    auto* music = root->transform().Find("Music");
+    auto* sound = root->transform().Find("Sound");
+    ASSERT_TRUE(music && sound);
+    EXPECT_EQ(music->gameObject().GetComponents<Engine::AudioSource>(),
+              std::vector<Engine::AudioSource*>{service->musicSource()});
+    auto effects = sound->gameObject().GetComponents<Engine::AudioSource>();
+    ASSERT_EQ(effects.size(), 8u);
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        EXPECT_EQ(effects[i], service->sfxSources()[i].get());
+    }
+}
+
+TEST_F(AudioServiceTest, OnceItsObjectsAreGoneTheServiceWarnsAndPlaysNothing) {
+    auto service = MakeService();
+    scene().DestroyImmediate(*scene().Find("_Sound"));
+    Testing::LogRecorder log;
+    service->PlayMusic("long", true);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Music source is null"));
+    service->PlayRandomPitch(Clip(*service, "short"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "sources are not enough"));
+    service->PlaySound("short", true);
+    service->StopAllSfx();
+    service->PauseMusic();
+    EXPECT_EQ(service->GetCurrentMusicName(), "");
+}
+
 TEST_F(AudioServiceTest, AMixerWithoutTheGroupsWarnsAndNoMixerIsSilent) {
-    mixer = Engine::AudioMixer::FromJson(R"({"groups": [{"name": "Master"}]})", "Bare", "Bare.mixer");
+    mixer =
+        Engine::AudioMixer::FromJson(R"({"groups": [{"name": "Master"}]})", "Bare", "Bare.mixer");
     {
         Testing::LogRecorder log;
         auto service = MakeService();
@@ -167,7 +207,7 @@ TEST_F(AudioServiceTest, TheSameClipOnAFreeSourceRestartsAtThePitchItHad) {
     auto service = MakeService();
     ClipRef shortClip = Clip(*service, "short");
     service->PlayRandomPitch(shortClip);
-    auto& source = *service->sfxSources().front();
+    auto& source = *service->sfxSources().front().get();
     float randomPitch = source.pitch();
     now += 1;
     ASSERT_FALSE(source.isPlaying());
@@ -184,7 +224,7 @@ TEST_F(AudioServiceTest, TheSameClipOnAFreeSourceRestartsAtThePitchItHad) {
 TEST_F(AudioServiceTest, EffectsOffSilencesEveryEffectCallButNotMusic) {
     auto service = MakeService();
     service->SetUseSFX(false);
-    EXPECT_EQ(settings.saved.at("useSFX"), (std::variant<std::int32_t, float>(0)));
+    EXPECT_EQ(Stored().GetInt("useSFX", -1), 0);
     std::vector<ClipRef> clips{Clip(*service, "short")};
     service->PlaySound("short", true);
     service->PlaySound(clips[0], true);
@@ -193,10 +233,9 @@ TEST_F(AudioServiceTest, EffectsOffSilencesEveryEffectCallButNotMusic) {
     EXPECT_EQ(Playing(*service), 0);
 
     service->PlayMusic("long", true);
-    EXPECT_TRUE(service->musicSource().isPlaying());
+    EXPECT_TRUE(service->musicSource()->isPlaying());
     service->SetUseSFX(true);
-    EXPECT_EQ(settings.GetInt("useSFX"), 1);
-    EXPECT_EQ(settings.saves, 2);
+    EXPECT_EQ(Stored().GetInt("useSFX", -1), 1);
 }
 
 TEST_F(AudioServiceTest, VolumesMapToDecibelsInTwoLinearPieces) {
@@ -204,12 +243,12 @@ TEST_F(AudioServiceTest, VolumesMapToDecibelsInTwoLinearPieces) {
         float volume;
         float decibel;
     };
-    for (Case c : {Case{0, -80}, Case{0.25f, -40}, Case{0.5f, 0}, Case{0.75f, 10}, Case{1, 20}, Case{-3, -80},
-                   Case{7, 20}}) {
+    for (Case c : {Case{0, -80}, Case{0.25f, -40}, Case{0.5f, 0}, Case{0.75f, 10}, Case{1, 20},
+                   Case{-3, -80}, Case{7, 20}}) {
         EXPECT_FLOAT_EQ(AudioService::VolumeToDecibel(c.volume), c.decibel) << c.volume;
     }
-    for (Case c : {Case{0, -80}, Case{0.25f, -40}, Case{0.5f, 0}, Case{0.75f, 10}, Case{1, 20}, Case{0, -200},
-                   Case{1, 60}}) {
+    for (Case c : {Case{0, -80}, Case{0.25f, -40}, Case{0.5f, 0}, Case{0.75f, 10}, Case{1, 20},
+                   Case{0, -200}, Case{1, 60}}) {
         EXPECT_FLOAT_EQ(AudioService::DecibelToVolume(c.decibel), c.volume) << c.decibel;
     }
 }
@@ -223,13 +262,12 @@ TEST_F(AudioServiceTest, SettingAVolumeStoresItUnclampedSavesAndSetsTheMixer) {
     for (Case c : {Case{0, -80}, Case{1, 20}, Case{0.5f, 0}, Case{1.5f, 20}}) {
         service->SetMusicVolume(c.volume);
         EXPECT_FLOAT_EQ(MixerValue("MusicVol"), c.decibel) << c.volume;
-        EXPECT_FLOAT_EQ(std::get<float>(settings.saved.at("MusicVol")), c.volume);
+        EXPECT_FLOAT_EQ(Stored().GetFloat("MusicVol", -1), c.volume);
         EXPECT_FLOAT_EQ(service->GetMusicVolume(), c.volume);
     }
     service->SetSfxVolume(0.25f);
     EXPECT_FLOAT_EQ(MixerValue("SfxVol"), -40);
-    EXPECT_FLOAT_EQ(std::get<float>(settings.saved.at("SfxVol")), 0.25f);
-    EXPECT_EQ(settings.saves, 5);
+    EXPECT_FLOAT_EQ(Stored().GetFloat("SfxVol", -1), 0.25f);
     EXPECT_FLOAT_EQ(service->sfxSources().front()->effectiveGain(), 0.01f);
 }
 
@@ -239,11 +277,11 @@ TEST_F(AudioServiceTest, InitializeReadsTheStoredSwitchAndVolumes) {
         bool on;
     };
     for (Case c : {Case{std::nullopt, true}, Case{1, true}, Case{0, false}, Case{2, false}}) {
-        settings = {};
+        settings().DeleteAll();
         if (c.useSFX) {
-            settings.SetInt("useSFX", *c.useSFX);
+            settings().SetInt("useSFX", *c.useSFX);
         }
-        settings.SetFloat("SfxVol", 0.75f);
+        settings().SetFloat("SfxVol", 0.75f);
         auto service = MakeService();
         service->Initialize();
         EXPECT_EQ(service->GetUseSFX(), c.on) << (c.useSFX ? *c.useSFX : -1);
@@ -251,7 +289,8 @@ TEST_F(AudioServiceTest, InitializeReadsTheStoredSwitchAndVolumes) {
         EXPECT_FLOAT_EQ(service->GetMusicVolume(), 0.5f);
         EXPECT_FLOAT_EQ(MixerValue("SfxVol"), 10);
         EXPECT_FLOAT_EQ(MixerValue("MusicVol"), 0);
-        EXPECT_EQ(settings.saves, 2);
+        EXPECT_FLOAT_EQ(Stored().GetFloat("MusicVol", -1), 0.5f)
+            << "the volumes were not written back";
     }
 }
 
@@ -274,7 +313,7 @@ TEST_F(AudioServiceTest, AnUnknownNameWarnsAndPlaysNothing) {
     EXPECT_EQ(log.Count(LogType::Warning), 2u);
     EXPECT_TRUE(log.Contains(LogType::Warning, "Not found AudioClip : nope"));
     EXPECT_EQ(Playing(*service), 0);
-    EXPECT_FALSE(service->musicSource().isPlaying());
+    EXPECT_FALSE(service->musicSource()->isPlaying());
 }
 
 TEST_F(AudioServiceTest, MusicPlaysPausesResumesAndStops) {
@@ -287,17 +326,17 @@ TEST_F(AudioServiceTest, MusicPlaysPausesResumesAndStops) {
     service->PlayMusic("long", false);
     EXPECT_TRUE(log.Contains(LogType::Info, "Music play : long"));
     EXPECT_EQ(service->GetCurrentMusicName(), "long");
-    EXPECT_FALSE(service->musicSource().loop());
+    EXPECT_FALSE(service->musicSource()->loop());
     now += 2;
     service->PauseMusic();
     EXPECT_TRUE(log.Contains(LogType::Info, "Pause Music"));
-    EXPECT_FALSE(service->musicSource().isPlaying());
+    EXPECT_FALSE(service->musicSource()->isPlaying());
     now += 100;
     service->ResumeMusic();
-    EXPECT_TRUE(service->musicSource().isPlaying());
-    EXPECT_NEAR(service->musicSource().time(), 2.0f, 1e-3f);
+    EXPECT_TRUE(service->musicSource()->isPlaying());
+    EXPECT_NEAR(service->musicSource()->time(), 2.0f, 1e-3f);
     service->StopMusic();
-    EXPECT_FALSE(service->musicSource().isPlaying());
+    EXPECT_FALSE(service->musicSource()->isPlaying());
 }
 
 TEST_F(AudioServiceTest, StopAllSfxStopsEveryEffect) {

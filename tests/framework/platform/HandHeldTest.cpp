@@ -18,7 +18,8 @@ TEST(HandHeld, OnApiLevel25APulseIsTheOldVibrateAndTheAmplitudeIsDropped) {
 
     handHeld.Vibrate(0.012f, 200);
     handHeld.Vibrate(0.012f);
-    EXPECT_EQ(bridge.calls, (std::vector<std::string>{"vibrator.vibrate(12L)", "vibrator.vibrate(12L)"}));
+    EXPECT_EQ(bridge.calls,
+              (std::vector<std::string>{"vibrator.vibrate(12L)", "vibrator.vibrate(12L)"}));
 }
 
 TEST(HandHeld, OnApiLevel26APulseIsAOneShotEffectAtTheDefaultAmplitude) {
@@ -28,11 +29,12 @@ TEST(HandHeld, OnApiLevel26APulseIsAOneShotEffectAtTheDefaultAmplitude) {
 
     handHeld.Vibrate(0.012f);
     handHeld.Vibrate(0.02f, 200);
-    EXPECT_EQ(bridge.calls, (std::vector<std::string>{
-                                "android.os.VibrationEffect.createOneShot(12L,-1)",
-                                "vibrator.vibrate(<android.os.VibrationEffect.createOneShot(12L,-1)>)",
-                                "android.os.VibrationEffect.createOneShot(20L,200)",
-                                "vibrator.vibrate(<android.os.VibrationEffect.createOneShot(20L,200)>)"}));
+    EXPECT_EQ(bridge.calls,
+              (std::vector<std::string>{
+                  "android.os.VibrationEffect.createOneShot(12L,-1)",
+                  "vibrator.vibrate(<android.os.VibrationEffect.createOneShot(12L,-1)>)",
+                  "android.os.VibrationEffect.createOneShot(20L,200)",
+                  "vibrator.vibrate(<android.os.VibrationEffect.createOneShot(20L,200)>)"}));
 }
 
 TEST(HandHeld, TheDefaultVibrationIsThePlatformsOwn) {
@@ -114,9 +116,11 @@ TEST(VibratorAdaptor, WaveformsUseTheApiOfTheLevel) {
     VibratorAdaptor adaptor(current);
     current.calls.clear();
     adaptor.Vibrate(timings, amplitudes, 1);
-    EXPECT_EQ(current.calls.front(), "android.os.VibrationEffect.createWaveform([0L,10L,20L,30L],[0,255,0,128],1)");
+    EXPECT_EQ(current.calls.front(),
+              "android.os.VibrationEffect.createWaveform([0L,10L,20L,30L],[0,255,0,128],1)");
     EXPECT_EQ(current.calls.back(),
-              "vibrator.vibrate(<android.os.VibrationEffect.createWaveform([0L,10L,20L,30L],[0,255,0,128],1)>)");
+              "vibrator.vibrate(<android.os.VibrationEffect.createWaveform([0L,10L,20L,30L],[0,255,"
+              "0,128],1)>)");
     adaptor.Cancel();
     EXPECT_EQ(current.calls.back(), "vibrator.cancel()");
 }

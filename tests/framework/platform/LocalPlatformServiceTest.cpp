@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/LogRecorder.h"
-#include "tests/support/MemoryStoredSettings.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -11,7 +11,8 @@ using Quor::Platform::RankPlayer;
 
 class LocalPlatformServiceTest : public testing::Test {
 protected:
-    Testing::MemoryStoredSettings settings;
+    Testing::TempDir folder;
+    Engine::StoredSettings settings{folder.path()};
     Quor::Platform::Details::LocalPlatformService service{settings};
 };
 
@@ -20,7 +21,7 @@ TEST_F(LocalPlatformServiceTest, UnlockingStoresOneOnceWithoutSavingAndCallsBack
     service.UnlockAchievement("a", nullptr);
     EXPECT_EQ(settings.GetInt("a", -5), 1);
     EXPECT_TRUE(service.IsAchievementUnlocked("a"));
-    EXPECT_EQ(settings.saves, 0);
+    EXPECT_FALSE(Engine::StoredSettings(folder.path()).HasKey("a")) << "the flag was saved";
 
     settings.SetInt("b", 7);
     std::vector<bool> answers;
@@ -65,7 +66,8 @@ TEST_F(LocalPlatformServiceTest, SignsInAtOnceAndLogsTheScreensItWouldOpen) {
     Testing::LogRecorder log;
     EXPECT_TRUE(service.Authenticated());
     bool signedIn = false;
-    service.Authenticate([&](bool ok, const std::string& message) { signedIn = ok && message.empty(); });
+    service.Authenticate(
+        [&](bool ok, const std::string& message) { signedIn = ok && message.empty(); });
     EXPECT_TRUE(signedIn);
     service.Activate();
     service.ShowAchievementsUI();
