@@ -17,8 +17,8 @@ void OnInterrupt(int) { interrupted = true; }
 
 // Headless: the engine loop with no window; a frame count runs on the fed clock, otherwise the
 // real clock runs until interrupted.
-int RunHeadless(int frames) {
-    Engine::Runtime runtime;
+int RunHeadless(int frames, const std::string& dataDir) {
+    Engine::Runtime runtime(Engine::RuntimeOptions{dataDir});
     if (frames > 0) {
         runtime.RunFrames(frames);
         return 0;
@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     cli.add_option("--sample", sampleName, "Run a sample scene instead of the game");
     cli.add_flag("--headless", sampleArgs.headless, "Run without a window");
     cli.add_option("--frames", sampleArgs.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    std::string dataDir;
+    cli.add_option("--data-dir", dataDir, "Folder of the stored settings (default: $XDG_DATA_HOME/ringfall)");
     CLI11_PARSE(cli, argc, argv);
 
     if (!sampleName.empty()) {
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
         return sample->run(sampleArgs);
     }
     if (sampleArgs.headless) {
-        return RunHeadless(sampleArgs.frames);
+        return RunHeadless(sampleArgs.frames, dataDir);
     }
     std::cout << "ringfall " << Main::App::kVersion << ": the game is not playable yet.\n";
     return 0;

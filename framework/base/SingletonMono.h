@@ -12,7 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/WeakRef.h"
 #include "engine/log/Log.h"
-#include "framework/utils/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace Quor::Base {
 
@@ -26,7 +26,7 @@ public:
         Engine::Runtime& runtime = Engine::Runtime::Current();
         if (quittingEngine_ == runtime.id()) {
             Engine::Log::Warning(
-                fmt::format("[Singleton]'{0}' already destroyed on application quit.", Utils::TypeName<T>()));
+                fmt::format("[Singleton]'{0}' already destroyed on application quit.", FullTypeName<T>()));
             return nullptr;
         }
         if (T* existing = instance_.get()) {
@@ -37,8 +37,8 @@ public:
         if (found != nullptr) {
             Engine::Log::Info("[Singleton]Using instance already created: " + found->name());
         } else {
-            Engine::Log::Info(fmt::format("[Singleton]Create an instance of {0}", Utils::TypeName<T>()));
-            found = &scene.CreateGameObject("_" + std::string(Utils::TypeName<T>())).template AddComponent<T>();
+            Engine::Log::Info(fmt::format("[Singleton]Create an instance of {0}", FullTypeName<T>()));
+            found = &scene.CreateGameObject("_" + std::string(FullTypeName<T>())).template AddComponent<T>();
         }
         instance_ = found;
         scene.DontDestroyOnLoad(found->gameObject());
