@@ -32,7 +32,7 @@ public:
     static DesktopAdsSdk& Platform();
 
     /// Advances the video by the game time of every frame of `runtime`, from a scene object
-    /// "_Ads" kept across scene loads.
+    /// "_Ads" kept across scene loads; Escape or Space that frame skips it when it can be.
     void DriveWith(Runtime& runtime);
 
     void Initialize(std::string_view gameId) override;
