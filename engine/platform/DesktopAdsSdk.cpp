@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SceneAdScreen.h"
 
 namespace Engine {
 namespace {
@@ -39,7 +40,8 @@ DesktopAdsSdk::~DesktopAdsSdk() {
 }
 
 DesktopAdsSdk& DesktopAdsSdk::Platform() {
-    static DesktopAdsSdk sdk;
+    static SceneAdScreen screen;
+    static DesktopAdsSdk sdk(&screen);
     if (!sdk.driver_ && Runtime::HasCurrent()) {
         sdk.DriveWith(Runtime::Current());
     }

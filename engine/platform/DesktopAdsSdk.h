@@ -28,7 +28,8 @@ public:
     DesktopAdsSdk(const DesktopAdsSdk&) = delete;
     DesktopAdsSdk& operator=(const DesktopAdsSdk&) = delete;
 
-    /// The program's ads SDK, driven by the running engine (see `DriveWith`).
+    /// The program's ads SDK, driven by the running engine (see `DriveWith`) and drawn in its
+    /// scene (`SceneAdScreen`).
     static DesktopAdsSdk& Platform();
 
     /// Advances the video by the game time of every frame of `runtime`, from a scene object
