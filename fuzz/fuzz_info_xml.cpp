@@ -42,7 +42,7 @@ struct FuzzRecord : Quor::Info::BaseInfoOf<FuzzRecord> {
     std::shared_ptr<std::vector<Quor::Info::InfoKey>> keys;
     std::vector<std::pair<int, float>> pairs;
     std::pair<Quor::Info::InfoID, Quor::Info::InfoKey> link;
-    glm::vec4 color{1.0f};
+    Engine::Color color;
     std::optional<unsigned> limit;
     static constexpr auto Fields() {
         using Quor::Base::Field;

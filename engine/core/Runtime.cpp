@@ -13,6 +13,7 @@ namespace Engine {
 
 namespace {
 Runtime* current = nullptr;
+std::uint64_t lastId = 0;
 }
 
 Runtime::Runtime(RuntimeOptions options)
@@ -20,7 +21,8 @@ Runtime::Runtime(RuntimeOptions options)
       scene_(std::make_unique<Scene>(*this)),
       scenes_(std::make_unique<SceneManager>(*scene_)),
       routines_(std::make_unique<RoutineScheduler>(time_)),
-      previousCurrent_(current) {
+      previousCurrent_(current),
+      id_(++lastId) {
     current = this;
 }
 

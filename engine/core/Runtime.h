@@ -14,6 +14,7 @@
 //   9. deferred destruction, then a scene load asked for during the frame
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -59,6 +60,8 @@ public:
     /// The engine that was created last and still lives; std::logic_error when there is none.
     static Runtime& Current();
     static bool HasCurrent();
+    /// Number of this engine instance, unique in the process (the first is 1).
+    std::uint64_t id() const { return id_; }
 
     Scene& scene() { return *scene_; }
     const Time& time() const { return time_; }
@@ -112,6 +115,7 @@ private:
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
     Runtime* previousCurrent_ = nullptr;
+    std::uint64_t id_;
 };
 
 }  // namespace Engine

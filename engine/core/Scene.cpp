@@ -99,6 +99,65 @@ GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& posi
     return copy;
 }
 
+GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, const std::string& source,
+                             const std::string& path) {
+    GameObject& object = CreateGameObject(node.name, parent);
+    object.tag_ = node.tag;
+    object.layer_set(node.layer);
+    Transform& transform = object.transform();
+    transform.localPosition_set(node.position);
+    transform.localEulerAngles_set(node.rotation);
+    transform.localScale_set(node.scale);
+    object.SetActive(node.active);
+    const ComponentRegistry& registry = ComponentRegistry::Shared();
+    for (const Template::ComponentEntry& entry : node.components) {
+        try {
+            registry.Create(object, entry.type, entry.fields);
+        } catch (const std::exception& error) {
+            throw std::invalid_argument(source + ": object '" + path + "', component '" + entry.type +
+                                        "': " + error.what());
+        }
+    }
+    for (const Template::Node& child : node.children) {
+        BuildTree(child, &transform, source, path + "/" + child.name);
+    }
+    return object;
+}
+
+GameObject& Scene::BuildOrUndo(const Template::Node& node, Transform* parent, const std::string& source) {
+    const std::size_t before = objects_.size();
+    try {
+        return BuildTree(node, parent, source, node.name);
+    } catch (...) {
+        if (objects_.size() > before) {
+            DestroyTree(*objects_[before]);
+        }
+        throw;
+    }
+}
+
+GameObject& Scene::Instantiate(const Template& original, Transform* parent) {
+    auto hold = HoldCreation();
+    return BuildOrUndo(original.root(), parent, original.source());
+}
+
+GameObject& Scene::Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
+                               Transform* parent) {
+    auto hold = HoldCreation();
+    GameObject& object = BuildOrUndo(original.root(), parent, original.source());
+    object.transform().SetPositionAndRotation(position, rotation);
+    return object;
+}
+
+std::vector<GameObject*> Scene::InstantiateAll(const Template& scene) {
+    auto hold = HoldCreation();
+    std::vector<GameObject*> made;
+    for (const Template::Node& root : scene.roots()) {
+        made.push_back(&BuildOrUndo(root, nullptr, scene.source()));
+    }
+    return made;
+}
+
 Scene::CreationHold::CreationHold(Scene& scene) : scene_(scene) { ++scene_.holdDepth_; }
 
 Scene::CreationHold::~CreationHold() { scene_.ReleaseHold(); }

@@ -20,6 +20,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ISceneListener.h"
+#include "engine/core/Template.h"
 
 namespace Engine {
 
@@ -49,6 +50,17 @@ public:
     /// ... at a world position and rotation, optionally under `parent`.
     GameObject& Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                             Transform* parent = nullptr);
+
+    /// A new object tree built from an object template (its one root), placed as the template
+    /// says, at the top or under `parent` (local placement). Component types come from the
+    /// `ComponentRegistry`; std::invalid_argument names the template, object and component of a
+    /// type that is unknown or a field that does not read, and nothing is left behind.
+    GameObject& Instantiate(const Template& original, Transform* parent = nullptr);
+    /// ... at a world position and rotation, optionally under `parent`.
+    GameObject& Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+    /// Every top-level tree of a template (a scene), in order.
+    std::vector<GameObject*> InstantiateAll(const Template& scene);
 
     /// While a hold lives, creation and enable callbacks of new components wait; they run in
     /// order when the last hold ends. The injector uses this so injection precedes `Awake`.
@@ -144,6 +156,9 @@ private:
     void Compact();
     GameObject& CopyTree(const GameObject& original, Transform* parent);
     GameObject& CopyOrUndo(const GameObject& original, Transform* parent);
+    GameObject& BuildTree(const Template::Node& node, Transform* parent, const std::string& source,
+                          const std::string& path);
+    GameObject& BuildOrUndo(const Template::Node& node, Transform* parent, const std::string& source);
     static bool Eligible(const GameObject& object, bool includeInactive) {
         return includeInactive || (object.activeInHierarchy() && !object.destroyPending());
     }

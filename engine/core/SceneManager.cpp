@@ -16,6 +16,13 @@ int SceneManager::AddScene(std::string name, SceneBuilder build) {
     return static_cast<int>(scenes_.size()) - 1;
 }
 
+int SceneManager::AddScene(std::string name, std::shared_ptr<const Template> scene) {
+    if (!scene) {
+        throw std::invalid_argument("scene");
+    }
+    return AddScene(std::move(name), [scene](Scene& target) { target.InstantiateAll(*scene); });
+}
+
 void SceneManager::LoadScene(int index) {
     if (index < 0 || index >= sceneCount()) {
         throw std::out_of_range("scene index " + std::to_string(index) + " (there are " +

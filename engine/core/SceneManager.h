@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace Engine {
 
 class Scene;
+class Template;
 
 /// What listeners learn about a loaded scene.
 struct SceneInfo {
@@ -31,6 +33,8 @@ public:
 
     /// Appends a scene; returns its index (0 for the first).
     int AddScene(std::string name, SceneBuilder build);
+    /// Appends a scene built from a scene template (every top-level tree of it).
+    int AddScene(std::string name, std::shared_ptr<const Template> scene);
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
     /// Index of the scene loaded last; -1 before the first load.
     int activeSceneIndex() const { return active_.index; }

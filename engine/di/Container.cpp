@@ -74,6 +74,23 @@ void Container::InjectGameObject(GameObject& object) {
     }
 }
 
+GameObject& Container::InstantiatePrefab(const Template& prefab, Transform* parent) {
+    Scene& target = scene();
+    auto hold = target.HoldCreation();
+    GameObject& copy = target.Instantiate(prefab, parent);
+    InjectOrUndo(copy);
+    return copy;
+}
+
+GameObject& Container::InstantiatePrefab(const Template& prefab, const glm::vec3& position,
+                                         const glm::quat& rotation, Transform* parent) {
+    Scene& target = scene();
+    auto hold = target.HoldCreation();
+    GameObject& copy = target.Instantiate(prefab, position, rotation, parent);
+    InjectOrUndo(copy);
+    return copy;
+}
+
 void Container::InjectOrUndo(GameObject& copy) {
     try {
         InjectGameObject(copy);

@@ -139,9 +139,13 @@ public:
     GameObject& InstantiatePrefab(const GameObject& prefab, Transform* parent);
     GameObject& InstantiatePrefab(const GameObject& prefab, const glm::vec3& position, const glm::quat& rotation,
                                   Transform* parent = nullptr);
+    /// New objects from an object template, injected before their creation callbacks.
+    GameObject& InstantiatePrefab(const Template& prefab, Transform* parent = nullptr);
+    GameObject& InstantiatePrefab(const Template& prefab, const glm::vec3& position, const glm::quat& rotation,
+                                  Transform* parent = nullptr);
     /// First T on the root of a new copy of `prefab`, or nullptr when it has none.
-    template <class T, class... Placement>
-    T* InstantiatePrefabForComponent(const GameObject& prefab, Placement&&... placement) {
+    template <class T, class Prefab, class... Placement>
+    T* InstantiatePrefabForComponent(const Prefab& prefab, Placement&&... placement) {
         return InstantiatePrefab(prefab, std::forward<Placement>(placement)...).template GetComponent<T>();
     }
     /// Adds a T to `object` and injects it before its creation callback.

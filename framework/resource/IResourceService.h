@@ -15,6 +15,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
 #include "framework/resource/ResourceSetting.h"
 #include "framework/resource/details/SpriteIndex.h"
@@ -32,6 +33,9 @@ public:
     std::shared_ptr<T> Load(const std::string& name) {
         return std::static_pointer_cast<T>(LoadAsset(typeid(T), name, false));
     }
+
+    /// `Load` of a sound clip.
+    std::shared_ptr<Engine::AudioClip> LoadAudioClip(const std::string& name) { return Load<Engine::AudioClip>(name); }
 
     /// As `Load` without the log line: false (and null `obj`) when the asset is missing.
     template <class T>

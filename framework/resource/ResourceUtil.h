@@ -12,9 +12,9 @@ namespace Quor::Resource {
 
 class ResourceUtil {
 public:
-    /// `Load<TClip>` of each name in order, leaving out those that are missing (each logs its
+    /// `Load<TClip>` (sound clips by default) of each name in order, leaving out those that are missing (each logs its
     /// load error).
-    template <class TClip>
+    template <class TClip = Engine::AudioClip>
     static std::vector<std::shared_ptr<TClip>> GetAudioClips(IResourceService& resrcService,
                                                              const std::vector<std::string>& names) {
         std::vector<std::shared_ptr<TClip>> clips;

@@ -1,5 +1,5 @@
 // Text to value and back for the plain kinds records hold: numbers, booleans, characters, text,
-// enumerations, colours, and any type with a text constructor (record ids and keys).
+// enumerations, colours (Engine::Color), and any type with a text constructor (record ids and keys).
 // Start with `TextValue<T>::Parse`; `TypeUtil::FromString<T>` is the public face.
 //
 // An enumeration is read by number, and by name once it declares its names, found by ADL:
@@ -12,7 +12,6 @@
 #pragma once
 
 #include <fmt/format.h>
-#include <glm/vec4.hpp>
 
 #include <cctype>
 #include <charconv>
@@ -139,10 +138,10 @@ struct TextValue {
             return Details::ParseNumber<T>(text);
         } else if constexpr (std::is_enum_v<T>) {
             return Details::ParseEnum<T>(text);
-        } else if constexpr (std::is_same_v<T, glm::vec4>) {
+        } else if constexpr (std::is_same_v<T, Engine::Color>) {
             // Colours: unreadable text is opaque white, not an error.
             std::string name(text == "gray" ? std::string_view("grey") : text);
-            return Details::ParseHtmlColor(name).value_or(glm::vec4(1.0f));
+            return Details::ParseHtmlColor(name).value_or(Engine::Color::White());
         } else if constexpr (TextConstructible<T>) {
             return T(text);
         } else {

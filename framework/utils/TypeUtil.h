@@ -28,7 +28,7 @@ public:
     static constexpr std::string_view GREY = "grey";
 
     /// Text to a value of `T`: numbers (surrounding white space allowed), booleans in any case,
-    /// characters, text as is, enumerations by name or number, colours (glm::vec4, HTML forms),
+    /// characters, text as is, enumerations by name or number, colours (Engine::Color, HTML forms),
     /// classes with a text constructor. Text that does not fit throws.
     template <class T>
     static T FromString(std::string_view value) {

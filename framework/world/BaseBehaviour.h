@@ -1,6 +1,6 @@
-// Base of every world entity: its id in the world, its group bits, named properties and the event
-// handler `OnEvent`. Start with `OnEvent` (override it) and `position_set`; entities register
-// themselves with an IWorldService, the base never does.
+// Base of every world entity: a scripted engine component with its id in the world, its group
+// bits, named properties and the event handler `OnEvent`. Start with `OnEvent` (override it) and
+// `position_set`; entities register themselves with an IWorldService, the base never does.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -10,23 +10,26 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Behaviour.h"
+#include "framework/utils/Bounds.h"
 #include "framework/world/Guid.h"
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Quor::World {
 
 class IEvent;
+class IGroup;
 class IWorldService;
 
-class BaseBehaviour {
+namespace Details {
+class WorldService;
+}
+
+class BaseBehaviour : public Engine::Behaviour {
 public:
     BaseBehaviour() = default;
-    virtual ~BaseBehaviour() = default;
-    BaseBehaviour(const BaseBehaviour&) = delete;
-    BaseBehaviour& operator=(const BaseBehaviour&) = delete;
+    /// A copy (an instantiated template) starts unregistered, in no group, with no properties.
+    BaseBehaviour(const BaseBehaviour& other);
+    ~BaseBehaviour() override = default;
 
     /// Id in the world; all zero until registered.
     const Guid& uid() const { return uid_; }
@@ -36,17 +39,22 @@ public:
     void groups_set(std::uint32_t value) { groups_ = value; }
     /// The world the behaviour registered with; none before.
     IWorldService* worldService() const { return worldService_; }
-    void worldService_set(IWorldService* value) { worldService_ = value; }
 
     /// World position of the behaviour's scene object.
     glm::vec3 position() const;
-    /// Moves the scene object, tells every group the behaviour belongs to, then
-    /// `OnTransformChanged()`.
+    /// Moves the scene object, tells every group the behaviour belongs to (lowest slot first),
+    /// then `OnTransformChanged()`.
     virtual void position_set(const glm::vec3& position);
     /// Reacts to an event; the base does nothing. Pass events you do not handle to the base.
     virtual void OnEvent(Engine::GameObject* sender, const IEvent& ev);
     /// Notification point after the behaviour was moved; the base does nothing.
     virtual void OnTransformChanged();
+    /// Destroys this behaviour's scene object after the frame (`WorldUtil::Destroy(this)`).
+    virtual void DestroySelf();
+    /// Destroys the scene object of the behaviour with that id in this behaviour's world, if any.
+    virtual void Destroy(const Guid& uid);
+    /// An axis-aligned box centred on `position()` with zero size.
+    virtual Utils::Bounds GetBounds() const;
 
     /// `properties[name] = value`, adding or replacing.
     void SetProperty(const std::string& name, std::any value);
@@ -63,15 +71,22 @@ public:
     const std::unordered_map<std::string, std::any>& properties() const { return properties_; }
 
     /// Notification points for subclasses; the framework itself never calls them.
-    virtual void OnGroupAttached(class IGroup* group);
-    virtual void OnGroupDetached(class IGroup* group);
+    virtual void OnGroupAttached(IGroup* group);
+    virtual void OnGroupDetached(IGroup* group);
+
+protected:
+    /// When the component goes, its world forgets every entry and membership it still has, so
+    /// no registry or group is left holding a pointer to freed memory.
+    void OnDetaching() override;
 
 private:
+    friend class Details::WorldService;
+
     std::unordered_map<std::string, std::any> properties_;
     Guid uid_;
     std::uint32_t groups_ = 0;
     IWorldService* worldService_ = nullptr;
-    glm::vec3 position_{0.0f};  // until behaviours live on scene objects
+    int registrations_ = 0;  // registry entries naming this behaviour; kept by the world
 };
 
 }  // namespace Quor::World

@@ -1,17 +1,34 @@
 #include "framework/world/Guid.h"
 
-#include <uuid/uuid.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 namespace Quor::World {
 
+namespace {
+
+// Seeded once per thread from the system's entropy source; drawing from the kernel for every id
+// made registration cost microseconds.
+std::mt19937_64& Generator() {
+    thread_local std::mt19937_64 generator = [] {
+        std::random_device entropy;
+        std::seed_seq seed{entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy()};
+        return std::mt19937_64(seed);
+    }();
+    return generator;
+}
+
+}  // namespace
+
 Guid Guid::NewGuid() {
-    uuid_t raw;
-    uuid_generate_random(raw);
+    const std::uint64_t halves[2] = {Generator()(), Generator()()};
     Bytes bytes;
-    std::memcpy(bytes.data(), raw, bytes.size());
+    std::memcpy(bytes.data(), halves, bytes.size());
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4: random
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
     return Guid(bytes);
 }
 
@@ -20,11 +37,11 @@ bool Guid::IsEmpty() const {
 }
 
 std::string Guid::ToString() const {
-    uuid_t raw;
-    std::memcpy(raw, bytes_.data(), bytes_.size());
-    char text[37];
-    uuid_unparse_lower(raw, text);
-    return text;
+    const auto& b = bytes_;
+    return fmt::format("{0:02x}{1:02x}{2:02x}{3:02x}-{4:02x}{5:02x}-{6:02x}{7:02x}-{8:02x}{9:02x}-"
+                       "{10:02x}{11:02x}{12:02x}{13:02x}{14:02x}{15:02x}",
+                       b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
+                       b[14], b[15]);
 }
 
 std::size_t GuidHash::operator()(const Guid& guid) const noexcept {

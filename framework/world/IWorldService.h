@@ -47,6 +47,9 @@ public:
     virtual void SendEventToAll(Engine::GameObject* sender, const IEvent& ev) = 0;
     /// Tells every group `bhv` belongs to (by its `groups` bits, lowest first) that it moved.
     virtual void PositionChanged(BaseBehaviour* bhv, const glm::vec3& position) = 0;
+    /// Drops every registry entry and group membership of `bhv`; a behaviour calls it when its
+    /// component goes away, so that nothing in the world points at it afterwards.
+    virtual void Forget(BaseBehaviour* bhv) = 0;
 };
 
 }  // namespace Quor::World

@@ -26,12 +26,12 @@ int HexDigit(char c) {
     return -1;
 }
 
-glm::vec4 FromRgba(std::uint32_t rgba) {
+Engine::Color FromRgba(std::uint32_t rgba) {
     auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xffu) / 255.0f; };
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
-std::optional<glm::vec4> ParseHex(std::string_view digits) {
+std::optional<Engine::Color> ParseHex(std::string_view digits) {
     if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) return std::nullopt;
     std::array<int, 8> values{};
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -62,7 +62,7 @@ std::optional<glm::vec4> ParseHex(std::string_view digits) {
 
 }  // namespace
 
-std::optional<glm::vec4> ParseHtmlColor(std::string_view text) {
+std::optional<Engine::Color> ParseHtmlColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') {
         return ParseHex(text.substr(1));
     }

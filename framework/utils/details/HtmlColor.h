@@ -1,7 +1,7 @@
 // Internal: the HTML colour forms the record converter reads.
 #pragma once
 
-#include <glm/vec4.hpp>
+#include "engine/render/Color.h"
 
 #include <optional>
 #include <string_view>
@@ -9,6 +9,6 @@
 namespace Quor::Utils::Details {
 
 /// "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name (any letter case); none otherwise.
-std::optional<glm::vec4> ParseHtmlColor(std::string_view text);
+std::optional<Engine::Color> ParseHtmlColor(std::string_view text);
 
 }  // namespace Quor::Utils::Details

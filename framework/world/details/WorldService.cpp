@@ -17,13 +17,21 @@ WorldService::WorldService() {
     Reset();
 }
 
+WorldService::~WorldService() {
+    for (const auto& [uid, bhv] : behaviours_) {
+        bhv->registrations_ = 0;
+        bhv->worldService_ = nullptr;
+    }
+}
+
 void WorldService::Register(BaseBehaviour* bhv) {
     if (!bhv) {
         throw std::invalid_argument("bhv");
     }
-    bhv->worldService_set(this);
+    bhv->worldService_ = this;
     bhv->uid_set(Guid::NewGuid());
     behaviours_[bhv->uid()] = bhv;
+    ++bhv->registrations_;
 }
 
 void WorldService::Unregister(const Guid& uid) {
@@ -32,7 +40,7 @@ void WorldService::Unregister(const Guid& uid) {
         return;
     }
     LeaveGroups(found->second);
-    behaviours_.erase(uid);
+    Erase(found);
 }
 
 std::shared_ptr<IListGroup> WorldService::CreateListGroup(const std::string& name) {
@@ -65,6 +73,7 @@ void WorldService::Reset() {
     // Scene objects go after the frame, so the registry does not change during this walk.
     for (const auto& [uid, bhv] : behaviours_) {
         WorldUtil::Destroy(bhv);
+        bhv->registrations_ = 0;
     }
     for (std::shared_ptr<Group> group : groups_) {  // a copy: a list group empties its own slot
         if (group) {
@@ -108,7 +117,7 @@ void WorldService::Destroy(const Guid& uid) {
     BaseBehaviour* bhv = found->second;
     LeaveGroups(bhv);
     WorldUtil::Destroy(bhv);
-    behaviours_.erase(uid);
+    Erase(found);
 }
 
 std::shared_ptr<Group> WorldService::FindGroup(const std::string& name) const {
@@ -125,6 +134,25 @@ void WorldService::ReleaseSlot(std::uint32_t index, const Group* group) {
     if (index < MAX_GROUPS && groups_[index].get() == group) {
         groups_[index].reset();
     }
+}
+
+void WorldService::Forget(BaseBehaviour* bhv) {
+    LeaveGroups(bhv);
+    if (bhv->registrations_ == 1) {
+        auto found = behaviours_.find(bhv->uid());
+        if (found != behaviours_.end() && found->second == bhv) {
+            Erase(found);
+        }
+    }
+    if (bhv->registrations_ > 0) {  // registered more than once: the older ids hold it too
+        std::erase_if(behaviours_, [bhv](const auto& entry) { return entry.second == bhv; });
+        bhv->registrations_ = 0;
+    }
+}
+
+void WorldService::Erase(Behaviours::iterator entry) {
+    --entry->second->registrations_;
+    behaviours_.erase(entry);
 }
 
 void WorldService::LeaveGroups(BaseBehaviour* bhv) {

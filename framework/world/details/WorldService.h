@@ -22,6 +22,8 @@ public:
 
     /// Empty slots and registry, then `Reset()`, which makes the system groups.
     WorldService();
+    /// Registered behaviours that outlive the world stop pointing at it.
+    ~WorldService() override;
     WorldService(const WorldService&) = delete;
     WorldService& operator=(const WorldService&) = delete;
 
@@ -34,6 +36,7 @@ public:
     void Reset() override;
     void SendEventToAll(Engine::GameObject* sender, const IEvent& ev) override;
     void PositionChanged(BaseBehaviour* bhv, const glm::vec3& position) override;
+    void Forget(BaseBehaviour* bhv) override;
 
     /// The registry itself, read-only and live (no copy).
     const Behaviours& GetFastBehaviours() const { return behaviours_; }
@@ -66,6 +69,8 @@ public:
 private:
     /// Removes `bhv` from every group whose bit it has, from bit 0 upward.
     void LeaveGroups(BaseBehaviour* bhv);
+    /// Erases one registry entry, keeping its behaviour's count of entries.
+    void Erase(Behaviours::iterator entry);
     /// The lowest empty slot, or MAX_GROUPS when all are taken.
     std::uint32_t FreeSlot() const;
 

@@ -51,7 +51,7 @@ TEST_F(InfoXmlLoaderTest, TheCounterRunsAcrossRecordTypes) {
 TEST_F(InfoXmlLoaderTest, ListFormGroupsRecordsSharingIdOrKeyInFileOrder) {
     WriteRecords("PadRecord", R"(<pads>
         <pad><id>1</id><degree>10</degree></pad>
-        <pad><id>1</id><degree>20</degree><prototype>1</prototype></pad>
+        <pad><id>1</id><prototype>1</prototype></pad>
         <pad><id>2</id><degree>30</degree></pad>
         <pad><id>1</id><degree>40</degree></pad>
     </pads>)");
@@ -60,7 +60,7 @@ TEST_F(InfoXmlLoaderTest, ListFormGroupsRecordsSharingIdOrKeyInFileOrder) {
     ASSERT_TRUE(group);
     std::vector<float> degrees;
     for (const auto& pad : group) degrees.push_back(pad->degree);
-    EXPECT_EQ(degrees, (std::vector<float>{10, 20, 40}));
+    EXPECT_EQ(degrees, (std::vector<float>{10, 0, 40})) << "prototypes are ignored in the list form";
     EXPECT_EQ(infos_.GetInfos<PadRecord>(InfoID(2)).size(), 1u);
     EXPECT_EQ(*infos_.GetInfos<PadRecord>(InfoKey("1")).list(), *group.list());
     EXPECT_EQ(infos_.GetInfos<PadRecord>(InfoID(1)).list(), group.list());

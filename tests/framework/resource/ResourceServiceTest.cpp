@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/AudioClip.h"
 #include "framework/resource/ResourceUtil.h"
 #include "framework/resource/details/ResourceService.h"
 #include "tests/support/AssetFolder.h"
@@ -160,6 +162,28 @@ TEST_F(ResourceServiceTest, PathsOutsideTheRootAreRefused) {
     EXPECT_THROW(service_->LoadBehaviour<Template>("../../../etc/passwd"), std::invalid_argument);
     EXPECT_THROW(service_->LoadXML("/etc/passwd"), std::invalid_argument);
     EXPECT_EQ(templateLoads_, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResourceServiceAudio, SoundClipsComeFromTheEngineAudioLoader) {
+    Testing::AssetFolder assets;
+    Testing::LogRecorder log;
+    // A one-sample mono WAV file.
+    const unsigned char wav[] = {'R', 'I', 'F', 'F', 38, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0,
+                                 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a', 2, 0, 0, 0, 0, 0};
+    assets.Write("Audios/hit.wav", std::string_view(reinterpret_cast<const char*>(wav), sizeof wav));
+    auto store = std::make_shared<Engine::AssetStore>(assets.path());
+    Engine::RegisterAudioAssets(*store);
+    Quor::Resource::Details::ResourceService service(store, {});
+    auto clip = service.LoadAudioClip("Audios/hit");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(service.LoadAudioClip("Audios/hit"), clip);
+    auto clips = Quor::Resource::ResourceUtil::GetAudioClips(service, {"Audios/hit", "Audios/miss"});
+    EXPECT_EQ(clips.size(), 1u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Resource<AudioClip> load Failed : Audios/miss"));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct PadRecord : Quor::Info::BaseInfoOf<PadRecord> {
     std::vector<Quor::Info::InfoKey> names;
     std::vector<std::pair<int, int>> spans;
     std::pair<int, int> span{0, 0};
-    glm::vec4 color{0, 0, 0, 0};
+    Engine::Color color = Engine::Color::Clear();
     std::optional<int> limit;
     Quor::Base::Range<int> range{0, 0};
     Quor::Base::EntityID entity;
@@ -144,12 +144,12 @@ TEST_F(XmlConverter, PairsAndColours) {
     EXPECT_EQ(Read("<span>2:5</span>").span, (std::pair<int, int>{2, 5}));
     EXPECT_EQ(Read("<color>gray</color>").color, Read("<color>grey</color>").color);
     EXPECT_FLOAT_EQ(Read("<color>grey</color>").color.r, 128.0f / 255.0f);
-    EXPECT_EQ(Read("<color>#ff000080</color>").color, glm::vec4(1, 0, 0, 128.0f / 255.0f));
-    EXPECT_EQ(Read("<color>#0f0</color>").color, glm::vec4(0, 1, 0, 1));
-    EXPECT_EQ(Read("<color>nonsense</color>").color, glm::vec4(1, 1, 1, 1));
-    EXPECT_EQ(Read("<color>#12</color>").color, glm::vec4(1, 1, 1, 1));
-    EXPECT_EQ(Read("<color>#0123456789abcdef0123</color>").color, glm::vec4(1, 1, 1, 1));
-    EXPECT_EQ(Read("<color>#ggg</color>").color, glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(Read("<color>#ff000080</color>").color, Engine::Color(1, 0, 0, 128.0f / 255.0f));
+    EXPECT_EQ(Read("<color>#0f0</color>").color, Engine::Color(0, 1, 0));
+    EXPECT_EQ(Read("<color>nonsense</color>").color, Engine::Color::White());
+    EXPECT_EQ(Read("<color>#12</color>").color, Engine::Color::White());
+    EXPECT_EQ(Read("<color>#0123456789abcdef0123</color>").color, Engine::Color::White());
+    EXPECT_EQ(Read("<color>#ggg</color>").color, Engine::Color::White());
     EXPECT_EQ(log_.Count(LogType::Warning), 0u);
 }
 

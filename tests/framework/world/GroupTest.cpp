@@ -9,6 +9,7 @@
 #include "framework/world/details/ListGroup.h"
 #include "framework/world/details/TiledGroup.h"
 #include "framework/world/details/WorldService.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -20,16 +21,14 @@ using Quor::World::Details::WorldService;
 class Marker : public BaseBehaviour {};
 class Other : public BaseBehaviour {};
 
-class GroupTest : public ::testing::Test {
+class GroupTest : public Testing::EngineFixture {
 protected:
     template <class T = Marker>
     T* Spawn(glm::vec3 position) {
-        auto bhv = std::make_unique<T>();
-        T* raw = bhv.get();
-        world.Register(raw);
-        raw->position_set(position);
-        owned.push_back(std::move(bhv));
-        return raw;
+        T& bhv = scene().CreateGameObject("member").AddComponent<T>();
+        world.Register(&bhv);
+        bhv.position_set(position);
+        return &bhv;
     }
 
     std::shared_ptr<TiledGroup> Board() {
@@ -42,7 +41,6 @@ protected:
     }
 
     WorldService world;
-    std::vector<std::unique_ptr<BaseBehaviour>> owned;
 };
 
 struct CellCase {
@@ -194,6 +192,23 @@ TEST_F(GroupTest, ListSelectHandsOutMembersWithTheirPositions) {
     }
     std::vector<BaseBehaviour*> walked(list->begin(), list->end());
     EXPECT_EQ(walked, bhvs) << "Select follows the walking order";
+}
+
+TEST_F(GroupTest, ADestroyedMemberLeavesEveryGroup) {
+    auto list = List();
+    auto board = Board();
+    Marker* gone = Spawn({0.5f, 0.5f, 0});
+    Marker* stays = Spawn({0.6f, 0.6f, 0});
+    for (Marker* bhv : {gone, stays}) {
+        list->Add(bhv);
+        board->Add(bhv);
+    }
+    scene().Destroy(gone->gameObject());
+    Step();
+    EXPECT_EQ(list->count(), 1u);
+    EXPECT_EQ(board->count(), 1u);
+    EXPECT_EQ(list->SelectSingle({0.5f, 0.5f, 0}), stays);
+    EXPECT_EQ(board->SelectSingle({0.5f, 0.5f, 0}), stays);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "framework/world/ITiledGroup.h"
 #include "framework/world/WorldServiceCreator.h"
 #include "framework/world/details/TiledGroup.h"
+#include "framework/world/IWorldService.h"
 #include "framework/world/details/WorldService.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -39,19 +41,16 @@ public:
 };
 class Special : public Counter {};
 
-class WorldServiceTest : public ::testing::Test {
+class WorldServiceTest : public Testing::EngineFixture {
 protected:
     template <class T = Counter>
-    T* Spawn() {
-        auto bhv = std::make_unique<T>();
-        T* raw = bhv.get();
-        world.Register(raw);
-        owned.push_back(std::move(bhv));
-        return raw;
+    T* Spawn(const char* name = "entity") {
+        T& bhv = scene().CreateGameObject(name).AddComponent<T>();
+        world.Register(&bhv);
+        return &bhv;
     }
 
     WorldService world;
-    std::vector<std::unique_ptr<BaseBehaviour>> owned;
 };
 
 TEST_F(WorldServiceTest, RegistrationGivesEachBehaviourItsOwnRandomId) {
@@ -195,8 +194,8 @@ TEST_F(WorldServiceTest, CreatorBuildsAWorldWithItsSystemGroups) {
     EXPECT_NE(details->FindGroup("$Classes"), nullptr);
 }
 
-TEST(BaseBehaviourProperties, GetPropertyAnswersTheDefaultForMissingOrOtherTypes) {
-    BaseBehaviour bhv;
+TEST_F(WorldServiceTest, GetPropertyAnswersTheDefaultForMissingOrOtherTypes) {
+    BaseBehaviour& bhv = *Spawn();
     EXPECT_EQ(bhv.GetProperty<float>("speed", 1.5f), 1.5f);
     bhv.SetProperty("speed", std::string("fast"));
     EXPECT_EQ(bhv.GetProperty<float>("speed", 1.5f), 1.5f);
@@ -207,3 +206,82 @@ TEST(BaseBehaviourProperties, GetPropertyAnswersTheDefaultForMissingOrOtherTypes
 }
 
 }  // namespace
+
+// An entity as the game writes one: it unregisters when its object goes.
+class SelfUnregistering : public Counter {
+protected:
+    void OnDestroy() override {
+        if (worldService()) {
+            worldService()->Unregister(uid());
+        }
+    }
+};
+
+class WorldResetTest : public WorldServiceTest {};
+
+TEST_F(WorldResetTest, ResetForgetsEveryIdAndTheObjectsGoAfterTheFrame) {
+    SelfUnregistering* a = Spawn<SelfUnregistering>("a");
+    SelfUnregistering* b = Spawn<SelfUnregistering>("b");
+    const Guid idA = a->uid();
+    const Guid idB = b->uid();
+    world.Reset();
+    EXPECT_EQ(world.Find(idA), nullptr);
+    EXPECT_EQ(world.Find(idB), nullptr);
+    EXPECT_TRUE(a->gameObject().destroyPending());
+    EXPECT_NE(scene().Find("a", true), nullptr) << "still there until the frame ends";
+
+    SelfUnregistering* next = Spawn<SelfUnregistering>("next");  // registered after the reset
+    Step();
+    EXPECT_EQ(scene().Find("a", true), nullptr);
+    EXPECT_EQ(scene().Find("b", true), nullptr);
+    EXPECT_EQ(world.Find(next->uid()), next) << "late unregistrations touch nothing else";
+    EXPECT_EQ(world.GetBehaviours().size(), 1u);
+}
+
+TEST_F(WorldResetTest, DestroyTakesTheObjectAfterTheFrameAndTheIdAtOnce) {
+    Counter* bhv = Spawn("doomed");
+    const Guid id = bhv->uid();
+    world.Destroy(id);
+    EXPECT_EQ(world.Find(id), nullptr);
+    Step();
+    EXPECT_EQ(scene().Find("doomed", true), nullptr);
+}
+
+TEST_F(WorldResetTest, ABehaviourDestroyedWithoutUnregisteringLeavesNoDanglingEntry) {
+    Counter* bhv = Spawn("careless");
+    const Guid first = bhv->uid();
+    world.Register(bhv);  // two entries
+    world.groups()[0]->Add(bhv);
+    scene().Destroy(bhv->gameObject());
+    Step();
+    EXPECT_EQ(world.Find(first), nullptr);
+    EXPECT_TRUE(world.GetFastBehaviours().empty());
+    EXPECT_EQ(world.groups()[0]->count(), 0u);
+    world.Reset();  // must not touch the freed behaviour
+    world.SendEventToAll(nullptr, Ping{});
+}
+
+TEST_F(WorldResetTest, SendEventToAllReachesInactiveBehavioursToo) {
+    Counter* active = Spawn();
+    Counter* sleeping = Spawn();
+    sleeping->gameObject().SetActive(false);
+    Counter* disabled = Spawn();
+    disabled->enabled_set(false);
+    world.SendEventToAll(nullptr, Ping{});
+    EXPECT_EQ(active->pings, 1);
+    EXPECT_EQ(sleeping->pings, 1);
+    EXPECT_EQ(disabled->pings, 1);
+}
+
+TEST_F(WorldResetTest, BehaviourDestroyByIdStaysInsideItsWorld) {
+    Counter* killer = Spawn("killer");
+    Counter* victim = Spawn("victim");
+    killer->Destroy(Guid::NewGuid());  // unknown id: nothing
+    killer->Destroy(victim->uid());
+    Step();
+    EXPECT_EQ(scene().Find("victim", true), nullptr);
+    EXPECT_NE(scene().Find("killer"), nullptr);
+    killer->DestroySelf();
+    Step();
+    EXPECT_EQ(scene().Find("killer", true), nullptr);
+}

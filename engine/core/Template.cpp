@@ -1,0 +1,151 @@
+#include "engine/core/Template.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/EngineConfig.h"
+#include "engine/assets/AssetStore.h"
+
+namespace Engine {
+
+namespace {
+
+class Reader {
+public:
+    explicit Reader(const std::string& source) : source_(source) {}
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
+        throw std::invalid_argument(source_ + ": " + (path.empty() ? "/" : path) + ": " + what);
+    }
+
+    glm::vec3 Vector(const nlohmann::json& value, const std::string& path) const {
+        if (!value.is_array() || value.size() != 3) {
+            Fail(path, "expected [x, y, z], got " + value.dump());
+        }
+        glm::vec3 out;
+        for (int i = 0; i < 3; ++i) {
+            if (!value[static_cast<std::size_t>(i)].is_number()) {
+                Fail(path, "expected [x, y, z], got " + value.dump());
+            }
+            out[i] = value[static_cast<std::size_t>(i)].get<float>();
+        }
+        return out;
+    }
+
+    Template::Node ReadNode(const nlohmann::json& object, const std::string& path) const {
+        if (!object.is_object()) {
+            Fail(path, "expected an object, got " + object.dump());
+        }
+        Template::Node node;
+        for (const auto& [key, value] : object.items()) {
+            const std::string at = path + "/" + key;
+            if (key == "name" || key == "tag") {
+                if (!value.is_string()) Fail(at, "expected a text, got " + value.dump());
+                (key == "name" ? node.name : node.tag) = value.get<std::string>();
+            } else if (key == "layer") {
+                if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() >= Config::kLayerCount) {
+                    Fail(at, "expected a layer number 0.." + std::to_string(Config::kLayerCount - 1) + ", got " + value.dump());
+                }
+                node.layer = value.get<int>();
+            } else if (key == "active") {
+                if (!value.is_boolean()) Fail(at, "expected true or false, got " + value.dump());
+                node.active = value.get<bool>();
+            } else if (key == "position") {
+                node.position = Vector(value, at);
+            } else if (key == "rotation") {
+                node.rotation = Vector(value, at);
+            } else if (key == "scale") {
+                node.scale = Vector(value, at);
+            } else if (key == "components") {
+                if (!value.is_array()) Fail(at, "expected a list of components");
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    node.components.push_back(ReadComponent(value[i], at + "/" + std::to_string(i)));
+                }
+            } else if (key == "children") {
+                if (!value.is_array()) Fail(at, "expected a list of objects");
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    node.children.push_back(ReadNode(value[i], at + "/" + std::to_string(i)));
+                }
+            } else {
+                Fail(at, "unknown member");  // a typo would otherwise be silently ignored
+            }
+        }
+        return node;
+    }
+
+    Template::ComponentEntry ReadComponent(const nlohmann::json& object, const std::string& path) const {
+        if (!object.is_object()) Fail(path, "expected an object, got " + object.dump());
+        auto type = object.find("type");
+        if (type == object.end() || !type->is_string() || type->get<std::string>().empty()) {
+            Fail(path + "/type", "expected the component's type name");
+        }
+        Template::ComponentEntry entry;
+        entry.type = type->get<std::string>();
+        for (const auto& [key, value] : object.items()) {
+            if (key == "fields") {
+                if (!value.is_object()) Fail(path + "/fields", "expected an object, got " + value.dump());
+                entry.fields = value;
+            } else if (key != "type") {
+                Fail(path + "/" + key, "unknown member");
+            }
+        }
+        return entry;
+    }
+
+private:
+    const std::string& source_;
+};
+
+}  // namespace
+
+std::shared_ptr<Template> Template::Parse(std::string_view text, std::string source) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::invalid_argument(source + ": " + error.what());
+    }
+    auto result = std::make_shared<Template>();
+    result->source_ = std::move(source);
+    Reader reader(result->source_);
+    if (document.is_object() && document.contains("objects")) {
+        const nlohmann::json& objects = document["objects"];
+        if (!objects.is_array()) {
+            reader.Fail("/objects", "expected a list of objects");
+        }
+        for (const auto& [key, value] : document.items()) {
+            if (key != "objects") reader.Fail("/" + key, "unknown member");
+        }
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            result->roots_.push_back(reader.ReadNode(objects[i], "/objects/" + std::to_string(i)));
+        }
+    } else {
+        result->roots_.push_back(reader.ReadNode(document, ""));
+    }
+    return result;
+}
+
+std::shared_ptr<Template> Template::LoadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::invalid_argument(file.string() + ": cannot be read");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+void Template::RegisterLoader(AssetStore& store) {
+    store.RegisterLoader<Template>("Template", {".json"}, [](const std::filesystem::path& file) { return LoadFile(file); });
+}
+
+const Template::Node& Template::root() const {
+    if (roots_.size() != 1) {
+        throw std::logic_error(source_ + ": an object template has one top-level object, this has " +
+                               std::to_string(roots_.size()));
+    }
+    return roots_.front();
+}
+
+}  // namespace Engine

@@ -1,0 +1,395 @@
+#include "engine/debuggui/DebugGui.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <cfloat>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiTexture.h"
+
+namespace Engine {
+
+// [SECTION] Shared font atlas: built once for every context (the Hangul range is large).
+namespace {
+
+struct SharedFonts {
+    ImFontAtlas atlas;
+    std::unique_ptr<UiTexture> texture;
+
+    SharedFonts() {
+        const std::string text = FontLibrary::Find(FontLibrary::kTextFamily).string();
+        const std::string hangul = FontLibrary::Find(FontLibrary::kHangulFamily).string();
+        if (atlas.AddFontFromFileTTF(text.c_str(), DebugGui::kBaseFontSize) == nullptr) {
+            throw std::runtime_error(text + ": the debug GUI could not load this font");
+        }
+        ImFontConfig merge;
+        merge.MergeMode = true;
+        if (atlas.AddFontFromFileTTF(hangul.c_str(), DebugGui::kBaseFontSize, &merge,
+                                     atlas.GetGlyphRangesKorean()) == nullptr) {
+            throw std::runtime_error(hangul + ": the debug GUI could not load this font");
+        }
+        atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+        texture = std::make_unique<UiTexture>(width, height);
+        std::copy(pixels, pixels + static_cast<std::size_t>(width) * height * 4, texture->pixels().begin());
+        atlas.ClearTexData();
+        atlas.SetTexID(static_cast<ImTextureID>(texture.get()));
+    }
+};
+
+SharedFonts& Fonts() {
+    static SharedFonts fonts;
+    return fonts;
+}
+
+DebugGui* current = nullptr;
+
+constexpr ImGuiWindowFlags kRootFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                        ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                        ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoScrollWithMouse;
+
+ImVec2 Im(const glm::vec2& v) { return {v.x, v.y}; }
+glm::vec2 Glm(const ImVec2& v) { return {v.x, v.y}; }
+ImVec4 Im(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
+
+}  // namespace
+
+// Keeps the layout cursor where it was while a control is placed at a rectangle, and dims the
+// control when the GUI is disabled.
+class DebugGui::Placement {
+public:
+    Placement(DebugGui& gui, const GuiRect& rect) : saved_(ImGui::GetCursorPos()) {
+        ImGui::PushID(gui.NextId());
+        ImGui::SetCursorPos(Im(gui.ToPixels(rect.position())));
+        ImGui::BeginDisabled(!gui.enabled_);
+    }
+    explicit Placement(DebugGui& gui) : layout_(true) {
+        gui.BeforeLayoutItem();
+        ImGui::PushID(gui.NextId());
+        ImGui::BeginDisabled(!gui.enabled_);
+    }
+    ~Placement() {
+        ImGui::EndDisabled();
+        ImGui::PopID();
+        if (!layout_) {
+            ImGui::SetCursorPos(saved_);
+        }
+    }
+    Placement(const Placement&) = delete;
+    Placement& operator=(const Placement&) = delete;
+
+private:
+    ImVec2 saved_{};
+    bool layout_ = false;
+};
+
+// [SECTION] Frame
+DebugGui::DebugGui() : previousCurrent_(current) {
+    SharedFonts& fonts = Fonts();
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    context_ = ImGui::CreateContext(&fonts.atlas);
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // the debug GUI keeps no files
+    io.LogFilename = nullptr;
+    io.KeyMap[ImGuiKey_Backspace] = static_cast<int>(GuiKey::Backspace);
+    io.KeyMap[ImGuiKey_Delete] = static_cast<int>(GuiKey::Delete);
+    io.KeyMap[ImGuiKey_Enter] = static_cast<int>(GuiKey::Enter);
+    io.KeyMap[ImGuiKey_LeftArrow] = static_cast<int>(GuiKey::Left);
+    io.KeyMap[ImGuiKey_RightArrow] = static_cast<int>(GuiKey::Right);
+    io.KeyMap[ImGuiKey_UpArrow] = static_cast<int>(GuiKey::Up);
+    io.KeyMap[ImGuiKey_DownArrow] = static_cast<int>(GuiKey::Down);
+    io.KeyMap[ImGuiKey_Tab] = static_cast<int>(GuiKey::Tab);
+    io.KeyMap[ImGuiKey_Escape] = static_cast<int>(GuiKey::Escape);
+    ImGui::StyleColorsDark();
+    ImGui::SetCurrentContext(previous);
+    current = this;
+}
+
+DebugGui::~DebugGui() {
+    ImGui::DestroyContext(context_);
+    if (current == this) {
+        current = previousCurrent_;
+    }
+}
+
+DebugGui& DebugGui::Current() {
+    if (current == nullptr) {
+        throw std::logic_error("no debug GUI is running");
+    }
+    return *current;
+}
+
+bool DebugGui::HasCurrent() { return current != nullptr; }
+
+const UiTexture& DebugGui::fontTexture() const { return *Fonts().texture; }
+
+void DebugGui::Activate() const { ImGui::SetCurrentContext(context_); }
+
+void DebugGui::BeginFrame(const DebugGuiInput& input) {
+    if (inFrame_) {
+        throw std::logic_error("the debug GUI frame is already open");
+    }
+    Activate();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = Im(input.screenSize);
+    io.DeltaTime = input.deltaTime > 0.0f ? input.deltaTime : 1.0f / 60.0f;
+    io.MousePos = input.pointer.x < 0.0f || input.pointer.y < 0.0f ? ImVec2(-FLT_MAX, -FLT_MAX) : Im(input.pointer);
+    for (std::size_t i = 0; i < input.buttons.size(); ++i) {
+        io.MouseDown[i] = input.buttons[i];
+    }
+    io.MouseWheel = input.wheel;
+    for (std::size_t i = 0; i < input.keys.size(); ++i) {
+        io.KeysDown[i] = input.keys[i];
+    }
+    if (!input.text.empty()) {
+        io.AddInputCharactersUTF8(input.text.c_str());
+    }
+    ImGui::NewFrame();
+    screenSize_ = input.screenSize;
+    scale_ = {1.0f, 1.0f};
+    enabled_ = true;
+    ordinal_ = 0;
+    groups_.clear();
+    ImGui::SetNextWindowPos({0.0f, 0.0f});
+    ImGui::SetNextWindowSize(Im(input.screenSize));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::Begin("##DebugGuiRoot", nullptr, kRootFlags);
+    ImGui::PopStyleVar(2);
+    inFrame_ = true;
+}
+
+const DrawList2D& DebugGui::EndFrame() {
+    if (!inFrame_) {
+        throw std::logic_error("no debug GUI frame is open");
+    }
+    Activate();
+    while (!openScrolls_.empty()) {
+        EndScrollView();
+    }
+    ImGui::End();
+    ImGui::Render();
+    inFrame_ = false;
+    drawList_.Clear();
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* source = data->CmdLists[n];
+        const auto base = static_cast<std::uint32_t>(drawList_.vertices().size());
+        for (const ImDrawVert& v : source->VtxBuffer) {
+            drawList_.vertices().push_back({Glm(v.pos), Glm(v.uv), v.col});
+        }
+        for (const ImDrawCmd& command : source->CmdBuffer) {
+            if (command.UserCallback != nullptr || command.ElemCount == 0) {
+                continue;
+            }
+            drawList_.clipRect_set({command.ClipRect.x, command.ClipRect.y, command.ClipRect.z, command.ClipRect.w});
+            drawList_.AppendCommand(static_cast<const UiTexture*>(command.TextureId), command.ElemCount);
+            for (unsigned i = 0; i < command.ElemCount; ++i) {
+                drawList_.indices().push_back(base + command.VtxOffset + source->IdxBuffer[command.IdxOffset + i]);
+            }
+        }
+    }
+    return drawList_;
+}
+
+void DebugGui::scale_set(const glm::vec2& value) {
+    scale_ = value;
+    if (inFrame_) {
+        ImGui::SetWindowFontScale(scale_.y);
+    }
+}
+
+void DebugGui::PushFontSize(int fontSize) {
+    const float size = fontSize > 0 ? static_cast<float>(fontSize) / kBaseFontSize : 1.0f;
+    ImGui::SetWindowFontScale(size * scale_.y);
+}
+
+void DebugGui::PopFontSize() { ImGui::SetWindowFontScale(scale_.y); }
+
+void DebugGui::BeforeLayoutItem() {
+    if (!groups_.empty() && groups_.back().row) {
+        if (!groups_.back().first) {
+            ImGui::SameLine();
+        }
+        groups_.back().first = false;
+    }
+}
+
+// [SECTION] Controls at a rectangle
+void DebugGui::Label(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
+    Placement placement(*this, rect);
+    PushFontSize(style.fontSize);
+    ImGui::PushStyleColor(ImGuiCol_Text, Im(style.color));
+    ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + rect.width * scale_.x);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+    PopFontSize();
+}
+
+bool DebugGui::Button(const GuiRect& rect, std::string_view text) {
+    Placement placement(*this, rect);
+    return ImGui::Button(std::string(text).c_str(), Im(ToPixels(rect.size())));
+}
+
+void DebugGui::Box(const GuiRect& rect, std::string_view text) {
+    Placement placement(*this, rect);
+    DrawBox(text, rect.size());
+}
+
+bool DebugGui::TextArea(const GuiRect& rect, std::string& text) {
+    Placement placement(*this, rect);
+    return ImGui::InputTextMultiline("##text", &text, Im(ToPixels(rect.size())));
+}
+
+bool DebugGui::Toggle(const GuiRect& rect, bool value, std::string_view text) {
+    Placement placement(*this, rect);
+    ImGui::Checkbox(text.empty() ? "##toggle" : std::string(text).c_str(), &value);
+    return value;
+}
+
+GuiRect DebugGui::Window(int id, const GuiRect& rect, std::string_view title, const std::function<void()>& content) {
+    auto known = windows_.find(id);
+    // Follow the caller's rectangle unless it is the one we handed back (then dragging rules).
+    if (known == windows_.end() || !(known->second.last == rect)) {
+        ImGui::SetNextWindowPos(Im(ToPixels(rect.position())));
+        ImGui::SetNextWindowSize(Im(ToPixels(rect.size())));
+    }
+    const std::string name = std::string(title) + "###DebugGuiWindow" + std::to_string(id);
+    ImGui::Begin(name.c_str(), nullptr, ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
+    ImGui::SetWindowFontScale(scale_.y);
+    ImGui::BeginDisabled(!enabled_);
+    std::vector<Group> outer;
+    outer.swap(groups_);
+    if (content) {
+        content();
+    }
+    groups_.swap(outer);
+    ImGui::EndDisabled();
+    const glm::vec2 position = Glm(ImGui::GetWindowPos()) / scale_;
+    const glm::vec2 size = Glm(ImGui::GetWindowSize()) / scale_;
+    ImGui::End();
+    const GuiRect now{position.x, position.y, size.x, size.y};
+    windows_[id].last = now;
+    return now;
+}
+
+void DebugGui::BeginScrollView(const GuiRect& rect, glm::vec2& scroll, const glm::vec2& contentSize) {
+    const int id = NextId();
+    ImGui::PushID(id);
+    const ImVec2 saved = ImGui::GetCursorPos();
+    ImGui::SetCursorPos(Im(ToPixels(rect.position())));
+    if (contentSize.x > 0.0f || contentSize.y > 0.0f) {
+        ImGui::SetNextWindowContentSize(Im(ToPixels(contentSize)));
+    }
+    ImGui::BeginChild("##scroll", Im(ToPixels(rect.size())), false, ImGuiWindowFlags_HorizontalScrollbar);
+    ImGui::SetWindowFontScale(scale_.y);
+    auto known = scrolls_.find(id);
+    if (known == scrolls_.end() || known->second != scroll) {
+        ImGui::SetScrollX(scroll.x * scale_.x);
+        ImGui::SetScrollY(scroll.y * scale_.y);
+    }
+    openScrolls_.push_back(id);
+    scrollTargets_.push_back({&scroll, Glm(saved)});
+}
+
+void DebugGui::EndScrollView() {
+    if (openScrolls_.empty()) {
+        throw std::logic_error("EndScrollView without BeginScrollView");
+    }
+    const int id = openScrolls_.back();
+    openScrolls_.pop_back();
+    auto [scroll, saved] = scrollTargets_.back();
+    scrollTargets_.pop_back();
+    *scroll = glm::vec2(ImGui::GetScrollX(), ImGui::GetScrollY()) / scale_;
+    scrolls_[id] = *scroll;
+    ImGui::EndChild();
+    ImGui::PopID();
+    ImGui::SetCursorPos({saved.x, saved.y});
+}
+
+// [SECTION] Controls in layout
+void DebugGui::Label(std::string_view text, const GuiStyle& style) {
+    Placement placement(*this);
+    PushFontSize(style.fontSize);
+    ImGui::PushStyleColor(ImGuiCol_Text, Im(style.color));
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
+    PopFontSize();
+}
+
+bool DebugGui::Button(std::string_view text, const glm::vec2& size) {
+    Placement placement(*this);
+    return ImGui::Button(std::string(text).c_str(), Im(ToPixels(size)));
+}
+
+void DebugGui::Box(std::string_view text, const glm::vec2& size) {
+    Placement placement(*this);
+    DrawBox(text, size);
+}
+
+void DebugGui::DrawBox(std::string_view text, const glm::vec2& size) {
+    const ImVec2 pixels = Im(ToPixels(size));
+    const ImVec2 min = ImGui::GetCursorScreenPos();
+    const ImVec2 max{min.x + pixels.x, min.y + pixels.y};
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_FrameBg));
+    draw->AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border));
+    if (!text.empty()) {
+        const ImVec2 textSize = ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, pixels.x);
+        const ImVec2 at{min.x + (pixels.x - textSize.x) * 0.5f, min.y + 2.0f};
+        draw->AddText(nullptr, 0.0f, at, ImGui::GetColorU32(ImGuiCol_Text), text.data(), text.data() + text.size(),
+                      pixels.x);
+    }
+    ImGui::Dummy(pixels);
+}
+
+bool DebugGui::TextArea(std::string& text, const glm::vec2& size) {
+    Placement placement(*this);
+    return ImGui::InputTextMultiline("##text", &text, Im(ToPixels(size)));
+}
+
+bool DebugGui::Toggle(bool value, std::string_view text) {
+    Placement placement(*this);
+    ImGui::Checkbox(text.empty() ? "##toggle" : std::string(text).c_str(), &value);
+    return value;
+}
+
+void DebugGui::BeginRow() {
+    BeforeLayoutItem();
+    ImGui::BeginGroup();
+    groups_.push_back({true, true});
+}
+
+void DebugGui::EndRow() {
+    if (groups_.empty() || !groups_.back().row) {
+        throw std::logic_error("EndRow without BeginRow");
+    }
+    groups_.pop_back();
+    ImGui::EndGroup();
+}
+
+void DebugGui::BeginColumn() {
+    BeforeLayoutItem();
+    ImGui::BeginGroup();
+    groups_.push_back({false, true});
+}
+
+void DebugGui::EndColumn() {
+    if (groups_.empty() || groups_.back().row) {
+        throw std::logic_error("EndColumn without BeginColumn");
+    }
+    groups_.pop_back();
+    ImGui::EndGroup();
+}
+
+}  // namespace Engine

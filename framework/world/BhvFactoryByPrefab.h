@@ -1,0 +1,70 @@
+// Makes behaviours by copying object templates through the container, so every copy is injected
+// before its creation callbacks. Start with `Create<T>("Ball")`: the resource service finds the
+// template under its behaviour folder ("Prefabs/Game/" in the game) and keeps it cached.
+//
+//   auto* pad = factory.Create<HelixPad>("helixpads/" + info.prefab);
+#pragma once
+
+#include <fmt/format.h>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+#include "framework/resource/IResourceService.h"
+
+namespace Quor::World {
+
+class BhvFactoryByPrefab {
+public:
+    /// `container` builds and injects the copies and must outlive the factory.
+    BhvFactoryByPrefab(Engine::Container& container, std::shared_ptr<Resource::IResourceService> resourceService)
+        : container_(container), resourceService_(std::move(resourceService)) {
+        if (!resourceService_) {
+            throw std::invalid_argument("resourceService");
+        }
+    }
+    virtual ~BhvFactoryByPrefab() = default;
+
+    /// A copy of the template `LoadBehaviour(prefab)` finds, injected; its root's first `T`, or
+    /// none. std::invalid_argument naming `prefab` (after the resource service's load error) when
+    /// there is no such template; nothing is created then.
+    template <class T>
+    T* Create(const std::string& prefab) {
+        std::shared_ptr<Engine::GameObject> original = resourceService_->LoadBehaviour<Engine::GameObject>(prefab);
+        if (!original) {
+            throw std::invalid_argument(fmt::format("prefab: no object template {0}", prefab));
+        }
+        return Create<T>(*original);
+    }
+    /// A copy of `prefab`, injected, at the template's own placement; its root's first `T`.
+    template <class T>
+    T* Create(const Engine::GameObject& prefab) {
+        return container_.InstantiatePrefabForComponent<T>(prefab);
+    }
+    /// The same with the object of the template component `prefab`.
+    template <class T>
+    T* Create(const T& prefab) {
+        return Create<T>(prefab.gameObject());
+    }
+    /// The same, placing the copy at `position` with no rotation.
+    template <class T>
+    T* Create(const T& prefab, const glm::vec3& position) {
+        return container_.InstantiatePrefabForComponent<T>(prefab.gameObject(), position,
+                                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+
+    Engine::Container& container() const { return container_; }
+    Resource::IResourceService& resourceService() const { return *resourceService_; }
+
+private:
+    Engine::Container& container_;
+    std::shared_ptr<Resource::IResourceService> resourceService_;
+};
+
+}  // namespace Quor::World

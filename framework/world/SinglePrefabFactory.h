@@ -1,0 +1,49 @@
+// Makes injected copies of one template, found by resource path, optionally under a parent node.
+// Start with `Create()`; MultiPrefabPool builds one per template name.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "framework/resource/IResourceService.h"
+
+namespace Quor::Injection {
+
+template <class TValue>
+class SinglePrefabFactory {
+public:
+    /// `parent` may be none (top level); `container` must outlive the factory.
+    SinglePrefabFactory(std::string prefab, Engine::Transform* parent, Engine::Container& container)
+        : prefab_(std::move(prefab)), parent_(parent), container_(container) {}
+    virtual ~SinglePrefabFactory() = default;  // pools may take a derived factory
+
+    /// A new injected copy of the template at `prefab` (the container's resource service loads
+    /// it), under `parent` when there is one; its root's first `TValue`, or none.
+    /// std::invalid_argument naming the path when there is no such template.
+    TValue* Create() {
+        auto resources = container_.Resolve<Resource::IResourceService>();
+        std::shared_ptr<Engine::GameObject> original = resources->Load<Engine::GameObject>(prefab_);
+        if (!original) {
+            throw std::invalid_argument(fmt::format("prefab: no object template {0}", prefab_));
+        }
+        Engine::Transform* parent = parent_.get();
+        return parent ? container_.InstantiatePrefabForComponent<TValue>(*original, parent)
+                      : container_.InstantiatePrefabForComponent<TValue>(*original);
+    }
+
+    const std::string& prefab() const { return prefab_; }
+    Engine::Transform* parent() const { return parent_.get(); }
+
+private:
+    std::string prefab_;
+    Engine::WeakRef<Engine::Transform> parent_;
+    Engine::Container& container_;
+};
+
+}  // namespace Quor::Injection

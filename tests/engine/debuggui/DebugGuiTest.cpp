@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/debuggui/DebugGui.h"
+#include "engine/ui/UiTexture.h"
+#include "tests/support/GuiClicker.h"
+
+namespace {
+
+TEST(DebugGuiTest, ButtonReportsAClickOnlyWhenPressedAndReleasedOverIt) {
+    Testing::GuiClicker clicker;
+    Engine::DebugGui& gui = clicker.gui();
+    EXPECT_TRUE(clicker.Click({50, 20}, [&] { return gui.Button({0, 0, 100, 40}, "+"); }));
+    EXPECT_FALSE(clicker.Click({150, 20}, [&] { return gui.Button({0, 0, 100, 40}, "+"); }));
+    gui.enabled_set(false);
+    EXPECT_FALSE(clicker.Click({50, 20}, [&] {
+        gui.enabled_set(false);
+        return gui.Button({0, 0, 100, 40}, "+");
+    }));
+}
+
+TEST(DebugGuiTest, TheScaleMovesControlsToThePixelsOfTheScreen) {
+    Testing::GuiClicker clicker({1280, 720});
+    Engine::DebugGui& gui = clicker.gui();
+    auto scaled = [&] {
+        gui.scale_set({2.0f, 2.0f});
+        return gui.Button({100, 100, 50, 50}, "X");
+    };
+    EXPECT_TRUE(clicker.Click({240, 240}, scaled));    // (100 + 20) × 2
+    EXPECT_FALSE(clicker.Click({120, 120}, scaled));   // inside the unscaled rectangle only
+}
+
+TEST(DebugGuiTest, RowsPlaceButtonsSideBySideAndColumnsUnderEachOther) {
+    Testing::GuiClicker clicker;
+    Engine::DebugGui& gui = clicker.gui();
+    int pressed = -1;
+    auto draw = [&](bool row) {
+        return [&gui, &pressed, row] {
+            row ? gui.BeginRow() : gui.BeginColumn();
+            if (gui.Button("first", {100, 30})) pressed = 0;
+            if (gui.Button("second", {100, 30})) pressed = 1;
+            row ? gui.EndRow() : gui.EndColumn();
+            return false;
+        };
+    };
+    clicker.Click({150, 15}, draw(true));
+    EXPECT_EQ(pressed, 1);
+    pressed = -1;
+    clicker.Click({150, 15}, draw(false));
+    EXPECT_EQ(pressed, -1);
+    clicker.Click({50, 50}, draw(false));
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST(DebugGuiTest, TextAreaTakesTypedTextAndToggleFlipsOnClick) {
+    Testing::GuiClicker clicker;
+    Engine::DebugGui& gui = clicker.gui();
+    std::string text;
+    auto area = [&] {
+        gui.TextArea({0, 0, 300, 100}, text);
+        return false;
+    };
+    clicker.Click({20, 20}, area);  // focus
+    clicker.Type("12a-3 한글", area);
+    clicker.Frame(area);
+    EXPECT_EQ(text, "12a-3 한글");
+
+    bool value = false;
+    clicker.Click({10, 150}, [&] {
+        value = gui.Toggle({0, 140, 200, 30}, value, "무적");
+        return false;
+    });
+    EXPECT_TRUE(value);
+}
+
+TEST(DebugGuiTest, DrawsLabelsWithTheFontAtlasAndRefusesUnbalancedFrames) {
+    Testing::GuiClicker clicker;
+    Engine::DebugGui& gui = clicker.gui();
+    const Engine::DrawList2D& list = clicker.Frame([&] { gui.Label({10, 10, 300, 40}, "로그보기", {{1, 0, 0, 1}, 30}); });
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.commands().front().texture, &gui.fontTexture());
+    EXPECT_GE(list.indices().size(), 4u * 6u);  // one quad per syllable at least
+    EXPECT_THROW(gui.EndFrame(), std::logic_error);
+    gui.BeginFrame(clicker.input());
+    EXPECT_THROW(gui.BeginFrame(clicker.input()), std::logic_error);
+    EXPECT_THROW(gui.EndRow(), std::logic_error);
+    gui.EndFrame();
+}
+
+TEST(DebugGuiTest, WindowFollowsTheCallerAndReportsWhereItWasDragged) {
+    Testing::GuiClicker clicker;
+    Engine::DebugGui& gui = clicker.gui();
+    Engine::GuiRect rect{100, 100, 200, 120};
+    auto draw = [&] {
+        rect = gui.Window(2000, rect, "로그", [&] { gui.Label("inside"); });
+    };
+    clicker.Frame(draw);
+    EXPECT_EQ(rect.x, 100);
+    clicker.input().pointer = {150, 108};  // title bar
+    clicker.Frame(draw);
+    clicker.input().buttons[0] = true;
+    clicker.Frame(draw);
+    clicker.input().pointer = {190, 148};
+    clicker.Frame(draw);
+    clicker.Frame(draw);
+    clicker.input().buttons[0] = false;
+    clicker.Frame(draw);
+    EXPECT_NEAR(rect.x, 140, 1.0f);
+    EXPECT_NEAR(rect.y, 140, 1.0f);
+    rect.x = 10;  // moved by code
+    clicker.Frame(draw);
+    EXPECT_EQ(rect.x, 10);
+}
+
+}  // namespace
