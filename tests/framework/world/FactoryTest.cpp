@@ -197,6 +197,11 @@ TEST_F(FactoryTest, MultiPrefabPoolMakesFiveAtOnceAndDoublesWhenEmpty) {
     pool.Despawn(first);
     EXPECT_FALSE(first->gameObject().activeSelf());
     EXPECT_EQ(node.numActive(), 5);
+
+    Spark& stranger = scene().CreateGameObject("stranger").AddComponent<Spark>();
+    stranger.prefab_set("Prefabs/Game/Spark");
+    EXPECT_THROW(pool.Despawn(&stranger), std::logic_error) << "not handed out by that pool";
+    EXPECT_EQ(node.numTotal(), 10);
 }
 
 TEST_F(FactoryTest, MultiPrefabPoolPlacesItemsUnderTheNamedObject) {
