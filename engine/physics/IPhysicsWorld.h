@@ -22,8 +22,9 @@ struct PhysicsRayHit {
     IPhysicsCollider* collider = nullptr;
 };
 
-/// A pair of colliders that began touching during the last step. `isTrigger` when either side
-/// is a trigger. `point` and `normal` (pointing from b towards a) come from the deepest point.
+/// A pair of colliders that began touching during the last step; `a` is the one created first.
+/// `isTrigger` when either side is a trigger. `point` and `normal` (pointing from b towards a)
+/// come from the deepest point.
 struct PhysicsContact {
     IPhysicsCollider* a = nullptr;
     IPhysicsCollider* b = nullptr;
@@ -56,7 +57,8 @@ public:
 
     /// Runs one step of `seconds`, then collects the pairs that began touching.
     virtual void Step(float seconds) = 0;
-    /// Pairs that began touching during the last step, each once.
+    /// Pairs that began touching during the last step, each once, ordered by their colliders'
+    /// creation, so every run reports them alike.
     virtual std::span<const PhysicsContact> EnteredContacts() const = 0;
 
     /// Every hit of the ray in no fixed order, up to results.size(); returns the number stored.

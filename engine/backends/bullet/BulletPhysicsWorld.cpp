@@ -199,9 +199,9 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
 
 // [SECTION] BulletCollider
 
-BulletCollider::BulletCollider(BulletBody& body, std::unique_ptr<btCollisionShape> shape,
-                               const Pose& localPose)
-    : body_(body), shape_(std::move(shape)), localPose_(localPose) {}
+BulletCollider::BulletCollider(BulletBody& body, std::unique_ptr<btCollisionShape> shape, const Pose& localPose,
+                               std::uint64_t serial)
+    : body_(body), shape_(std::move(shape)), localPose_(localPose), serial_(serial) {}
 
 IPhysicsBody& BulletCollider::body() const {
     return body_;
@@ -381,7 +381,7 @@ void BulletBody::AddForce(const glm::vec3& force, ForceMode mode, ForceSpace spa
 }
 
 IPhysicsCollider& BulletBody::AddCollider(const ShapeDesc& shape, const Pose& localPose) {
-    colliders_.push_back(std::make_unique<BulletCollider>(*this, MakeShape(shape), localPose));
+    colliders_.push_back(std::make_unique<BulletCollider>(*this, MakeShape(shape), localPose, world_.NextSerial()));
     RebuildShape();
     return *colliders_.back();
 }
