@@ -310,7 +310,10 @@ TEST_F(PhysicsComponentsTest, ABodyAddedAfterItsCollidersCarriesThemAndLettingGo
     EXPECT_LT(object.transform().position().y, 4.0f) << "the body falls";
     EXPECT_NEAR(child.transform().position().x, 3.0f, 1e-3f);
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({3, 20, 0}, {0, -1, 0}, hit));
+    child.transform().localPosition_set({3, 0, 2});
+    childCollider.Refresh();  // the child moved within its body
+    Frames(1);
+    ASSERT_TRUE(Physics::Raycast({3, 20, 2}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider, &childCollider);
     EXPECT_EQ(hit.rigidbody(), &body);
 
