@@ -45,8 +45,6 @@ public:
 
     /// The collider that owns a backend collider (nullptr for one of another owner).
     static Collider* Of(const IPhysicsCollider* handle);
-    /// The backend collider while this one takes part in the simulation, else nullptr.
-    IPhysicsCollider* handle() const { return handle_; }
 
 protected:
     Collider() = default;

@@ -59,7 +59,6 @@ public:
     void userData_set(void* value) override { userData_ = value; }
 
     btCollisionShape& shape() const { return *shape_; }
-    BulletBody& owner() const { return body_; }
     /// Creation order in the world; orders the two sides of a contact the same way every run.
     std::uint64_t serial() const { return serial_; }
 
