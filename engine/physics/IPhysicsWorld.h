@@ -69,7 +69,8 @@ public:
     /// The nearest hit of the ray, if any.
     virtual bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                          LayerMask layerMask, QueryTriggers triggers, PhysicsRayHit& hit) const = 0;
-    /// Every collider overlapping the box (each once), appended to `results`.
+    /// Every collider overlapping the box (each once), appended to `results`. Zero half edges
+    /// are allowed (a flat box, a point); negative ones throw std::invalid_argument.
     virtual void OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                             const glm::quat& rotation, LayerMask layerMask, QueryTriggers triggers,
                             std::vector<IPhysicsCollider*>& results) const = 0;

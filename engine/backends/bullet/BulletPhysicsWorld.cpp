@@ -53,6 +53,12 @@ void CheckPositive(float value, const char* name) {
     }
 }
 
+void CheckNotNegative(float value, const char* name) {
+    if (!(value >= 0.0f) || !std::isfinite(value)) {
+        throw std::invalid_argument(fmt::format("{0} must be finite and not negative, got {1}", name, value));
+    }
+}
+
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
     struct Maker {
         std::unique_ptr<btCollisionShape> operator()(const SphereShape& s) const {
@@ -695,10 +701,12 @@ bool BulletWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, f
 void BulletWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                              const glm::quat& rotation, LayerMask layerMask, QueryTriggers triggers,
                              std::vector<IPhysicsCollider*>& results) const {
-    CheckPositive(halfExtents.x, "halfExtents.x");
-    CheckPositive(halfExtents.y, "halfExtents.y");
-    CheckPositive(halfExtents.z, "halfExtents.z");
-    btBoxShape box(ToBt(halfExtents));
+    CheckNotNegative(halfExtents.x, "halfExtents.x");
+    CheckNotNegative(halfExtents.y, "halfExtents.y");
+    CheckNotNegative(halfExtents.z, "halfExtents.z");
+    // A flat or point-like box still finds what contains it; the probe has no rounded skin.
+    btBoxShape box(ToBt(glm::max(halfExtents, glm::vec3(PhysicsConfig::kLeastProbeHalfExtent))));
+    box.setMargin(0.0f);
     btCollisionObject probe;
     probe.setCollisionShape(&box);
     probe.setWorldTransform(btTransform(ToBt(rotation), ToBt(center)));

@@ -249,6 +249,13 @@ TEST_F(BulletWorldTest, OverlapBoxFindsEachTouchedColliderOnceTriggersOnRequest)
     found.clear();
     world->OverlapBox({0, 0, 0}, {1, 1, 1}, glm::quat(1, 0, 0, 0), kAllLayers, QueryTriggers::Ignore, found);
     EXPECT_EQ(found.size(), 2u);
+
+    found.clear();
+    world->OverlapBox({-1.2f, 0.1f, 0}, {0, 0, 0}, glm::quat(1, 0, 0, 0), kAllLayers, QueryTriggers::Collide, found);
+    ASSERT_EQ(found.size(), 1u) << "a point inside a box finds it";
+    EXPECT_EQ(found[0], &left);
+    EXPECT_THROW(world->OverlapBox({}, {-1, 1, 1}, glm::quat(1, 0, 0, 0), kAllLayers, QueryTriggers::Collide, found),
+                 std::invalid_argument);
 }
 
 TEST_F(BulletWorldTest, LocalForcesTurnWithTheBody) {
