@@ -219,6 +219,7 @@ void BulletCollider::isTrigger_set(bool value) {
     }
     isTrigger_ = value;
     body_.RefreshFilter();
+    body_.world().WakeAll();
 }
 
 void BulletCollider::layer_set(int value) {
@@ -228,6 +229,7 @@ void BulletCollider::layer_set(int value) {
     }
     layer_ = value;
     body_.RefreshFilter();
+    body_.world().WakeAll();
 }
 
 void BulletCollider::localPose_set(const Pose& value) {
@@ -322,6 +324,7 @@ void BulletBody::type_set(BodyType value) {
     world_.dynamics().removeRigidBody(rigidBody_.get());
     ApplyTypeAndMass();
     world_.Readd(*this);
+    world_.WakeAll();
 }
 
 void BulletBody::mass_set(float value) {
@@ -364,6 +367,9 @@ void BulletBody::pose_set(const Pose& value) {
     motionState_.target = t;
     rigidBody_->activate(true);
     world_.dynamics().updateSingleAabb(rigidBody_.get());
+    if (!isDynamic()) {
+        world_.WakeAll();
+    }
 }
 
 void BulletBody::MoveKinematic(const Pose& target) {
@@ -401,6 +407,7 @@ void BulletBody::RemoveCollider(IPhysicsCollider& collider) {
     world_.ForgetCollider(collider);
     colliders_.erase(found);
     RebuildShape();
+    world_.WakeAll();
 }
 
 BulletCollider* BulletBody::ColliderAt(int childIndex) const {
@@ -496,6 +503,15 @@ void BulletWorld::DestroyBody(IPhysicsBody& body) {
         ForgetCollider(*collider);
     }
     bodies_.erase(found);
+    WakeAll();
+}
+
+void BulletWorld::WakeAll() {
+    for (const auto& body : bodies_) {
+        if (body->isDynamic()) {
+            body->rigidBody().activate(true);
+        }
+    }
 }
 
 void BulletWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -513,6 +529,7 @@ void BulletWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     for (const auto& body : bodies_) {
         body->RefreshFilter();
     }
+    WakeAll();
 }
 
 bool BulletWorld::GetIgnoreLayerCollision(int a, int b) const {

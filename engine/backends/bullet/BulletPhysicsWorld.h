@@ -107,6 +107,7 @@ public:
     void* userData() const override { return userData_; }
     void userData_set(void* value) override { userData_ = value; }
 
+    BulletWorld& world() const { return world_; }
     btRigidBody& rigidBody() { return *rigidBody_; }
     const btRigidBody& rigidBody() const { return *rigidBody_; }
     const std::vector<std::unique_ptr<BulletCollider>>& colliders() const { return colliders_; }
@@ -177,6 +178,8 @@ public:
     /// Takes a body out of the simulation and puts it back, so pairs are filtered afresh.
     void Readd(BulletBody& body);
     std::uint64_t NextSerial() { return nextSerial_++; }
+    /// Wakes every sleeping dynamic body: something that may have held one up moved or went.
+    void WakeAll();
     /// Forgets every remembered contact that names the collider.
     void ForgetCollider(const IPhysicsCollider& collider);
 
