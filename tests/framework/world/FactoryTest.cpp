@@ -12,6 +12,9 @@
 #include "engine/di/IInjectable.h"
 #include "framework/resource/details/ResourceService.h"
 #include "framework/world/BaseBehaviour.h"
+#include "framework/info/BhvInfo.h"
+#include "framework/info/details/InfoService.h"
+#include "framework/world/BhvFactoryByInfo.h"
 #include "framework/world/BhvFactoryByPrefab.h"
 #include "framework/world/BhvPool.h"
 #include "framework/world/IPrefabPoolNode.h"
@@ -21,9 +24,18 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogRecorder.h"
 
+namespace WorldTesting {
+struct PadRecord : Quor::Info::BaseInfoOf<PadRecord, Quor::Info::BhvInfo> {
+    using FieldBase = Quor::Info::BhvInfo;
+};
+}  // namespace WorldTesting
+
 namespace {
 
+using Quor::Info::InfoID;
+using Quor::Info::InfoKey;
 using Quor::Injection::IPrefabPoolNode;
+using WorldTesting::PadRecord;
 using Quor::Injection::ManualInjector;
 using Quor::Injection::MultiPrefabPool;
 using Quor::World::BhvFactoryByPrefab;
@@ -117,6 +129,30 @@ TEST_F(FactoryTest, AMissingTemplateIsLoggedAndCreatesNothing) {
     const std::size_t before = scene().objectCount();
     EXPECT_THROW(factory.Create<Pad>("helixpads/none"), std::invalid_argument);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Resource<GameObject> load Failed : Prefabs/Game/helixpads/none"));
+    EXPECT_EQ(scene().objectCount(), before);
+}
+
+TEST_F(FactoryTest, CreateByRecordPrefixesTheRecordsTemplateName) {
+    std::filesystem::create_directories(dataDir() / "Info");
+    std::ofstream(dataDir() / "Info/PadRecord.xml")
+        << "<r><p><id>4</id><key>four</key><prefab>a</prefab></p><p><id>5</id><prefab>none</prefab></p></r>";
+    auto infos = std::make_shared<Quor::Info::Details::InfoService>(resources);
+    infos->LoadInfo<PadRecord>();
+    Quor::World::BhvFactoryByInfo factory(container, resources, infos);
+
+    auto [pad, info] = factory.Create<PadRecord, Pad>("helixpads/", InfoID(4));
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(info->prefab, "a");
+    EXPECT_TRUE(pad->injected);
+    auto [byKey, keyed] = factory.Create<PadRecord, Pad>("helixpads/", InfoKey("four"));
+    EXPECT_NE(byKey, nullptr);
+    EXPECT_EQ(keyed, info);
+    EXPECT_EQ(loads, 1);
+
+    const std::size_t before = scene().objectCount();
+    EXPECT_THROW((factory.Create<PadRecord, Pad>("helixpads/", InfoID(9))), std::invalid_argument);
+    EXPECT_GE(log.Count(Engine::LogType::Warning), 1u) << "the record service's miss warning";
+    EXPECT_THROW((factory.Create<PadRecord, Pad>("helixpads/", InfoID(5))), std::invalid_argument);
     EXPECT_EQ(scene().objectCount(), before);
 }
 
