@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <sstream>
 
 #include "app/Version.h"
 #include "engine/core/Runtime.h"
@@ -17,8 +18,8 @@ void OnInterrupt(int) { interrupted = true; }
 
 // Headless: the engine loop with no window; a frame count runs on the fed clock, otherwise the
 // real clock runs until interrupted.
-int RunHeadless(int frames) {
-    Engine::Runtime runtime;
+int RunHeadless(int frames, const std::string& dataDir) {
+    Engine::Runtime runtime(Engine::RuntimeOptions{dataDir});
     if (frames > 0) {
         runtime.RunFrames(frames);
         return 0;
@@ -41,7 +42,21 @@ int main(int argc, char** argv) {
     cli.add_option("--sample", sampleName, "Run a sample scene instead of the game");
     cli.add_flag("--headless", sampleArgs.headless, "Run without a window");
     cli.add_option("--frames", sampleArgs.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    std::string dataDir;
+    cli.add_option("--data-dir", dataDir, "Folder of the stored settings (default: $XDG_DATA_HOME/ringfall)");
+    cli.add_option("--screenshot", sampleArgs.screenshot, "Save the last frame as this PNG (offscreen without a display)");
+    std::string size;
+    cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)");
     CLI11_PARSE(cli, argc, argv);
+    if (!size.empty()) {
+        char separator = 0;
+        std::istringstream in(size);
+        if (!(in >> sampleArgs.width >> separator >> sampleArgs.height) || separator != 'x' || !in.eof() ||
+            sampleArgs.width <= 0 || sampleArgs.height <= 0) {
+            std::cerr << "ringfall: --size wants WIDTHxHEIGHT in pixels, got '" << size << "'\n";
+            return 2;
+        }
+    }
 
     if (!sampleName.empty()) {
         const auto* sample = Samples::Find(sampleName);
@@ -56,7 +71,7 @@ int main(int argc, char** argv) {
         return sample->run(sampleArgs);
     }
     if (sampleArgs.headless) {
-        return RunHeadless(sampleArgs.frames);
+        return RunHeadless(sampleArgs.frames, dataDir);
     }
     std::cout << "ringfall " << Main::App::kVersion << ": the game is not playable yet.\n";
     return 0;

@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "engine/core/IPhysicsStep.h"
+#include "engine/log/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 
@@ -21,6 +23,7 @@ Runtime::Runtime(RuntimeOptions options)
       scene_(std::make_unique<Scene>(*this)),
       scenes_(std::make_unique<SceneManager>(*scene_)),
       routines_(std::make_unique<RoutineScheduler>(time_)),
+      tweens_(std::make_unique<Tweens>(time_)),
       previousCurrent_(current),
       id_(++lastId) {
     current = this;
@@ -28,6 +31,14 @@ Runtime::Runtime(RuntimeOptions options)
 
 Runtime::~Runtime() {
     scene_->DestroyAll();
+    if (settings_) {
+        // What was set and not yet saved still reaches the disk when the engine ends.
+        try {
+            settings_->Save();
+        } catch (const std::exception& error) {
+            Log::Error("StoredSettings", "the stored settings could not be written at shutdown: {0}", error.what());
+        }
+    }
     if (current == this) {
         current = previousCurrent_;
     }
@@ -62,6 +73,7 @@ void Runtime::Step(float seconds) {
     scene_->RunUpdate();
     RunHooks(FramePhase::AfterUpdate);
     routines_->Advance();
+    tweens_->Advance();
     RunHooks(FramePhase::Routines);
     scene_->RunLateUpdate();
     RunHooks(FramePhase::AfterLateUpdate);

@@ -31,6 +31,7 @@ namespace Engine {
 class IPhysicsStep;
 class RoutineScheduler;
 class StoredSettings;
+class Tweens;
 
 /// How an engine starts.
 struct RuntimeOptions {
@@ -68,9 +69,11 @@ public:
     Time& time() { return time_; }
     SceneManager& scenes() { return *scenes_; }
     RoutineScheduler& routines() { return *routines_; }
+    Tweens& tweens() { return *tweens_; }
     /// The folder of the game's data files.
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
-    /// The stored settings, opened from the data folder on first use.
+    /// The stored settings, opened from the data folder on first use and saved when the engine
+    /// ends (callers still `Save` at the moments that matter).
     StoredSettings& settings();
 
     // [SECTION] Frame loop
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<Tweens> tweens_;
     IPhysicsStep* physics_ = nullptr;
     std::deque<Hook> hooks_;
     int nextHookId_ = 1;

@@ -155,3 +155,23 @@ TEST_F(StoredSettingsTest, KillDuringSaveLeavesTheOldOrTheNewContent) {
 }
 
 }  // namespace
+
+#include "engine/core/Runtime.h"
+
+namespace {
+
+TEST(EngineSettings, TheEngineOpensItsStoreInTheDataFolderAndSavesItAtTheEnd) {
+    Testing::TempDir dir;
+    {
+        Engine::Runtime runtime(Engine::RuntimeOptions{dir.path()});
+        EXPECT_FALSE(fs::exists(dir.path() / "settings.json"));  // nothing opened, nothing written
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "settings.json"));
+    {
+        Engine::Runtime runtime(Engine::RuntimeOptions{dir.path()});
+        runtime.settings().SetFloat("SfxVol", 0.5f);
+    }
+    EXPECT_FLOAT_EQ(Engine::StoredSettings(dir.path()).GetFloat("SfxVol"), 0.5f);
+}
+
+}  // namespace
