@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "engine/render/Meshes.h"
+#include "engine/ui/DrawList2D.h"
+#include "engine/ui/UiTexture.h"
 #include "tests/engine/render/OffscreenContext.h"
 
 namespace {
@@ -182,6 +184,41 @@ TEST(GlRenderer, ScreenshotRoundTripsThroughPng) {
     EXPECT_EQ(loaded.width(), drawn.width());
     EXPECT_EQ(loaded.height(), drawn.height());
     EXPECT_EQ(loaded.bytes(), drawn.bytes());
+}
+
+}  // namespace
+
+namespace {
+
+// [SECTION] Screen-space layers
+
+TEST(GlRendererOverlay, DrawsRectanglesFromTheTopLeftOverTheScene) {
+    REQUIRE_GL(gl);
+    RenderFrame frame = FrontView();
+    Engine::DrawList2D list;
+    list.AddRect(nullptr, {10.0f, 20.0f}, {40.0f, 30.0f}, {0.0f, 0.0f}, {1.0f, 1.0f},
+                 Engine::DrawList2D::PackColor({1.0f, 0.0f, 0.0f, 1.0f}));
+    frame.overlays.push_back(&list);
+    const Image image = Draw(*gl, frame);
+    ExpectNear(image.pixel(25, 25), 255, 0, 0);
+    ExpectNear(image.pixel(25, 35), 0, 0, 0);  // below it
+    ExpectNear(image.pixel(5, 25), 0, 0, 0);   // left of it
+}
+
+TEST(GlRendererOverlay, SamplesPicturesFromTheTopAndHonoursTheClip) {
+    REQUIRE_GL(gl);
+    RenderFrame frame = FrontView();
+    Engine::UiTexture texture(1, 2);
+    texture.pixels() = {0, 255, 0, 255, 0, 0, 255, 255};  // top row green, bottom row blue
+    Engine::DrawList2D list;
+    list.clipRect_set({0.0f, 0.0f, static_cast<float>(kSize) / 2.0f, static_cast<float>(kSize)});
+    list.AddRect(&texture, {0.0f, 0.0f}, {static_cast<float>(kSize), static_cast<float>(kSize)}, {0.0f, 0.0f},
+                 {1.0f, 1.0f}, 0xFFFFFFFF);
+    frame.overlays.push_back(&list);
+    const Image image = Draw(*gl, frame);
+    ExpectNear(image.pixel(10, 5), 0, 255, 0);
+    ExpectNear(image.pixel(10, kSize - 5), 0, 0, 255);
+    ExpectNear(image.pixel(kSize - 10, 5), 0, 0, 0);  // outside the clip rectangle
 }
 
 }  // namespace
