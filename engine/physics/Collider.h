@@ -63,9 +63,8 @@ private:
     /// Enters the simulation on the nearest live rigid body or on a static body of its own.
     void Bind();
     void Unbind();
-    /// Per step: follows its node when it stands on its own, and the object's layer.
-    void SyncBeforeStep();
-    void SyncLayer();
+    /// Per step, for a collider standing on its own: follows its node.
+    void SyncPose();
     void ApplySettings();
 
     PhysicsSystem* system_ = nullptr;

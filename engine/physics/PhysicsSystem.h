@@ -77,6 +77,15 @@ private:
     std::unique_ptr<IPhysicsWorld2D> world2D_;
     std::vector<RigidBody*> bodies_;       ///< live rigid bodies
     std::vector<Collider*> colliders_;     ///< live 3D colliders
+    std::vector<Collider*> standalone_;    ///< those of them standing on a static body of their own
+    /// The layer each live collider's object had when last looked at, packed for the per-step
+    /// check (objects do not announce layer changes).
+    struct LayerWatch {
+        const GameObject* object;
+        IPhysicsCollider* handle;
+        int layer;
+    };
+    std::vector<LayerWatch> layers_;
     std::vector<Collider2D*> colliders2D_; ///< live 2D colliders
     std::vector<Entered> entered_;
     std::vector<PhysicsRayHit> scratch_;

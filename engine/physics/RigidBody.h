@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Collider;
+class NodePoseCache;
 class PhysicsSystem;
 
 class RigidBody final : public Component {
@@ -65,7 +66,8 @@ private:
     void Destroy();
     /// The nearest rigid body at or above `node` that is in the simulation, or nullptr.
     static RigidBody* FindLive(const Transform& node);
-    void SyncBeforeStep();
+    /// Before a step: a kinematic body heads for its node, a dynamic one jumps to a moved node.
+    void SyncBeforeStep(NodePoseCache& poses);
     void SyncAfterStep();
     BodyType type() const { return isKinematic_ ? BodyType::Kinematic : BodyType::Dynamic; }
 
