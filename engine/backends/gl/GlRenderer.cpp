@@ -395,7 +395,9 @@ void GlRenderer::DrawItems(const RenderFrame& frame) {
             continue;
         }
         if (item.material->transparent()) {
-            const float depth = (view * item.model[3]).z;  // eye space looks along -Z
+            // The middle of the mesh, not its origin: fragments of one pad share an origin.
+            const glm::vec4 centre = item.model * glm::vec4(item.mesh->bounds().center(), 1.0f);
+            const float depth = (view * centre).z;  // eye space looks along -Z
             blended.emplace_back(depth, &item);
         } else {
             opaque.push_back(&item);

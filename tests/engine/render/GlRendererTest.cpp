@@ -172,6 +172,18 @@ TEST(GlRenderer, FadedMaterialBlendsOverWhatLiesBehind) {
     ExpectNear(PixelAt(Draw(*gl, frame), frame, {0.0f, 0.0f, 0.0f}), 128, 0, 127, 3);
 }
 
+TEST(GlRenderer, TransparentSurfacesBlendFarToNearWhateverTheOrderGiven) {
+    REQUIRE_GL(gl);
+    auto quad = Engine::Meshes::Quad(2.0f, 2.0f);
+    Material red(Color(1.0f, 0.0f, 0.0f, 0.5f), Engine::Shading::Unlit);
+    Material green(Color(0.0f, 1.0f, 0.0f, 0.5f), Engine::Shading::Unlit);
+    RenderFrame frame = FrontView();
+    const glm::mat4 nearer = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -1.0f));
+    frame.items = {DrawItem{quad.get(), &green, nearer}, DrawItem{quad.get(), &red, glm::mat4(1.0f)}};
+    // Red over black, then green over that.
+    ExpectNear(PixelAt(Draw(*gl, frame), frame, {0.0f, 0.0f, 0.0f}), 64, 128, 0, 3);
+}
+
 TEST(GlRenderer, ScreenshotRoundTripsThroughPng) {
     REQUIRE_GL(gl);
     RenderFrame frame = FrontView();
