@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/input/Input.h"
 #include "tests/engine/render/OffscreenContext.h"
 
@@ -73,6 +75,24 @@ TEST_F(SdlWindowTest, PointerAndFingersArriveInScreenPixelsFromTheBottomLeft) {
     Frame(*gl->window);
     EXPECT_EQ(input.GetTouch(0).phase, Engine::TouchPhase::Ended);
     EXPECT_TRUE(input.GetMouseButtonUp(0));
+}
+
+TEST_F(SdlWindowTest, TypedTextAndWheelArrive) {
+    REQUIRE_GL(gl);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "ok");
+    Push(text);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    Push(wheel);
+    Key(SDLK_DELETE, true);
+    Frame(*gl->window);
+    EXPECT_EQ(input.inputString(), "ok");
+    EXPECT_EQ(input.mouseScrollDelta(), glm::vec2(0.0f, -2.0f));
+    EXPECT_TRUE(input.GetKeyDown(Engine::KeyCode::Delete));
 }
 
 TEST_F(SdlWindowTest, MinimisingAndLosingFocus) {
