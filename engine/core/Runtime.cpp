@@ -39,6 +39,9 @@ Runtime::~Runtime() {
             Log::Error("StoredSettings", "the stored settings could not be written at shutdown: {0}", error.what());
         }
     }
+    while (!facilities_.empty()) {
+        facilities_.pop_back();
+    }
     if (current == this) {
         current = previousCurrent_;
     }
