@@ -149,7 +149,6 @@ private:
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
-    Runtime* previousCurrent_ = nullptr;
     std::uint64_t id_;
 };
 

@@ -195,3 +195,19 @@ TEST(RuntimeFacilities, LiveUntilEveryObjectIsGoneAndEndInReverseOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RuntimeCurrent, IsTheLastLiveEngineWhateverOrderTheyEndIn) {
+    auto first = std::make_unique<Engine::Runtime>();
+    auto second = std::make_unique<Engine::Runtime>();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    auto third = std::make_unique<Engine::Runtime>();
+    third.reset();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    EXPECT_NE(second->id(), 0u);
+}
+
+}  // namespace
