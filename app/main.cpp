@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <sstream>
 
 #include "app/Version.h"
 #include "engine/core/Runtime.h"
@@ -43,7 +44,19 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", sampleArgs.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     std::string dataDir;
     cli.add_option("--data-dir", dataDir, "Folder of the stored settings (default: $XDG_DATA_HOME/ringfall)");
+    cli.add_option("--screenshot", sampleArgs.screenshot, "Save the last frame as this PNG (offscreen without a display)");
+    std::string size;
+    cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)");
     CLI11_PARSE(cli, argc, argv);
+    if (!size.empty()) {
+        char separator = 0;
+        std::istringstream in(size);
+        if (!(in >> sampleArgs.width >> separator >> sampleArgs.height) || separator != 'x' || !in.eof() ||
+            sampleArgs.width <= 0 || sampleArgs.height <= 0) {
+            std::cerr << "ringfall: --size wants WIDTHxHEIGHT in pixels, got '" << size << "'\n";
+            return 2;
+        }
+    }
 
     if (!sampleName.empty()) {
         const auto* sample = Samples::Find(sampleName);

@@ -16,6 +16,9 @@ namespace Samples {
 struct SampleArgs {
     bool headless = false;
     int frames = 0;  ///< 0: run until the window closes (headless samples pick their own count)
+    std::string screenshot;  ///< PNG to save after the last frame; empty for none
+    int width = 0;           ///< window size asked on the command line, pixels; 0: the sample's own
+    int height = 0;
 };
 
 using SampleMain = int (*)(const SampleArgs&);

@@ -173,6 +173,10 @@ const DrawList2D& DebugGui::EndFrame() {
         throw std::logic_error("no debug GUI frame is open");
     }
     Activate();
+    // A control that threw mid-frame (a developer command) leaves groups and views open.
+    while (!groups_.empty()) {
+        groups_.back().row ? EndRow() : EndColumn();
+    }
     while (!openScrolls_.empty()) {
         EndScrollView();
     }
@@ -246,9 +250,21 @@ void DebugGui::Box(const GuiRect& rect, std::string_view text) {
     DrawBox(text, rect.size());
 }
 
-bool DebugGui::TextArea(const GuiRect& rect, std::string& text) {
+bool DebugGui::TextArea(const GuiRect& rect, std::string& text, const CharFilter& accept) {
     Placement placement(*this, rect);
-    return ImGui::InputTextMultiline("##text", &text, Im(ToPixels(rect.size())));
+    return DrawTextArea(text, rect.size(), accept);
+}
+
+bool DebugGui::DrawTextArea(std::string& text, const glm::vec2& size, const CharFilter& accept) {
+    if (!accept) {
+        return ImGui::InputTextMultiline("##text", &text, Im(ToPixels(size)));
+    }
+    auto filter = [](ImGuiInputTextCallbackData* data) {
+        const auto& test = *static_cast<const CharFilter*>(data->UserData);
+        return test(static_cast<char32_t>(data->EventChar)) ? 0 : 1;
+    };
+    return ImGui::InputTextMultiline("##text", &text, Im(ToPixels(size)), ImGuiInputTextFlags_CallbackCharFilter,
+                                     filter, const_cast<CharFilter*>(&accept));
 }
 
 bool DebugGui::Toggle(const GuiRect& rect, bool value, std::string_view text) {
@@ -353,9 +369,9 @@ void DebugGui::DrawBox(std::string_view text, const glm::vec2& size) {
     ImGui::Dummy(pixels);
 }
 
-bool DebugGui::TextArea(std::string& text, const glm::vec2& size) {
+bool DebugGui::TextArea(std::string& text, const glm::vec2& size, const CharFilter& accept) {
     Placement placement(*this);
-    return ImGui::InputTextMultiline("##text", &text, Im(ToPixels(size)));
+    return DrawTextArea(text, size, accept);
 }
 
 bool DebugGui::Toggle(bool value, std::string_view text) {

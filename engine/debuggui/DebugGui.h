@@ -69,8 +69,12 @@ public:
     bool Button(const GuiRect& rect, std::string_view text);
     /// A framed box with an optional centred text.
     void Box(const GuiRect& rect, std::string_view text = {});
-    /// A multi-line text field editing `text`; true when this frame changed it.
-    bool TextArea(const GuiRect& rect, std::string& text);
+    /// Decides whether a typed character may enter a text field.
+    using CharFilter = std::function<bool(char32_t)>;
+
+    /// A multi-line text field editing `text`; true when this frame changed it. `accept`, when
+    /// set, drops typed characters it refuses.
+    bool TextArea(const GuiRect& rect, std::string& text, const CharFilter& accept = {});
     /// A check box; returns the value after this frame's clicks.
     bool Toggle(const GuiRect& rect, bool value, std::string_view text);
     /// A movable window with `id`; `content` draws inside it in layout mode. Returns where the
@@ -85,7 +89,7 @@ public:
     /// `size` in GUI units; 0 components fit the text.
     bool Button(std::string_view text, const glm::vec2& size = {0, 0});
     void Box(std::string_view text, const glm::vec2& size);
-    bool TextArea(std::string& text, const glm::vec2& size = {0, 0});
+    bool TextArea(std::string& text, const glm::vec2& size = {0, 0}, const CharFilter& accept = {});
     bool Toggle(bool value, std::string_view text);
     /// Controls between these stand side by side.
     void BeginRow();
@@ -111,6 +115,7 @@ private:
     void PushFontSize(int fontSize);
     void PopFontSize();
     void DrawBox(std::string_view text, const glm::vec2& size);
+    bool DrawTextArea(std::string& text, const glm::vec2& size, const CharFilter& accept);
 
     ImGuiContext* context_ = nullptr;
     DebugGui* previousCurrent_ = nullptr;

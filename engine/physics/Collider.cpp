@@ -119,8 +119,12 @@ void Collider::Bind() {
         carrier->colliders_.push_back(this);
     }
     system.colliders_.push_back(this);
+    if (ownBody_ != nullptr) {
+        system.standalone_.push_back(this);
+    }
     handle_->userData_set(this);
     handle_->layer_set(gameObject().layer());
+    system.layers_.push_back({&gameObject(), handle_, gameObject().layer()});
     ApplySettings();
 }
 
@@ -137,6 +141,8 @@ void Collider::Unbind() {
         std::erase(rigidBody_->colliders_, this);
     }
     std::erase(system_->colliders_, this);
+    std::erase(system_->standalone_, this);
+    std::erase_if(system_->layers_, [&](const auto& watch) { return watch.handle == handle_; });
     handle_ = nullptr;
     ownBody_ = nullptr;
     rigidBody_ = nullptr;
@@ -152,17 +158,7 @@ void Collider::ApplySettings() {
     handle_->rollingFriction_set(rollingFriction_);
 }
 
-void Collider::SyncLayer() {
-    if (handle_->layer() != gameObject().layer()) {
-        handle_->layer_set(gameObject().layer());
-    }
-}
-
-void Collider::SyncBeforeStep() {
-    SyncLayer();
-    if (ownBody_ == nullptr) {
-        return;
-    }
+void Collider::SyncPose() {
     const Pose now{transform().position(), transform().rotation()};
     if (now.position != ownPose_.position || now.rotation != ownPose_.rotation) {
         ownBody_->pose_set(now);

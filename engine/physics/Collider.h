@@ -35,13 +35,16 @@ public:
     float rollingFriction() const { return rollingFriction_; }
     void rollingFriction_set(float value);
 
+    /// Takes the node's current scale and its place within its body again. Both are read when
+    /// the collider enters the simulation and when a shape setting changes, not every step:
+    /// call this after rescaling the node or moving it relative to its body.
+    void Refresh() { ShapeChanged(); }
+
     /// The rigid body this collider moves with, or nullptr for a collider standing on its own.
     RigidBody* attachedRigidbody() const { return rigidBody_; }
 
     /// The collider that owns a backend collider (nullptr for one of another owner).
     static Collider* Of(const IPhysicsCollider* handle);
-    /// The backend collider while this one takes part in the simulation, else nullptr.
-    IPhysicsCollider* handle() const { return handle_; }
 
 protected:
     Collider() = default;
@@ -63,9 +66,8 @@ private:
     /// Enters the simulation on the nearest live rigid body or on a static body of its own.
     void Bind();
     void Unbind();
-    /// Per step: follows its node when it stands on its own, and the object's layer.
-    void SyncBeforeStep();
-    void SyncLayer();
+    /// Per step, for a collider standing on its own: follows its node.
+    void SyncPose();
     void ApplySettings();
 
     PhysicsSystem* system_ = nullptr;

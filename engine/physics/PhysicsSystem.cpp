@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/NodePoseCache.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/RigidBody.h"
 
@@ -65,11 +66,13 @@ PhysicsSystem& PhysicsSystem::Of(Runtime& runtime) {
 PhysicsSystem& PhysicsSystem::Current() { return Of(Runtime::Current()); }
 
 void PhysicsSystem::Simulate(float seconds) {
+    NodePoseCache poses;
     for (RigidBody* body : bodies_) {
-        body->SyncBeforeStep();
+        body->SyncBeforeStep(poses);
     }
-    for (Collider* collider : colliders_) {
-        collider->SyncBeforeStep();
+    SyncLayers();
+    for (Collider* collider : standalone_) {
+        collider->SyncPose();
     }
     world_->Step(seconds);
     for (RigidBody* body : bodies_) {
@@ -159,13 +162,18 @@ void PhysicsSystem::OnActiveChanged(GameObject& gameObject, bool active) {
 }
 
 void PhysicsSystem::SyncLayers() {
-    for (Collider* collider : colliders_) {
-        collider->SyncLayer();
+    for (LayerWatch& watch : layers_) {
+        if (const int now = watch.object->layer(); now != watch.layer) {
+            watch.layer = now;
+            watch.handle->layer_set(now);
+        }
     }
 }
 
 void PhysicsSystem::SyncColliders2D() {
-    for (Collider2D* collider : colliders2D_) {
+    // A collider whose scale changed rebuilds itself, which reorders the list: walk a copy.
+    const std::vector<Collider2D*> colliders = colliders2D_;
+    for (Collider2D* collider : colliders) {
         collider->SyncBeforeQuery();
     }
 }

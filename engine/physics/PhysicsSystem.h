@@ -43,7 +43,8 @@ public:
 
     /// Bodies follow or lead their nodes, then the world steps once.
     void Simulate(float seconds) override;
-    /// Tells the behaviours of both sides of every pair that began touching in the last step.
+    /// Tells the behaviours of both sides of every pair that began touching in the last step:
+    /// first the side whose collider entered the simulation first, then the other.
     void ReportContacts() override;
 
     void OnActiveChanged(GameObject& gameObject, bool active) override;
@@ -77,6 +78,15 @@ private:
     std::unique_ptr<IPhysicsWorld2D> world2D_;
     std::vector<RigidBody*> bodies_;       ///< live rigid bodies
     std::vector<Collider*> colliders_;     ///< live 3D colliders
+    std::vector<Collider*> standalone_;    ///< those of them standing on a static body of their own
+    /// The layer each live collider's object had when last looked at, packed for the per-step
+    /// check (objects do not announce layer changes).
+    struct LayerWatch {
+        const GameObject* object;
+        IPhysicsCollider* handle;
+        int layer;
+    };
+    std::vector<LayerWatch> layers_;
     std::vector<Collider2D*> colliders2D_; ///< live 2D colliders
     std::vector<Entered> entered_;
     std::vector<PhysicsRayHit> scratch_;

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/NodePoseCache.h"
 #include "engine/physics/PhysicsSystem.h"
 
 namespace Engine {
@@ -153,8 +154,8 @@ void RigidBody::Destroy() {
     }
 }
 
-void RigidBody::SyncBeforeStep() {
-    const Pose node = NodePose(transform());
+void RigidBody::SyncBeforeStep(NodePoseCache& poses) {
+    const Pose node = poses.Of(transform());
     if (isKinematic_) {
         body_->MoveKinematic(node);
     } else if (!Same(node, written_)) {

@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Collider;
+class NodePoseCache;
 class PhysicsSystem;
 
 class RigidBody final : public Component {
@@ -48,8 +49,6 @@ public:
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
 
-    /// The backend body while the object is active, else nullptr.
-    IPhysicsBody* handle() const { return body_; }
 
 protected:
     void OnAttached() override;
@@ -65,7 +64,8 @@ private:
     void Destroy();
     /// The nearest rigid body at or above `node` that is in the simulation, or nullptr.
     static RigidBody* FindLive(const Transform& node);
-    void SyncBeforeStep();
+    /// Before a step: a kinematic body heads for its node, a dynamic one jumps to a moved node.
+    void SyncBeforeStep(NodePoseCache& poses);
     void SyncAfterStep();
     BodyType type() const { return isKinematic_ ? BodyType::Kinematic : BodyType::Dynamic; }
 

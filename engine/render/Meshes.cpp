@@ -41,7 +41,7 @@ private:
 
 glm::vec3 Radial(float degrees) {
     const float radians = glm::radians(degrees);
-    return {std::sin(radians), 0.0f, std::cos(radians)};
+    return {std::cos(radians), 0.0f, -std::sin(radians)};
 }
 
 }  // namespace

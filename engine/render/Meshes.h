@@ -1,7 +1,7 @@
 // Procedural meshes: ring segments (the tower's pieces), spheres, boxes and quads.
-// Start with `Meshes::RingSegment({...})`. Shapes are centred on the origin; angles are degrees
-// about +Y, 0 along +Z (forward), growing toward +X, so a node turned by a degrees about its up
-// axis turns the segment by a.
+// Start with `Meshes::RingSegment({...})`. Shapes are centred on the origin. Ring angles are
+// degrees about +Y, 0 along +X, growing toward -Z (the way a turn about +Y goes, as for the
+// physics ring hulls), so a node turned by a degrees about its up axis turns the segment by a.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "engine/render/RenderComponents.h"
 
+#include <nlohmann/json.hpp>
+
 #include <mutex>
 
 #include "engine/core/ComponentRegistry.h"
@@ -7,18 +9,124 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderJson.h"
+#include "engine/render/RenderJsonFields.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace Engine {
+namespace {
+
+using Json = nlohmann::json;
+using namespace RenderJsonFields;
+
+void ReadMaterial(Renderer& renderer, const Json& fields) {
+    Field(fields, "material", [&](const Json& v, const char*) { renderer.material_set(MaterialFromJson(v)); });
+}
+
+FloatRange ReadRange(const Json& value, const char* field) {
+    if (value.is_number()) {
+        const float single = value.get<float>();
+        return {single, single};
+    }
+    if (!value.is_array() || value.size() != 2) {
+        Bad(field, "a number or [min, max]", value);
+    }
+    return {ReadFloat(value[0], field), ReadFloat(value[1], field)};
+}
+
+void ReadParticles(ParticleSystem& system, const Json& f) {
+    ParticleSettings& s = system.settings();
+    ReadMaterial(system, f);
+    Field(f, "duration", [&](const Json& v, const char* n) { s.duration = ReadFloat(v, n); });
+    Field(f, "looping", [&](const Json& v, const char* n) { s.looping = ReadBool(v, n); });
+    Field(f, "playOnAwake", [&](const Json& v, const char* n) { s.playOnAwake = ReadBool(v, n); });
+    Field(f, "startLifetime", [&](const Json& v, const char* n) { s.startLifetime = ReadRange(v, n); });
+    Field(f, "startSpeed", [&](const Json& v, const char* n) { s.startSpeed = ReadRange(v, n); });
+    Field(f, "startSize", [&](const Json& v, const char* n) { s.startSize = ReadRange(v, n); });
+    Field(f, "startColor", [&](const Json& v, const char* n) { s.startColor = ColorFromJson(v, n); });
+    Field(f, "colorAtBirth", [&](const Json& v, const char* n) { s.colorAtBirth = ColorFromJson(v, n); });
+    Field(f, "colorAtDeath", [&](const Json& v, const char* n) { s.colorAtDeath = ColorFromJson(v, n); });
+    Field(f, "gravityModifier", [&](const Json& v, const char* n) { s.gravityModifier = ReadFloat(v, n); });
+    Field(f, "rateOverTime", [&](const Json& v, const char* n) { s.rateOverTime = ReadFloat(v, n); });
+    Field(f, "coneAngle", [&](const Json& v, const char* n) { s.coneAngle = ReadFloat(v, n); });
+    Field(f, "shapeRadius", [&](const Json& v, const char* n) { s.shapeRadius = ReadFloat(v, n); });
+    Field(f, "maxParticles", [&](const Json& v, const char* n) { s.maxParticles = ReadInt(v, n); });
+    Field(f, "seed", [&](const Json& v, const char* n) { s.seed = static_cast<std::uint64_t>(ReadInt(v, n)); });
+    Field(f, "shape", [&](const Json& v, const char* n) {
+        const std::string shape = ReadString(v, n);
+        if (shape != "Sphere" && shape != "Cone") {
+            Bad(n, "\"Sphere\" or \"Cone\"", v);
+        }
+        s.shape = shape == "Sphere" ? ParticleShape::Sphere : ParticleShape::Cone;
+    });
+    Field(f, "bursts", [&](const Json& v, const char* n) {
+        if (!v.is_array()) {
+            Bad(n, "an array of {\"time\", \"count\"}", v);
+        }
+        s.bursts.clear();
+        for (const Json& burst : v) {
+            if (!burst.is_object()) {
+                Bad(n, "an object {\"time\", \"count\"}", burst);
+            }
+            ParticleBurst entry;
+            Field(burst, "time", [&](const Json& t, const char* name) { entry.time = ReadFloat(t, name); });
+            Field(burst, "count", [&](const Json& c, const char* name) { entry.count = ReadInt(c, name); });
+            s.bursts.push_back(entry);
+        }
+    });
+}
+
+void ReadTrail(TrailRenderer& t, const Json& f) {
+    ReadMaterial(t, f);
+    Field(f, "time", [&](const Json& v, const char* n) { t.time_set(ReadFloat(v, n)); });
+    Field(f, "startWidth", [&](const Json& v, const char* n) { t.startWidth_set(ReadFloat(v, n)); });
+    Field(f, "endWidth", [&](const Json& v, const char* n) { t.endWidth_set(ReadFloat(v, n)); });
+    Field(f, "startColor", [&](const Json& v, const char* n) { t.startColor_set(ColorFromJson(v, n)); });
+    Field(f, "endColor", [&](const Json& v, const char* n) { t.endColor_set(ColorFromJson(v, n)); });
+    Field(f, "minVertexDistance", [&](const Json& v, const char* n) { t.minVertexDistance_set(ReadFloat(v, n)); });
+    Field(f, "emitting", [&](const Json& v, const char* n) { t.emitting_set(ReadBool(v, n)); });
+}
+
+void ReadCamera(Camera& c, const Json& f) {
+    Field(f, "fieldOfView", [&](const Json& v, const char* n) { c.fieldOfView_set(ReadFloat(v, n)); });
+    Field(f, "nearClipPlane", [&](const Json& v, const char* n) { c.nearClipPlane_set(ReadFloat(v, n)); });
+    Field(f, "farClipPlane", [&](const Json& v, const char* n) { c.farClipPlane_set(ReadFloat(v, n)); });
+    Field(f, "orthographic", [&](const Json& v, const char* n) { c.orthographic_set(ReadBool(v, n)); });
+    Field(f, "orthographicSize", [&](const Json& v, const char* n) { c.orthographicSize_set(ReadFloat(v, n)); });
+    Field(f, "backgroundColor", [&](const Json& v, const char* n) { c.background_set(Background::Solid(ColorFromJson(v, n))); });
+    Field(f, "backgroundTop", [&](const Json& v, const char* n) {
+        Background background = c.background();
+        background.top = ColorFromJson(v, n);
+        c.background_set(background);
+    });
+    Field(f, "backgroundBottom", [&](const Json& v, const char* n) {
+        Background background = c.background();
+        background.bottom = ColorFromJson(v, n);
+        c.background_set(background);
+    });
+}
+
+void ReadLight(Light& l, const Json& f) {
+    Field(f, "color", [&](const Json& v, const char* n) { l.color_set(ColorFromJson(v, n)); });
+    Field(f, "intensity", [&](const Json& v, const char* n) { l.intensity_set(ReadFloat(v, n)); });
+    Field(f, "ambient", [&](const Json& v, const char* n) { l.ambient_set(ColorFromJson(v, n)); });
+}
+
+}  // namespace
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry.Register<MeshRenderer>("MeshRenderer");
-    registry.Register<SpriteRenderer>("SpriteRenderer");
-    registry.Register<TrailRenderer>("TrailRenderer");
-    registry.Register<ParticleSystem>("ParticleSystem");
-    registry.Register<Camera>("Camera");
-    registry.Register<Light>("Light");
+    registry.Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& r, const Json& f) {
+        Field(f, "mesh", [&](const Json& v, const char*) { r.mesh_set(MeshFromJson(v)); });
+        ReadMaterial(r, f);
+    });
+    registry.Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& r, const Json& f) {
+        Field(f, "color", [&](const Json& v, const char* n) { r.color_set(ColorFromJson(v, n)); });
+    });
+    registry.Register<TrailRenderer>("TrailRenderer", &ReadTrail);
+    registry.Register<ParticleSystem>("ParticleSystem", &ReadParticles);
+    registry.Register<Camera>("Camera", &ReadCamera);
+    registry.Register<Light>("Light", &ReadLight);
 }
 
 void RegisterRenderComponents() {

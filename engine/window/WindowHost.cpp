@@ -47,8 +47,9 @@ void WindowHost::EndFrame() {
         return;
     }
     SceneRenderer::Render(runtime_.scene(), renderer_);
-    if (keepFrames_) {
-        lastFrame_ = renderer_.ReadPixels();
+    if (captureNext_) {
+        capturedFrame_ = renderer_.ReadPixels();
+        captureNext_ = false;
     }
     window_.SwapBuffers();
 }

@@ -23,10 +23,10 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    /// The picture of the frame drawn last, before it was swapped away; empty before the first.
-    const Image& lastFrame() const { return lastFrame_; }
-    /// Keeps a copy of every drawn frame for `lastFrame` (screenshots); costs a read-back.
-    void keepFrames_set(bool value) { keepFrames_ = value; }
+    /// Reads back the next drawn frame, before it is swapped away, into `capturedFrame`.
+    void CaptureNextFrame() { captureNext_ = true; }
+    /// The frame read back last; empty before the first capture.
+    const Image& capturedFrame() const { return capturedFrame_; }
     /// True while the clock is held because the window is minimised.
     bool paused() const { return pausedScale_.has_value(); }
 
@@ -41,8 +41,8 @@ private:
     int startHook_ = 0;
     int renderHook_ = 0;
     std::optional<float> pausedScale_;
-    bool keepFrames_ = false;
-    Image lastFrame_;
+    bool captureNext_ = false;
+    Image capturedFrame_;
 };
 
 }  // namespace Engine

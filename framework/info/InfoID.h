@@ -19,8 +19,9 @@ struct InfoID {
     constexpr InfoID(std::uint32_t number) : id(number) {}
     /// `id` = the number, or 0 when it is negative.
     constexpr InfoID(std::int32_t number) : id(number < 0 ? 0u : static_cast<std::uint32_t>(number)) {}
-    /// Parses unsigned decimal digits; anything else (a sign, letters, empty text, a value above
-    /// 4294967295) throws std::invalid_argument or std::out_of_range naming the text.
+    /// Parses unsigned decimal digits (white space around them and a "+" allowed); anything else
+    /// (a minus sign, letters, empty text, a value above 4294967295) throws std::invalid_argument
+    /// or std::out_of_range naming the text.
     explicit InfoID(std::string_view text);
 
     constexpr explicit operator std::uint32_t() const { return id; }

@@ -5,8 +5,12 @@
 // `OnEvent` directly and let an error propagate.
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include <vector>
 
+#include "framework/utils/Bounds.h"
 #include "framework/world/BaseBehaviour.h"
 
 namespace Quor::World {
@@ -33,6 +37,14 @@ public:
             }
         }
     }
+    /// Dispatch to the object of every 2D collider overlapping the circle (the 2D physics' default
+    /// query filter), once per collider.
+    static void SendEvent(Engine::GameObject* sender, const glm::vec2& point, float radius, const IEvent& ev);
+    /// The box form with an axis-aligned box centred on `point`, edges 2 × `radius` long.
+    static void SendEvent(Engine::GameObject* sender, const glm::vec3& point, float radius, const IEvent& ev);
+    /// Dispatch to the object of every 3D collider overlapping the (unrotated) box, triggers
+    /// included, on any layer, once per collider.
+    static void SendEvent(Engine::GameObject* sender, const Utils::Bounds& bounds, const IEvent& ev);
     /// Destroys the behaviour's whole scene object after the current frame's updates; nothing
     /// when `bhv` is none or already destroyed.
     static void Destroy(BaseBehaviour* bhv);
@@ -40,6 +52,10 @@ public:
     /// The engine dispatch: `OnEvent(sender, ev)` on every active and enabled BaseBehaviour of
     /// `target` in component order; a handler's error is logged and the walk goes on.
     static void Dispatch(Engine::GameObject* sender, Engine::GameObject& target, const IEvent& ev);
+
+private:
+    template <class Colliders>
+    static void DispatchToOwners(Engine::GameObject* sender, const Colliders& colliders, const IEvent& ev);
 };
 
 }  // namespace Quor::World

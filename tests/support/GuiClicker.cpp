@@ -24,6 +24,13 @@ bool GuiClicker::Click(const glm::vec2& pixel, const std::function<bool()>& draw
     return result;
 }
 
+void GuiClicker::PressKey(Engine::GuiKey key, const std::function<void()>& draw) {
+    input_.keys[static_cast<std::size_t>(key)] = true;
+    Frame(draw);
+    input_.keys[static_cast<std::size_t>(key)] = false;
+    Frame(draw);
+}
+
 void GuiClicker::Type(const std::string& text, const std::function<void()>& draw) {
     input_.text = text;
     Frame(draw);

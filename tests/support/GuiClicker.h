@@ -23,6 +23,8 @@ public:
     /// Hover, press and release at `pixel` over three frames; true when `draw` returned true in
     /// any of them (a button reports its click on release).
     bool Click(const glm::vec2& pixel, const std::function<bool()>& draw);
+    /// Holds `key` for one frame, then releases it in the next.
+    void PressKey(Engine::GuiKey key, const std::function<void()>& draw);
     /// Types UTF-8 `text` in one frame.
     void Type(const std::string& text, const std::function<void()>& draw);
 

@@ -293,6 +293,8 @@ void GlRenderer::DrawBackground(const RenderFrame& frame) {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void GlRenderer::WaitIdle() { glFinish(); }
+
 void GlRenderer::RenderBackgroundOnly(const RenderFrame& frame) {
     DrawBackground(frame);
     ++frameCount_;

@@ -32,6 +32,9 @@ public:
     Image ReadPixels() override;
     int frameCount() const override { return frameCount_; }
 
+    /// Blocks until the GPU finished every command given so far (benchmarks time whole frames).
+    void WaitIdle();
+
     /// Clears to the background only (the benchmark's baseline frame).
     void RenderBackgroundOnly(const RenderFrame& frame);
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 

@@ -22,6 +22,9 @@ public:
     std::optional<nlohmann::json> LoadJson(const std::string& name) override;
     const ResourceSetting& setting() const override { return setting_; }
 
+    /// An object template, like `LoadPrefab`.
+    std::shared_ptr<Engine::GameObject> GetModel(const std::string& name) { return LoadPrefab(name); }
+
 protected:
     std::shared_ptr<void> LoadAsset(std::type_index kind, const std::string& name, bool quiet) override;
     std::optional<std::vector<std::shared_ptr<void>>> LoadAllAssets(std::type_index kind,

@@ -108,10 +108,11 @@ TEST(GlRenderer, RingSegmentShowsItsColourWhereItStands) {
 
     const float r = 1.5f;
     const float d = r * std::sqrt(0.5f);
-    ExpectNear(PixelAt(image, frame, {d, 0.2f, d}), 255, 0, 0);        // inside the 0..90 degree span
-    ExpectNear(PixelAt(image, frame, {-d, 0.2f, -d}), 0, 0, 0);        // the opposite quarter
+    ExpectNear(PixelAt(image, frame, {d, 0.2f, -d}), 255, 0, 0);       // inside the 0..90 degree span
+    ExpectNear(PixelAt(image, frame, {-d, 0.2f, d}), 0, 0, 0);         // the opposite quarter
+    ExpectNear(PixelAt(image, frame, {d, 0.2f, d}), 0, 0, 0);          // the quarter before it
     ExpectNear(PixelAt(image, frame, {0.0f, 0.2f, 0.0f}), 0, 0, 0);    // the hole in the middle
-    ExpectNear(PixelAt(image, frame, {2.6f * std::sqrt(0.5f), 0.2f, 2.6f * std::sqrt(0.5f)}), 0, 0, 0);
+    ExpectNear(PixelAt(image, frame, {2.6f * std::sqrt(0.5f), 0.2f, -2.6f * std::sqrt(0.5f)}), 0, 0, 0);
 }
 
 TEST(GlRenderer, NearerSurfaceHidesFartherOneWhateverTheOrder) {

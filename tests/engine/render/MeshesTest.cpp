@@ -30,8 +30,8 @@ TEST(Meshes, RingSegmentStaysWithinItsRadiiSpanAndThickness) {
         EXPECT_GE(radius, 1.0f - 1e-4f);
         EXPECT_LE(radius, 2.5f + 1e-4f);
         EXPECT_NEAR(std::abs(vertex.position.y), 0.25f, 1e-5f);
-        // Angle about +Y from +Z toward +X.
-        const float angle = glm::degrees(std::atan2(vertex.position.x, vertex.position.z));
+        // Angle about +Y from +X toward -Z.
+        const float angle = glm::degrees(std::atan2(-vertex.position.z, vertex.position.x));
         EXPECT_GE(angle, 30.0f - 1e-3f);
         EXPECT_LE(angle, 90.0f + 1e-3f);
     }

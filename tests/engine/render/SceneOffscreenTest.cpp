@@ -21,9 +21,9 @@ protected:
     Image DrawOneFrame(Testing::OffscreenContext& gl) {
         Engine::Input input;
         Engine::WindowHost host(runtime(), *gl.window, input, *gl.renderer);
-        host.keepFrames_set(true);
+        host.CaptureNextFrame();
         Step();
-        return host.lastFrame();
+        return host.capturedFrame();
     }
     Engine::Camera& AddCamera() {
         auto& object = scene().CreateGameObject("Camera");
@@ -64,10 +64,10 @@ TEST_F(SceneOffscreen, TurnedRingSegmentAndLitBallAppearWhereTheyStand) {
     const Image image = DrawOneFrame(*gl);
     ASSERT_FALSE(image.empty());
     const float d = 1.5f * std::sqrt(0.5f);
-    const auto padPixel = At(image, camera, {-d, 0.1f, -d});  // at 225 degrees
+    const auto padPixel = At(image, camera, {-d, 0.1f, d});  // at 225 degrees
     EXPECT_LT(padPixel[0], 10);
     EXPECT_GT(padPixel[1], 245);
-    const auto empty = At(image, camera, {d, 0.1f, d});       // at 45 degrees, where it stood unturned
+    const auto empty = At(image, camera, {d, 0.1f, -d});     // at 45 degrees, where it stood unturned
     EXPECT_LT(empty[1], 10);
     EXPECT_NEAR(empty[2], 128, 3);
     // Lit from straight above: the top of the ball is brighter than its lower front.

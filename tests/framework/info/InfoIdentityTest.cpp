@@ -28,7 +28,8 @@ TEST(InfoID, SignedNumbersBelowZeroBecomeNull) {
 TEST(InfoID, ParsesOnlyUnsignedDecimalText) {
     EXPECT_EQ(InfoID(std::string_view("4294967295")).id, 4294967295u);
     EXPECT_EQ(InfoID(std::string_view("17")).id, 17u);
-    for (std::string_view bad : {"4294967296", "-1", "", "12a", " 3", "+3", "0x10"}) {
+    EXPECT_EQ(InfoID(std::string_view(" +3 ")).id, 3u);
+    for (std::string_view bad : {"4294967296", "-1", "", " ", "+", "12a", "1 2", "++3", "0x10"}) {
         EXPECT_ANY_THROW(InfoID{bad}) << "text '" << bad << "'";
     }
 }

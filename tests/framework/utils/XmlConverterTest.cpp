@@ -33,6 +33,7 @@ struct PadRecord : Quor::Info::BaseInfoOf<PadRecord> {
     Shape shape = Shape::Ring;
     std::vector<int> rarities{42};
     std::vector<Quor::Info::InfoKey> names;
+    std::vector<Quor::Info::InfoID> groups;
     std::vector<std::pair<int, int>> spans;
     std::pair<int, int> span{0, 0};
     Engine::Color color = Engine::Color::Clear();
@@ -48,7 +49,7 @@ struct PadRecord : Quor::Info::BaseInfoOf<PadRecord> {
                           Field("names", &PadRecord::names),       Field("spans", &PadRecord::spans),
                           Field("span", &PadRecord::span),         Field("color", &PadRecord::color),
                           Field("limit", &PadRecord::limit),       Field("range", &PadRecord::range),
-                          Field("entity", &PadRecord::entity)};
+                          Field("entity", &PadRecord::entity),     Field("groups", &PadRecord::groups)};
     }
 };
 
@@ -119,6 +120,7 @@ TEST_F(XmlConverter, ListsSpreadOverElementsAndSkipEmptyParts) {
     EXPECT_EQ(Read("<rarities>3,,1,</rarities>").rarities, (std::vector<int>{3, 1}));
     // The first element decides whether the field is touched at all.
     EXPECT_EQ(Read("<rarities/><rarities>5</rarities>").rarities, std::vector<int>{42});
+    EXPECT_EQ(Read("<groups>4, 2</groups>").groups, (std::vector<Quor::Info::InfoID>{4, 2}));
     // Keys keep their spaces.
     EXPECT_EQ(Read("<names>a, b</names>").names, (std::vector<Quor::Info::InfoKey>{"a", " b"}));
     EXPECT_EQ(log_.Count(LogType::Warning), 0u);

@@ -1,0 +1,27 @@
+#include "engine/debuggui/DebugGuiHost.h"
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+DebugGuiHost::DebugGuiHost(Runtime& runtime, InputSource inputSource)
+    : runtime_(runtime), inputSource_(std::move(inputSource)) {
+    beginHook_ = runtime_.AddHook(FramePhase::BeforeGui, [this] {
+        DebugGuiInput input = inputSource_ ? inputSource_() : DebugGuiInput{};
+        input.deltaTime = runtime_.time().unscaledDeltaTime();
+        gui_.BeginFrame(input);
+    });
+    endHook_ = runtime_.AddHook(FramePhase::AfterGui, [this] {
+        if (gui_.inFrame()) {
+            lastDrawList_.Clear();
+            lastDrawList_.Append(gui_.EndFrame());
+        }
+    });
+}
+
+DebugGuiHost::~DebugGuiHost() {
+    runtime_.RemoveHook(beginHook_);
+    runtime_.RemoveHook(endHook_);
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+// Runs a debug GUI frame around the behaviours' `OnGUI` of every engine frame: the frame opens
+// before `OnGUI` with the input of `inputSource`, and closes after it, keeping the draw list
+// for the renderer. Start with `DebugGuiHost host(runtime, [&] { return ReadInput(); })`.
+#pragma once
+
+#include <functional>
+
+#include "engine/debuggui/DebugGui.h"
+
+namespace Engine {
+
+class Runtime;
+
+class DebugGuiHost {
+public:
+    using InputSource = std::function<DebugGuiInput()>;
+
+    DebugGuiHost(Runtime& runtime, InputSource inputSource);
+    ~DebugGuiHost();
+    DebugGuiHost(const DebugGuiHost&) = delete;
+    DebugGuiHost& operator=(const DebugGuiHost&) = delete;
+
+    DebugGui& gui() { return gui_; }
+    /// What the last frame drew.
+    const DrawList2D& lastDrawList() const { return lastDrawList_; }
+
+private:
+    Runtime& runtime_;
+    InputSource inputSource_;
+    DebugGui gui_;
+    DrawList2D lastDrawList_;
+    int beginHook_ = 0;
+    int endHook_ = 0;
+};
+
+}  // namespace Engine

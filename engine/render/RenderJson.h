@@ -1,0 +1,30 @@
+// Reading colours, materials and procedural meshes from JSON, as templates and settings write
+// them. Start with `MaterialFromJson`; every error is std::invalid_argument naming the field
+// and the value found.
+//
+//   {"color": [1, 0.4, 0.2, 1], "shading": "Lit", "blend": "Transparent", "doubleSided": false}
+//   {"shape": "RingSegment", "innerRadius": 0.8, "outerRadius": 2.4, "startAngle": 60,
+//    "spanAngle": 30, "thickness": 0.35}
+//   {"shape": "Sphere", "radius": 0.25}   {"shape": "Box", "size": [1, 2, 1]}   {"shape": "Quad"}
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+
+#include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+/// [r, g, b] or [r, g, b, a], each a number; `field` names it in errors.
+Color ColorFromJson(const nlohmann::json& value, const char* field = "color");
+/// Fields "name", "color", "shading" ("Lit", "Unlit"), "blend" ("Opaque", "Transparent",
+/// "Additive"), "doubleSided"; all optional.
+std::shared_ptr<Material> MaterialFromJson(const nlohmann::json& value);
+/// "shape" is "RingSegment", "Sphere", "Box" or "Quad"; the other fields are the shape's
+/// parameters, each optional with the shape's default.
+std::shared_ptr<Mesh> MeshFromJson(const nlohmann::json& value);
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+// Internal to engine/render: typed reads of template fields, each error naming the field.
+#pragma once
+
+#include <fmt/format.h>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+namespace Engine::RenderJsonFields {
+
+[[noreturn]] inline void Bad(const char* field, const char* expected, const nlohmann::json& value) {
+    throw std::invalid_argument(fmt::format("{0}: expected {1}, got {2}", field, expected, value.dump()));
+}
+
+inline float ReadFloat(const nlohmann::json& value, const char* field) {
+    if (!value.is_number()) {
+        Bad(field, "a number", value);
+    }
+    return value.get<float>();
+}
+
+inline int ReadInt(const nlohmann::json& value, const char* field) {
+    if (!value.is_number_integer()) {
+        Bad(field, "a whole number", value);
+    }
+    return value.get<int>();
+}
+
+inline bool ReadBool(const nlohmann::json& value, const char* field) {
+    if (!value.is_boolean()) {
+        Bad(field, "true or false", value);
+    }
+    return value.get<bool>();
+}
+
+inline std::string ReadString(const nlohmann::json& value, const char* field) {
+    if (!value.is_string()) {
+        Bad(field, "a text", value);
+    }
+    return value.get<std::string>();
+}
+
+inline glm::vec3 ReadVec3(const nlohmann::json& value, const char* field) {
+    if (!value.is_array() || value.size() != 3) {
+        Bad(field, "an array of 3 numbers", value);
+    }
+    return {ReadFloat(value[0], field), ReadFloat(value[1], field), ReadFloat(value[2], field)};
+}
+
+/// Calls `apply(value, name)` when the object has the field.
+template <class Apply>
+void Field(const nlohmann::json& fields, const char* name, Apply apply) {
+    if (const auto found = fields.find(name); found != fields.end()) {
+        apply(*found, name);
+    }
+}
+
+}  // namespace Engine::RenderJsonFields

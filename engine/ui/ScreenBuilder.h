@@ -1,0 +1,50 @@
+// Builds a screen's scene objects from its markup and binds its buttons to the handlers the
+// screen class offers by name. Start with `ScreenBuilder::Build(scene, *markup, handlers)`,
+// then reach views by name: `ScreenBuilder::Find<UIText>(root, "Score")`.
+//
+// Elements: <Screen> (the root, with a Canvas), <View>, <Text>, <Image>, <Button>,
+// <ViewSwitcher>, <Particles>, <Animation> with <Key>s. Every element but <Animation> and
+// <Key> is a scene object with a View. An unknown element or attribute, or a value that does
+// not read, is an error naming the file and the line; a handler name the screen does not offer
+// is logged as an error naming the file and the line, and the button stays without handler.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScreenMarkup.h"
+
+namespace Engine {
+
+class Scene;
+class Transform;
+class ViewAnimation;
+
+/// Click handlers a screen offers, by name.
+using ScreenHandlers = std::unordered_map<std::string, std::function<void()>>;
+
+class ScreenBuilder {
+public:
+    /// Builds the screen under `parent` (none: a root object). std::runtime_error "file:line:
+    /// reason" for markup errors; nothing is left in the scene then.
+    static GameObject& Build(Scene& scene, const ScreenMarkup& markup, const ScreenHandlers& handlers,
+                             Transform* parent = nullptr);
+
+    /// The first T on an object named `name` at or below `root`, inactive ones included.
+    template <class T>
+    static T* Find(const GameObject& root, std::string_view name) {
+        for (T* candidate : root.GetComponentsInChildren<T>(true)) {
+            if (candidate->gameObject().name() == name) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    }
+    /// The animation of `id` at or below `root`, or null.
+    static ViewAnimation* FindAnimation(const GameObject& root, std::string_view id);
+};
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+// A clickable view: a press and release over it runs its click handler, then the pointer-click
+// entries of the event trigger on the same object (added with the button).
+// Start with `onClick_set(handler)`; screen markup binds it by the handler's name.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class EventTrigger;
+
+class UIButton : public Component {
+public:
+    using Handler = std::function<void()>;
+
+    /// Name of the handler the markup bound (empty when none).
+    const std::string& handlerName() const { return handlerName_; }
+    void handlerName_set(std::string value) { handlerName_ = std::move(value); }
+    void onClick_set(Handler handler) { onClick_ = std::move(handler); }
+    bool interactable = true;
+
+    /// The event trigger of this button's object.
+    EventTrigger& trigger() const;
+    /// Runs the handler, then the pointer-click entries.
+    void Click();
+
+protected:
+    void OnAttached() override;
+
+private:
+    std::string handlerName_;
+    Handler onClick_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+// Screen-space text of a view: its text, size, colour and outline colour.
+// Start with `AddComponent<UIText>()` beside a `View`; code sets `text_set` by the view's name.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/text/TextDrawer.h"
+
+namespace Engine {
+
+class UIText : public Component {
+public:
+    const std::string& text() const { return text_; }
+    void text_set(std::string value) { text_ = std::move(value); }
+
+    int fontSize = 32;                       ///< canvas units
+    glm::vec4 color{1.0f};                   ///< text colour, RGBA 0..1
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth = 0.0f;               ///< canvas units; 0: no outline
+    TextAlign horizontal = TextAlign::Center;
+    TextAlign vertical = TextAlign::Center;
+
+private:
+    std::string text_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+// Everything a program needs to show a running engine: a window with the GL renderer, or the
+// null window and renderer when headless, the input state fed from it, and the frame loop
+// with an optional screenshot at the end. Start with `GameWindow::Open(runtime, settings)`,
+// build the scene, then `Run()`.
+//
+//   Engine::GameWindow window(runtime, {.screenshot = "out.png", .frames = 120});
+//   BuildScene(runtime.scene());
+//   return window.Run();
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/window/WindowSettings.h"
+
+namespace Engine {
+
+class Runtime;
+class IWindow;
+class IRenderer;
+class WindowHost;
+
+struct GameWindowSettings {
+    /// No window: the null window and renderer (a screenshot is then refused).
+    bool headless = false;
+    /// Frames to run on the fed clock at 60 per second; 0 runs on the real clock until the
+    /// window closes (headless: until `Runtime::Quit`).
+    int frames = 0;
+    /// Saved as PNG after the last frame (60 frames when no count is given); implies an
+    /// offscreen window when there is no display.
+    std::filesystem::path screenshot;
+    WindowSettings window;
+};
+
+class GameWindow {
+public:
+    /// Opens the window. Without a display (and no screenshot asked) it says so in one line and
+    /// runs headless; with a screenshot asked it uses an offscreen window. std::runtime_error
+    /// when a screenshot is asked and no GL context can be made at all.
+    GameWindow(Runtime& runtime, GameWindowSettings settings);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    Input& input() { return input_; }
+    IWindow& window() { return *window_; }
+    bool headless() const { return headless_; }
+
+    /// Runs the frames, saves the screenshot if one was asked; returns the process exit code.
+    int Run();
+
+private:
+    Runtime& runtime_;
+    GameWindowSettings settings_;
+    Input input_;
+    std::unique_ptr<IWindow> window_;
+    std::unique_ptr<IRenderer> renderer_;
+    std::unique_ptr<WindowHost> host_;
+    bool headless_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/ScreenBuilder.h"
+#include "engine/ui/ScreenMarkup.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIParticleEffect.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/ViewAnimation.h"
+#include "engine/ui/ViewSwitcher.h"
+#include "tests/support/AssetFolder.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogRecorder.h"
+
+namespace {
+
+// A 720 × 1280 layout: a retry button 200 × 100 whose centre sits 100 units left of and 100
+// below the top-right corner, a result dialog with two content views.
+constexpr const char* kResult = R"(<Screen name="Result" reference="720,1280">
+  <Button name="Retry" onClick="OnRetryButton" anchor="1,1" position="-100,-100" size="200,100">
+    <Image color="#3070FF"/>
+    <Text fontSize="40" outline="#000000">Retry</Text>
+  </Button>
+  <View name="Window" size="600,400">
+    <ViewSwitcher name="ContentViewSwitcher" index="1">
+      <View name="First"/>
+      <View name="Second"><Text name="Score">0</Text></View>
+    </ViewSwitcher>
+    <Animation name="Pop" target="Score"><Key time="0" scale="2,2" alpha="0"/><Key time="0.5" position="0,40"/></Animation>
+  </View>
+</Screen>)";
+
+class ScreenTest : public Testing::EngineFixture {
+protected:
+    Engine::GameObject& Build(const std::string& text, const Engine::ScreenHandlers& handlers) {
+        markup_ = Engine::ScreenMarkup::Parse(text, "UI/Result.xml");
+        Engine::GameObject& root = Engine::ScreenBuilder::Build(scene(), *markup_, handlers);
+        canvas_ = root.GetComponent<Engine::Canvas>();
+        canvas_->screenSize_set({360, 640});  // half the reference size
+        return root;
+    }
+    void Click(const glm::vec2& pixel) {
+        canvas_->PointerDown(pixel);
+        canvas_->PointerUp(pixel);
+    }
+
+    std::shared_ptr<Engine::ScreenMarkup> markup_;
+    Engine::Canvas* canvas_ = nullptr;
+    std::vector<std::string> calls_;
+};
+
+TEST_F(ScreenTest, ButtonRunsItsHandlerThenThePointerClickEntriesAddedAtRunTime) {
+    Engine::GameObject& root = Build(kResult, {{"OnRetryButton", [this] { calls_.push_back("retry"); }}});
+    auto* retry = Engine::ScreenBuilder::Find<Engine::UIButton>(root, "Retry");
+    ASSERT_NE(retry, nullptr);
+    EXPECT_FLOAT_EQ(canvas_->scaleFactor(), 0.5f);
+    const glm::vec2 centre{360 - 50, 640 - 50};  // pixels, origin bottom left
+    Click(centre);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"retry"}));
+
+    retry->trigger().AddEntry(Engine::EventTriggerType::PointerClick, [this] { calls_.push_back("sound"); });
+    Click(centre);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"retry", "retry", "sound"}));
+
+    calls_.clear();
+    canvas_->PointerDown(centre);
+    canvas_->PointerUp({10, 10});  // released elsewhere: no click
+    Click({360 - 110, 640 - 50});   // just left of the button
+    retry->gameObject().GetComponent<Engine::View>()->visible_set(false);
+    Click(centre);
+    EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(ScreenTest, SwitcherShowsTheChosenContentAndAnimationsPlayOnRequest) {
+    Engine::GameObject& root = Build(kResult, {{"OnRetryButton", [] {}}});
+    auto* switcher = Engine::ScreenBuilder::Find<Engine::ViewSwitcher>(root, "ContentViewSwitcher");
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(switcher->activeIndex(), 1);
+    EXPECT_FALSE(switcher->content(0).visible());
+    EXPECT_TRUE(switcher->content(1).visible());
+    switcher->SwitchTo(0);
+    EXPECT_TRUE(switcher->content(0).visible());
+    EXPECT_FALSE(switcher->content(1).visible());
+    EXPECT_THROW(switcher->SwitchTo(2), std::out_of_range);
+    EXPECT_EQ(switcher->activeIndex(), 0);
+
+    Engine::ViewAnimation* pop = Engine::ScreenBuilder::FindAnimation(root, "Pop");
+    ASSERT_NE(pop, nullptr);
+    auto& score = pop->gameObject();
+    Step();
+    EXPECT_EQ(score.transform().localScale(), glm::vec3(1.0f));  // not played yet
+    pop->Play();
+    EXPECT_EQ(score.transform().localScale(), glm::vec3(2, 2, 1));
+    pop->Advance(0.25f);
+    EXPECT_NEAR(score.GetComponent<Engine::View>()->alpha(), 0.5f, 1e-5f);
+    EXPECT_NEAR(score.transform().localPosition().y, 20.0f, 1e-4f);
+    pop->Advance(0.5f);
+    EXPECT_FALSE(pop->isPlaying());
+    EXPECT_EQ(score.transform().localScale(), glm::vec3(1.0f));
+}
+
+TEST_F(ScreenTest, MarkupErrorsNameTheFileAndTheLine) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"<Screen>\n  <View>\n</Screen>", "UI/Bad.xml:3:"},
+        {"<Screen>\n\n  <Buton/>\n</Screen>", "UI/Bad.xml:3: unknown element <Buton>"},
+        {"<Screen>\n  <Text colour=\"#FFFFFF\"/>\n</Screen>", "UI/Bad.xml:2: <Text> has no attribute \"colour\""},
+        {"<Screen>\n  <Image color=\"red\"/>\n</Screen>", "UI/Bad.xml:2: color=\"red\" is not a colour"},
+        {"<Screen>\n  <View size=\"10\"/>\n</Screen>", "UI/Bad.xml:2: size=\"10\" is not a pair"},
+        {"<Screen>\n  <Animation target=\"Nope\"/>\n</Screen>", "UI/Bad.xml:2: no view named \"Nope\""},
+        {"<Menu/>", "UI/Bad.xml:1: the root element is <Menu>"},
+    };
+    for (const Case& c : cases) {
+        try {
+            auto markup = Engine::ScreenMarkup::Parse(c.text, "UI/Bad.xml");
+            Engine::ScreenBuilder::Build(scene(), *markup, {});
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
+    EXPECT_EQ(scene().objectCount(), 0u);  // a failed build leaves nothing behind
+}
+
+TEST_F(ScreenTest, AHandlerTheScreenDoesNotOfferIsReportedAndTheRestWorks) {
+    Testing::LogRecorder log;
+    Engine::GameObject& root = Build(kResult, {});
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "UI/Result.xml:2: no handler \"OnRetryButton\" on this screen"));
+    Click({310, 590});  // clicking the unbound button is harmless
+    EXPECT_NE(Engine::ScreenBuilder::Find<Engine::UIText>(root, "Score"), nullptr);
+}
+
+TEST_F(ScreenTest, CanvasDrawsImagesTextAndParticlesScaledToTheScreen) {
+    Engine::GameObject& root = Build(kResult, {{"OnRetryButton", [] {}}});
+    Engine::DrawList2D list;
+    canvas_->BuildDrawList(list, Engine::GlyphAtlas::Default());
+    // the button's image: 100 × 50 pixels at the right edge, its centre 50 pixels from the top
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.commands().front().texture, nullptr);
+    const auto& corner = list.vertices()[0];
+    EXPECT_NEAR(corner.position.x, 360 - 100, 1e-3f);
+    EXPECT_NEAR(corner.position.y, 25, 1e-3f);
+    EXPECT_NEAR(list.vertices()[2].position.x, 360, 1e-3f);
+    EXPECT_NEAR(list.vertices()[2].position.y, 75, 1e-3f);
+    const std::size_t withoutEffect = list.indices().size();
+
+    auto* window = Engine::ScreenBuilder::Find<Engine::View>(root, "Window");
+    auto& burst = scene().CreateGameObject("Burst", &window->transform());
+    burst.AddComponent<Engine::View>();
+    auto& effect = burst.AddComponent<Engine::UIParticleEffect>();
+    effect.count = 10;
+    Step();  // Start plays the burst
+    EXPECT_TRUE(effect.isAlive());
+    list.Clear();
+    canvas_->BuildDrawList(list, Engine::GlyphAtlas::Default());
+    EXPECT_EQ(list.indices().size(), withoutEffect + 10 * 6);
+    effect.Advance(effect.lifetime);
+    EXPECT_FALSE(effect.isAlive());
+}
+
+TEST_F(ScreenTest, ScreensLoadFromTheAssetStore) {
+    Testing::AssetFolder assets;
+    assets.Write("UI/Result.xml", kResult);
+    assets.Write("UI/Broken.xml", "<Screen>\n<View>");
+    Engine::AssetStore store(assets.path());
+    Engine::ScreenMarkup::RegisterLoader(store);
+    auto markup = store.Load<Engine::ScreenMarkup>("UI/Result");
+    ASSERT_NE(markup, nullptr);
+    EXPECT_NE(markup->file().find("UI/Result.xml"), std::string::npos);
+    EXPECT_THROW(store.Load<Engine::ScreenMarkup>("UI/Broken"), std::runtime_error);
+    EXPECT_EQ(store.Load<Engine::ScreenMarkup>("UI/Missing"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "engine/window/GameWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/window/IWindow.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class EnvironmentOverride {
+public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvironmentOverride() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            it->second ? setenv(it->first.c_str(), it->second->c_str(), 1) : unsetenv(it->first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+class GameWindowTest : public Testing::EngineFixture {
+protected:
+    void WithoutDisplay() {
+        env.Set("DISPLAY", nullptr);
+        env.Set("WAYLAND_DISPLAY", nullptr);
+        env.Set("SDL_VIDEODRIVER", nullptr);
+    }
+    EnvironmentOverride env;
+};
+
+TEST_F(GameWindowTest, HeadlessRunRefusesAScreenshot) {
+    Engine::GameWindowSettings settings;
+    settings.headless = true;
+    settings.screenshot = dataDir() / "never.png";
+    EXPECT_THROW(Engine::GameWindow(runtime(), settings), std::invalid_argument);
+}
+
+TEST_F(GameWindowTest, WithoutADisplayItRunsHeadless) {
+    WithoutDisplay();
+    Engine::GameWindowSettings settings;
+    settings.frames = 3;
+    Engine::GameWindow window(runtime(), settings);
+    EXPECT_TRUE(window.headless());
+    EXPECT_EQ(window.Run(), 0);
+    EXPECT_EQ(time().frameCount(), 3);
+}
+
+TEST_F(GameWindowTest, ScreenshotIsDrawnOffscreenWithoutADisplay) {
+    WithoutDisplay();
+    Engine::GameWindowSettings settings;
+    settings.frames = 2;
+    settings.screenshot = dataDir() / "shot.png";
+    settings.window.width = 64;
+    settings.window.height = 48;
+    std::optional<Engine::GameWindow> window;
+    try {
+        window.emplace(runtime(), settings);
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    auto& camera = scene().CreateGameObject("Camera").AddComponent<Engine::Camera>();
+    camera.background_set(Engine::Background::Solid(Engine::Color(1.0f, 0.0f, 0.0f)));
+    EXPECT_FALSE(window->headless());
+    ASSERT_EQ(window->Run(), 0);
+    const Engine::Image shot = Engine::Image::Load(settings.screenshot);
+    EXPECT_EQ(shot.width(), 64);
+    EXPECT_EQ(shot.height(), 48);
+    EXPECT_EQ(shot.pixel(10, 10)[0], 255);
+    EXPECT_EQ(shot.pixel(10, 10)[1], 0);
+}
+
+}  // namespace
