@@ -168,3 +168,46 @@ TEST_F(FrameLoop, HooksRunAtTheirPhaseAndCanBeRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RuntimeFacilities, LiveUntilEveryObjectIsGoneAndEndInReverseOrder) {
+    std::vector<std::string> events;
+    struct Facility {
+        std::vector<std::string>* events;
+        std::string name;
+        ~Facility() { events->push_back("end " + name); }
+    };
+    struct Watched : Engine::Behaviour {
+        std::vector<std::string>* events;
+        void OnDestroy() override { events->push_back("object destroyed"); }
+    };
+    {
+        Engine::Runtime runtime;
+        runtime.AddFacility(std::make_shared<Facility>(Facility{&events, "physics"}));
+        runtime.AddFacility(std::make_shared<Facility>(Facility{&events, "renderer"}));
+        runtime.scene().CreateGameObject("o").AddComponent<Watched>().events = &events;
+        EXPECT_EQ(runtime.FindFacility<Facility>()->name, "physics");
+        EXPECT_EQ(runtime.FindFacility<int>(), nullptr);
+        events.clear();
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"object destroyed", "end renderer", "end physics"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RuntimeCurrent, IsTheLastLiveEngineWhateverOrderTheyEndIn) {
+    auto first = std::make_unique<Engine::Runtime>();
+    auto second = std::make_unique<Engine::Runtime>();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    auto third = std::make_unique<Engine::Runtime>();
+    third.reset();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    EXPECT_NE(second->id(), 0u);
+}
+
+}  // namespace
