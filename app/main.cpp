@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
     if (sampleArgs.headless) {
         return RunHeadless(sampleArgs.frames, dataDir);
     }
-    std::cout << "ringfall " << Main::App::kVersion << ": the game is not playable yet.\n";
-    return 0;
+    // Until the game scene is assembled, a window opens on the tower preview.
+    std::cout << "ringfall " << Main::App::kVersion
+              << ": the full game is still being assembled; playing the tower preview (drag to turn).\n";
+    return Samples::Find("tower")->run(sampleArgs);
 }
