@@ -62,9 +62,13 @@ TEST_F(FrameLoop, PhysicsStepsFollowTheFixedStep) {
         int frames;
         int expectedSteps;
     };
-    // 60 frames of 1/60 s hold 50 steps of 0.02 s; a 1 s stall is cut to 1/3 s and then to the
-    // step cap per frame; a paused clock steps nothing.
-    const Case cases[] = {{1.0f / 60.0f, 60, 50}, {0.02f, 10, 10}, {1.0f, 1, Engine::Config::kMaxPhysicsStepsPerFrame}};
+    // Steps of 1/60 s: one per 1/60 s frame, two per 1/30 s frame, one per two 1/120 s frames;
+    // a 1 s stall is cut to 1/3 s and then to the step cap per frame.
+    static_assert(Engine::Config::kFixedStepSeconds == 1.0f / 60.0f);
+    const Case cases[] = {{1.0f / 60.0f, 60, 60},
+                          {1.0f / 30.0f, 10, 20},
+                          {1.0f / 120.0f, 10, 5},
+                          {1.0f, 1, Engine::Config::kMaxPhysicsStepsPerFrame}};
     for (const Case& c : cases) {
         Engine::Runtime engine;
         int steps = 0;
