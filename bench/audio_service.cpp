@@ -1,6 +1,9 @@
 // Cost of playing an effect through the audio service: a free pool, a busy pool (the full scan
-// and the refusal), and the heap allocations one effect makes (none expected).
+// and the refusal), and the heap allocations one effect makes (none expected); on the null
+// backend, and on OpenAL Soft's null driver (the real backend's calls, no sound card).
 #include <benchmark/benchmark.h>
+
+#include <stdlib.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -8,6 +11,7 @@
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/backends/openal/OpenALBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/audio/details/AudioService.h"
@@ -27,7 +31,9 @@ struct Rig {
     std::unique_ptr<Quor::Audio::Details::AudioService> service;
     Quor::Audio::ClipRef clip;
 
-    Rig() {
+    explicit Rig(bool openAL = false)
+        : system(openAL ? std::unique_ptr<Engine::IAudioBackend>(Engine::OpenALBackend::Open())
+                        : std::make_unique<Engine::NullAudioBackend>([this] { return now; })) {
         auto store = std::make_shared<Engine::AssetStore>(
             std::filesystem::path(__FILE__).parent_path() / "../assets");
         Engine::RegisterAudioAssets(*store);
@@ -78,6 +84,21 @@ void BM_PlaySoundSameClipRestart(benchmark::State& state) {
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PlaySoundSameClipRestart);
+
+void BM_PlaySoundOpenAL(benchmark::State& state) {
+    Rig rig(true);
+    long before = allocations.load();
+    for (auto _ : state) {
+        rig.service->StopAllSfx();
+        rig.service->PlaySound(rig.clip, false);
+    }
+    state.counters["allocs_per_play"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PlaySoundOpenAL);
+
+// OpenAL Soft reads its driver when first used: the null driver, unless the caller chose one.
+const bool nullDriver = [] { return setenv("ALSOFT_DRIVERS", "null", 0) == 0; }();
 
 }  // namespace
 

@@ -90,13 +90,21 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::byte> encoded,
         throw std::runtime_error(fmt::format(
             "{0}: {1} channels, only mono and stereo sounds can play", origin, info.channels));
     }
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames * info.channels));
-    sf_count_t read = sf_readf_short(file, samples.data(), info.frames);
-    if (read < 0) {
-        throw std::runtime_error(
-            fmt::format("{0}: decoding failed ({1})", origin, sf_strerror(file)));
+    // Read in blocks rather than trusting the header's frame count for one allocation.
+    constexpr sf_count_t kBlockFrames = 4096;
+    std::vector<std::int16_t> samples;
+    std::vector<std::int16_t> block(static_cast<std::size_t>(kBlockFrames * info.channels));
+    for (;;) {
+        sf_count_t read = sf_readf_short(file, block.data(), kBlockFrames);
+        if (read < 0 || sf_error(file) != SF_ERR_NO_ERROR) {
+            throw std::runtime_error(
+                fmt::format("{0}: decoding failed ({1})", origin, sf_strerror(file)));
+        }
+        if (read == 0) {
+            break;
+        }
+        samples.insert(samples.end(), block.begin(), block.begin() + read * info.channels);
     }
-    samples.resize(static_cast<std::size_t>(read * info.channels));
     return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate,
                                        std::move(samples));
 }

@@ -5,19 +5,26 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SceneAdScreen.h"
 
 namespace Engine {
 namespace {
 
-// Moves the SDK's video on by each frame's game time.
+// Moves the SDK's video on by each frame's game time; Escape or Space skips it.
 class AdsClock final : public Behaviour {
 public:
     explicit AdsClock(DesktopAdsSdk* sdk) : sdk(sdk) {}
     void Update() override {
-        if (sdk != nullptr) {
-            sdk->Advance(time().deltaTime());
+        if (sdk == nullptr) {
+            return;
         }
+        if (Input::HasCurrent() && (Input::Current().GetKeyDown(KeyCode::Escape) ||
+                                    Input::Current().GetKeyDown(KeyCode::Space))) {
+            sdk->Skip();
+        }
+        sdk->Advance(time().deltaTime());
     }
     DesktopAdsSdk* sdk;
 };
@@ -33,7 +40,8 @@ DesktopAdsSdk::~DesktopAdsSdk() {
 }
 
 DesktopAdsSdk& DesktopAdsSdk::Platform() {
-    static DesktopAdsSdk sdk;
+    static SceneAdScreen screen;
+    static DesktopAdsSdk sdk(&screen);
     if (!sdk.driver_ && Runtime::HasCurrent()) {
         sdk.DriveWith(Runtime::Current());
     }

@@ -28,11 +28,12 @@ public:
     DesktopAdsSdk(const DesktopAdsSdk&) = delete;
     DesktopAdsSdk& operator=(const DesktopAdsSdk&) = delete;
 
-    /// The program's ads SDK, driven by the running engine (see `DriveWith`).
+    /// The program's ads SDK, driven by the running engine (see `DriveWith`) and drawn in its
+    /// scene (`SceneAdScreen`).
     static DesktopAdsSdk& Platform();
 
     /// Advances the video by the game time of every frame of `runtime`, from a scene object
-    /// "_Ads" kept across scene loads.
+    /// "_Ads" kept across scene loads; Escape or Space that frame skips it when it can be.
     void DriveWith(Runtime& runtime);
 
     void Initialize(std::string_view gameId) override;

@@ -27,8 +27,8 @@ AnalyticsResult JsonLinesAnalyticsSdk::SendEvent(std::string_view name,
         line["level_index"] = *levelIndex;
     }
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+    for (const auto& entry : parameters) {
+        std::visit([&](const auto& value) { values[entry.first] = value; }, entry.second);
     }
     line["parameters"] = std::move(values);
     line["timestamp"] = clock_();

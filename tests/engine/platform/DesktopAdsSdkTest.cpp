@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/SyntheticInput.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -119,6 +121,32 @@ TEST_F(DesktopAdsSdkInEngine, TheVideoRunsOnTheFramesGameTime) {
     RunFrames(20, 1.0f / 60.0f);
     EXPECT_EQ(outcomes, std::vector{AdsShowResult::Finished});
     EXPECT_TRUE(scene().SurvivesLoad(*scene().Find("_Ads")));
+}
+
+TEST_F(DesktopAdsSdkInEngine, EscapeSkipsOnceSkippingIsAllowed) {
+    Engine::Input input;
+    Engine::SyntheticInput keys;
+    input.AddSource(keys);
+    DesktopAdsSdk sdk;
+    sdk.DriveWith(runtime());
+    sdk.Initialize("g");
+    std::vector<AdsShowResult> outcomes;
+    sdk.Show("video", [&](AdsShowResult result) { outcomes.push_back(result); });
+    auto frame = [&] {
+        input.Update();
+        Step(1.0f / 60.0f);
+    };
+    keys.TapKey(Engine::KeyCode::Escape);
+    frame();
+    frame();
+    EXPECT_TRUE(outcomes.empty()) << "skipped before it could be";
+    for (int i = 0; i < 70; ++i) {
+        frame();
+    }
+    keys.TapKey(Engine::KeyCode::Space);
+    frame();
+    EXPECT_EQ(outcomes, std::vector{AdsShowResult::Skipped});
+    input.RemoveSource(keys);
 }
 
 TEST_F(DesktopAdsSdkInEngine, FramesAfterTheSdkIsGoneTouchNothing) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/platform/DesktopAndroidBridge.h"
 #include "tests/support/ScriptedAndroidBridge.h"
 
 namespace {
@@ -123,6 +126,43 @@ TEST(VibratorAdaptor, WaveformsUseTheApiOfTheLevel) {
               "0,128],1)>)");
     adaptor.Cancel();
     EXPECT_EQ(current.calls.back(), "vibrator.cancel()");
+}
+
+}  // namespace
+
+namespace {
+
+class CountingMotor final : public Engine::IRumbleMotor {
+public:
+    std::vector<std::pair<float, std::uint32_t>> rumbles;
+    bool Available() override { return true; }
+    void Rumble(float strength, std::uint32_t milliseconds) override {
+        rumbles.emplace_back(strength, milliseconds);
+    }
+    void Stop() override {}
+};
+
+TEST(HandHeld, OnTheDesktopABouncePulseRumblesTheController) {
+    auto motor = std::make_shared<CountingMotor>();
+    Engine::DesktopAndroidBridge bridge(motor);
+    HandHeld handHeld(bridge);
+    handHeld.Vibrate(0.012f, 200);
+    handHeld.Vibrate(0.03f);
+    handHeld.Vibrate();
+    ASSERT_EQ(motor->rumbles.size(), 3u);
+    EXPECT_FLOAT_EQ(motor->rumbles[0].first, 200.0f / 255.0f);
+    EXPECT_EQ(motor->rumbles[0].second, 12u);
+    EXPECT_FLOAT_EQ(motor->rumbles[1].first, Engine::DesktopAndroidBridge::kDefaultStrength);
+    EXPECT_EQ(motor->rumbles[1].second, 30u);
+    EXPECT_EQ(motor->rumbles[2].second, Engine::DesktopAndroidBridge::kDefaultVibrationMs);
+}
+
+TEST(HandHeld, OverTheProgramsOwnBridgeNothingFailsWithoutAController) {
+    std::optional<HandHeld> handHeld;
+    ASSERT_NO_THROW(handHeld.emplace());
+    EXPECT_NO_THROW(handHeld->Vibrate(0.012f, 200));
+    EXPECT_NO_THROW(handHeld->Vibrate(0.012f));
+    EXPECT_NO_THROW(handHeld->Vibrate());
 }
 
 }  // namespace
