@@ -208,6 +208,7 @@ private:
             object.AddComponent<UIImage>().color = a.Color("color", glm::vec4(1.0f));
         } else if (kind == "Button") {
             UIButton& button = object.AddComponent<UIButton>();
+            button.trigger();  // every button carries its event trigger list from the start
             button.interactable = a.Bool("interactable", true);
             if (a.Has("onClick")) {
                 Bind(button, a.Text("onClick"), node);
