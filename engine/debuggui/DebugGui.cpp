@@ -177,6 +177,7 @@ void DebugGui::BeginFrame(const DebugGuiInput& input) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGui::Begin("##DebugGuiRoot", nullptr, kRootFlags);
     ImGui::PopStyleVar(2);
+    ImGui::SetWindowFontScale(1.0f);  // the window keeps the scale of the last frame otherwise
     inFrame_ = true;
 }
 
