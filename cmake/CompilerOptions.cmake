@@ -11,6 +11,7 @@ if(RINGFALL_SANITIZE)
 endif()
 if(RINGFALL_FUZZ)
     # Instrument the libraries for coverage; fuzz targets add the libFuzzer main themselves.
-    target_compile_options(ringfall_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
-    target_link_options(ringfall_options INTERFACE -fsanitize=address,undefined)
+    # No UBSan here: clang 14 cannot emit coroutine frames with coverage and UBSan together.
+    target_compile_options(ringfall_options INTERFACE -fsanitize=fuzzer-no-link,address)
+    target_link_options(ringfall_options INTERFACE -fsanitize=address)
 endif()

@@ -176,8 +176,8 @@ void StoredSettings::DeleteAll() { values_.clear(); }
 
 void StoredSettings::Save() {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
     }
     const std::string text = document.dump(2) + "\n";
 

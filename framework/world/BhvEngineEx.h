@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/WeakRef.h"
 #include "framework/base/XForm.h"
 #include "framework/world/BaseBehaviour.h"
 #include "framework/world/Guid.h"
@@ -49,8 +50,13 @@ public:
         WorldUtil::SendEvent<T>(&this_, targets, ev);
     }
 
-    /// True when the behaviour exists and has not been destroyed with its object.
+    /// True when the behaviour exists and has not been destroyed with its object. A pointer kept
+    /// past the frame it was taken in may dangle: keep a WeakRef and use the form below.
     static bool IsValid(const BaseBehaviour* bhv);
+    template <class T>
+    static bool IsValid(const Engine::WeakRef<T>& bhv) {
+        return IsValid(static_cast<const BaseBehaviour*>(bhv.get()));
+    }
 
     /// Sets the node's world position, then `OnTransformChanged()` of its behaviour; the groups
     /// are not told. std::logic_error (and no move) when the node carries no behaviour.

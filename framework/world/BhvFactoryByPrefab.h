@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/di/Container.h"
 #include "framework/resource/IResourceService.h"
 
@@ -36,13 +37,19 @@ public:
     /// there is no such template; nothing is created then.
     template <class T>
     T* Create(const std::string& prefab) {
-        std::shared_ptr<Engine::GameObject> original = resourceService_->LoadBehaviour<Engine::GameObject>(prefab);
+        std::shared_ptr<Engine::Template> original = resourceService_->LoadBehaviour<Engine::Template>(prefab);
         if (!original) {
             throw std::invalid_argument(fmt::format("prefab: no object template {0}", prefab));
         }
         return Create<T>(*original);
     }
-    /// A copy of `prefab`, injected, at the template's own placement; its root's first `T`.
+    /// A new object from the template `prefab`, injected, at the template's own placement; its
+    /// root's first `T`, or none.
+    template <class T>
+    T* Create(const Engine::Template& prefab) {
+        return container_.InstantiatePrefabForComponent<T>(prefab);
+    }
+    /// A copy of the scene object `prefab`, injected, at the original's placement.
     template <class T>
     T* Create(const Engine::GameObject& prefab) {
         return container_.InstantiatePrefabForComponent<T>(prefab);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "framework/resource/IResourceService.h"
@@ -28,13 +29,11 @@ public:
     /// std::invalid_argument naming the path when there is no such template.
     TValue* Create() {
         auto resources = container_.Resolve<Resource::IResourceService>();
-        std::shared_ptr<Engine::GameObject> original = resources->Load<Engine::GameObject>(prefab_);
+        std::shared_ptr<Engine::Template> original = resources->Load<Engine::Template>(prefab_);
         if (!original) {
             throw std::invalid_argument(fmt::format("prefab: no object template {0}", prefab_));
         }
-        Engine::Transform* parent = parent_.get();
-        return parent ? container_.InstantiatePrefabForComponent<TValue>(*original, parent)
-                      : container_.InstantiatePrefabForComponent<TValue>(*original);
+        return container_.InstantiatePrefabForComponent<TValue>(*original, parent_.get());
     }
 
     const std::string& prefab() const { return prefab_; }

@@ -87,6 +87,10 @@ void WorldUtil::Dispatch(Engine::GameObject* sender, Engine::GameObject& target,
             Engine::Log::Error("WorldUtil", "{0}.OnEvent({1}) on {2} failed : {3}",
                                Base::Details::DemangledName(typeid(*bhv)), Base::Details::DemangledName(typeid(ev)),
                                target.name(), error.what());
+        } catch (...) {
+            Engine::Log::Error("WorldUtil", "{0}.OnEvent({1}) on {2} failed : unknown error",
+                               Base::Details::DemangledName(typeid(*bhv)), Base::Details::DemangledName(typeid(ev)),
+                               target.name());
         }
     }
 }

@@ -1,4 +1,5 @@
 // One cell of a tiled group: its number and the members in it, in the order they entered.
+// Owned by TiledGroup, which moves `Node`s between cells with `Append` and `Detach`.
 #pragma once
 
 #include <vector>

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/di/Container.h"
 #include "engine/di/IInjectable.h"
 #include "framework/resource/details/ResourceService.h"
@@ -64,8 +65,8 @@ private:
     std::string prefab_;
 };
 
-// Templates are files "<name>.tpl" holding the names of the components to put on the object; the
-// loader builds them in a scene of their own, which never runs frames.
+// Object templates are JSON files; the loader counts its reads. `templates` is a scene of its own,
+// never run, for the form that copies an existing object.
 class FactoryTest : public Testing::EngineFixture {
 protected:
     FactoryTest() : templates(runtime()) {
@@ -74,28 +75,22 @@ protected:
         registry.Register<Unrelated>("FactoryTest.Unrelated");
         registry.Register<Spark>("FactoryTest.Spark");
 
-        Write("Prefabs/Game/helixpads/a", "Pad");
-        Write("Prefabs/Game/Spark", "Spark");
+        Write("Prefabs/Game/helixpads/a", "a", "FactoryTest.Pad");
+        Write("Prefabs/Game/Spark", "Spark", "FactoryTest.Spark");
         auto store = std::make_shared<Engine::AssetStore>(dataDir());
-        store->RegisterLoader<Engine::GameObject>("GameObject", {".tpl"}, [this](const std::filesystem::path& file) {
+        store->RegisterLoader<Engine::Template>("Template", {".json"}, [this](const std::filesystem::path& file) {
             ++loads;
-            Engine::GameObject& object = templates.CreateGameObject(file.stem().string());
-            std::ifstream in(file);
-            for (std::string component; in >> component;) {
-                if (component == "Pad") object.AddComponent<Pad>();
-                if (component == "Spark") object.AddComponent<Spark>();
-            }
-            return std::shared_ptr<Engine::GameObject>(std::shared_ptr<void>(), &object);
+            return Engine::Template::LoadFile(file);
         });
         resources = std::make_shared<Quor::Resource::Details::ResourceService>(
             store, Quor::Resource::ResourceSetting{"Prefabs/Game/"});
         container.BindInstance<Quor::Resource::IResourceService>(resources);
     }
 
-    void Write(const std::string& name, const std::string& components) {
-        const auto file = dataDir() / (name + ".tpl");
+    void Write(const std::string& path, const std::string& name, const std::string& component) {
+        const auto file = dataDir() / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << components;
+        std::ofstream(file) << R"({"name": ")" << name << R"(", "components": [{"type": ")" << component << R"("}]})";
     }
 
     Engine::Scene templates;
@@ -118,9 +113,10 @@ TEST_F(FactoryTest, CreateByNameLoadsUnderTheBehaviourFolderOnceAndInjectsBefore
     EXPECT_TRUE(first->injectedBeforeAwake);
     EXPECT_TRUE(first->uid().IsEmpty()) << "registering is the entity's business";
 
-    auto cached = resources->Load<Engine::GameObject>("Prefabs/Game/helixpads/a");
+    auto cached = resources->Load<Engine::Template>("Prefabs/Game/helixpads/a");
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(cached->name(), "a");
+    EXPECT_EQ(cached->root().name, "a");
+    EXPECT_EQ(first->gameObject().name(), "a");
     EXPECT_EQ(factory.Create<Unrelated>("helixpads/a"), nullptr) << "a copy without the type gives none";
 }
 
@@ -128,7 +124,7 @@ TEST_F(FactoryTest, AMissingTemplateIsLoggedAndCreatesNothing) {
     BhvFactoryByPrefab factory(container, resources);
     const std::size_t before = scene().objectCount();
     EXPECT_THROW(factory.Create<Pad>("helixpads/none"), std::invalid_argument);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Resource<GameObject> load Failed : Prefabs/Game/helixpads/none"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Resource<Template> load Failed : Prefabs/Game/helixpads/none"));
     EXPECT_EQ(scene().objectCount(), before);
 }
 
@@ -201,6 +197,11 @@ TEST_F(FactoryTest, MultiPrefabPoolMakesFiveAtOnceAndDoublesWhenEmpty) {
     pool.Despawn(first);
     EXPECT_FALSE(first->gameObject().activeSelf());
     EXPECT_EQ(node.numActive(), 5);
+
+    Spark& stranger = scene().CreateGameObject("stranger").AddComponent<Spark>();
+    stranger.prefab_set("Prefabs/Game/Spark");
+    EXPECT_THROW(pool.Despawn(&stranger), std::logic_error) << "not handed out by that pool";
+    EXPECT_EQ(node.numTotal(), 10);
 }
 
 TEST_F(FactoryTest, MultiPrefabPoolPlacesItemsUnderTheNamedObject) {

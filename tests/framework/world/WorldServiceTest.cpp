@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "framework/world/BaseBehaviour.h"
 #include "framework/world/IEvent.h"
 #include "framework/world/IListGroup.h"
@@ -284,4 +285,25 @@ TEST_F(WorldResetTest, BehaviourDestroyByIdStaysInsideItsWorld) {
     killer->DestroySelf();
     Step();
     EXPECT_EQ(scene().Find("killer", true), nullptr);
+}
+
+TEST_F(WorldResetTest, ACopiedBehaviourStartsOutsideTheWorld) {
+    Engine::ComponentRegistry::Shared().Register<Counter>("WorldServiceTest.Counter");
+    Counter* original = Spawn("original");
+    world.groups()[2]->Add(original);
+    original->SetProperty("hp", 3);
+
+    Engine::GameObject& copy = scene().Instantiate(original->gameObject());
+    auto* copied = copy.GetComponent<Counter>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->uid().IsEmpty());
+    EXPECT_EQ(copied->groups(), 0u);
+    EXPECT_EQ(copied->worldService(), nullptr);
+    EXPECT_TRUE(copied->properties().empty());
+    EXPECT_FALSE(world.groups()[2]->CheckMembership(copied));
+
+    scene().Destroy(copy);
+    Step();
+    EXPECT_EQ(world.Find(original->uid()), original) << "the copy's end leaves the original alone";
+    EXPECT_EQ(world.groups()[2]->count(), 1u);
 }

@@ -148,10 +148,12 @@ TEST_F(WorldUtilTest, DestroyIsDeferredAndHarmlessTwice) {
     WorldUtil::Destroy(&r);
     WorldUtil::Destroy(nullptr);
     EXPECT_TRUE(BhvEngineEx::IsValid(&r)) << "valid until the frame ends";
-    Engine::WeakRef<BaseBehaviour> ref(r);
+    Engine::WeakRef<Receiver> ref(r);
+    EXPECT_TRUE(BhvEngineEx::IsValid(ref));
     Step();
     EXPECT_EQ(ref.get(), nullptr);
-    EXPECT_FALSE(BhvEngineEx::IsValid(ref.get()));
+    EXPECT_FALSE(BhvEngineEx::IsValid(ref));
+    EXPECT_FALSE(BhvEngineEx::IsValid(static_cast<BaseBehaviour*>(nullptr)));
 }
 
 TEST_F(WorldUtilTest, EngineExMovesWithoutTellingTheGroupsButBehaviourMovesDo) {
