@@ -2,7 +2,7 @@
 // turn the tower; let go and it turns itself so the gap of the pad under the ball comes round.
 // Passing a gap breaks the pad into fading fragments; every bounce throws up a few sparks, and
 // the ball draws a trail. Run with `ringfall --sample tower` (`--screenshot tower.png
-// --frames 240 --size 720x1280` saves a picture, offscreen when there is no display).
+// --frames 260 --size 720x1280` saved docs/tower.png; offscreen when there is no display).
 #include <fmt/format.h>
 
 #include <cmath>

@@ -48,6 +48,8 @@ void Input::AgeFrame() {
     up_.reset();
     mouseDown_.fill(false);
     mouseUp_.fill(false);
+    scrollDelta_ = glm::vec2(0.0f);
+    typed_.clear();
     std::erase_if(touches_, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });

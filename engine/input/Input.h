@@ -8,6 +8,8 @@
 
 #include <array>
 #include <bitset>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/IInputSource.h"
@@ -55,6 +57,11 @@ public:
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
 
+    /// Scroll wheel movement this frame, in notches; y is positive away from the user.
+    glm::vec2 mouseScrollDelta() const { return scrollDelta_; }
+    /// Text typed this frame, UTF-8 (what the keys produced, with the keyboard layout applied).
+    const std::string& inputString() const { return typed_; }
+
     // [SECTION] Touches
     int touchCount() const { return static_cast<int>(touches_.size()); }
     /// Touch by index in the order the fingers went down; std::out_of_range past touchCount.
@@ -71,6 +78,8 @@ public:
     /// Pointer moved to a screen position (pixels, origin bottom left).
     void FeedPointer(const glm::vec2& position);
     void FeedMouseButton(int button, bool down);
+    void FeedScroll(const glm::vec2& notches) { scrollDelta_ += notches; }
+    void FeedText(std::string_view utf8) { typed_ += utf8; }
     void FeedTouchDown(int fingerId, const glm::vec2& position);
     void FeedTouchMove(int fingerId, const glm::vec2& position);
     void FeedTouchUp(int fingerId, const glm::vec2& position);
@@ -87,6 +96,8 @@ private:
     std::bitset<kKeyCodeCount> down_;
     std::bitset<kKeyCodeCount> up_;
     glm::vec2 mousePosition_{0.0f};
+    glm::vec2 scrollDelta_{0.0f};
+    std::string typed_;
     std::array<bool, kMouseButtonCount> mouseHeld_{};
     std::array<bool, kMouseButtonCount> mouseDown_{};
     std::array<bool, kMouseButtonCount> mouseUp_{};

@@ -12,7 +12,7 @@ enum class KeyCode : std::uint16_t {
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     LeftAlt, RightAlt, LeftShift, RightShift, LeftControl, RightControl,
     LeftArrow, RightArrow, UpArrow, DownArrow,
-    Escape, Space, Return, Backspace, Tab, BackQuote,
+    Escape, Space, Return, Backspace, Delete, Tab, BackQuote,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count  ///< number of codes, not a key
 };

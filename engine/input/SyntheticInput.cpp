@@ -47,6 +47,14 @@ void SyntheticInput::PointerUp(int button) {
     Queue([button](Input& input) { input.FeedMouseButton(button, false); });
 }
 
+void SyntheticInput::Scroll(const glm::vec2& notches) {
+    Queue([notches](Input& input) { input.FeedScroll(notches); });
+}
+
+void SyntheticInput::TypeText(std::string utf8) {
+    Queue([utf8 = std::move(utf8)](Input& input) { input.FeedText(utf8); });
+}
+
 void SyntheticInput::TouchDown(int fingerId, const glm::vec2& position) {
     Queue([=](Input& input) { input.FeedTouchDown(fingerId, position); });
 }

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/input/IInputSource.h"
@@ -27,6 +28,8 @@ public:
     void PointerDown(const glm::vec2& position, int button = 0);
     void PointerMove(const glm::vec2& position);
     void PointerUp(int button = 0);
+    void Scroll(const glm::vec2& notches);
+    void TypeText(std::string utf8);
 
     void TouchDown(int fingerId, const glm::vec2& position);
     void TouchMove(int fingerId, const glm::vec2& position);

@@ -35,13 +35,16 @@ public:
     float rollingFriction() const { return rollingFriction_; }
     void rollingFriction_set(float value);
 
+    /// Takes the node's current scale and its place within its body again. Both are read when
+    /// the collider enters the simulation and when a shape setting changes, not every step:
+    /// call this after rescaling the node or moving it relative to its body.
+    void Refresh() { ShapeChanged(); }
+
     /// The rigid body this collider moves with, or nullptr for a collider standing on its own.
     RigidBody* attachedRigidbody() const { return rigidBody_; }
 
     /// The collider that owns a backend collider (nullptr for one of another owner).
     static Collider* Of(const IPhysicsCollider* handle);
-    /// The backend collider while this one takes part in the simulation, else nullptr.
-    IPhysicsCollider* handle() const { return handle_; }
 
 protected:
     Collider() = default;

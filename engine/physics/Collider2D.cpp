@@ -73,7 +73,8 @@ void Collider2D::Bind() {
         return;
     }
     const glm::vec3 scale = glm::abs(transform().lossyScale());
-    handle_ = &system.world2D().CreateCollider(MakeShape({scale.x, scale.y}), NodePose());
+    scale_ = {scale.x, scale.y};
+    handle_ = &system.world2D().CreateCollider(MakeShape(scale_), NodePose());
     system_ = &system;
     handle_->userData_set(this);
     handle_->isTrigger_set(isTrigger_);
@@ -91,6 +92,11 @@ void Collider2D::Unbind() {
 }
 
 void Collider2D::SyncBeforeQuery() {
+    const glm::vec3 scale = glm::abs(transform().lossyScale());
+    if (glm::vec2(scale.x, scale.y) != scale_) {
+        ShapeChanged();
+        return;
+    }
     handle_->pose_set(NodePose());
     if (handle_->layer() != gameObject().layer()) {
         handle_->layer_set(gameObject().layer());

@@ -61,11 +61,13 @@ private:
     friend class PhysicsSystem;
     void Bind();
     void Unbind();
+    /// Before a query: follows its node's place, turn, scale and layer.
     void SyncBeforeQuery();
     Pose2D NodePose() const;
 
     PhysicsSystem* system_ = nullptr;
     IPhysicsCollider2D* handle_ = nullptr;
+    glm::vec2 scale_{1.0f};  ///< the node's scale the shape was built for
     bool isTrigger_ = false;
     glm::vec2 offset_{0.0f};
 };

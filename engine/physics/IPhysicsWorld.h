@@ -22,8 +22,9 @@ struct PhysicsRayHit {
     IPhysicsCollider* collider = nullptr;
 };
 
-/// A pair of colliders that began touching during the last step. `isTrigger` when either side
-/// is a trigger. `point` and `normal` (pointing from b towards a) come from the deepest point.
+/// A pair of colliders that began touching during the last step; `a` is the one created first.
+/// `isTrigger` when either side is a trigger. `point` and `normal` (pointing from b towards a)
+/// come from the deepest point.
 struct PhysicsContact {
     IPhysicsCollider* a = nullptr;
     IPhysicsCollider* b = nullptr;
@@ -56,7 +57,8 @@ public:
 
     /// Runs one step of `seconds`, then collects the pairs that began touching.
     virtual void Step(float seconds) = 0;
-    /// Pairs that began touching during the last step, each once.
+    /// Pairs that began touching during the last step, each once, ordered by their colliders'
+    /// creation, so every run reports them alike.
     virtual std::span<const PhysicsContact> EnteredContacts() const = 0;
 
     /// Every hit of the ray in no fixed order, up to results.size(); returns the number stored.
@@ -67,7 +69,8 @@ public:
     /// The nearest hit of the ray, if any.
     virtual bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                          LayerMask layerMask, QueryTriggers triggers, PhysicsRayHit& hit) const = 0;
-    /// Every collider overlapping the box (each once), appended to `results`.
+    /// Every collider overlapping the box (each once), appended to `results`. Zero half edges
+    /// are allowed (a flat box, a point); negative ones throw std::invalid_argument.
     virtual void OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                             const glm::quat& rotation, LayerMask layerMask, QueryTriggers triggers,
                             std::vector<IPhysicsCollider*>& results) const = 0;

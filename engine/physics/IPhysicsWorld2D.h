@@ -35,7 +35,8 @@ public:
     virtual IPhysicsCollider2D& CreateCollider(const ShapeDesc2D& shape, const Pose2D& pose) = 0;
     virtual void DestroyCollider(IPhysicsCollider2D& collider) = 0;
 
-    /// Every collider overlapping the circle (each once), appended to `results`.
+    /// Every collider overlapping the circle (each once), appended to `results`. A radius of 0
+    /// asks for the colliders containing the point; a negative one throws std::invalid_argument.
     virtual void OverlapCircle(const glm::vec2& center, float radius, LayerMask layerMask,
                                std::vector<IPhysicsCollider2D*>& results) const = 0;
 

@@ -16,4 +16,7 @@ static_assert(kLayerCount <= 32, "layer masks are 32 bits wide");
 /// Extra reach a ray of unbounded length is given past the farthest collider, in metres.
 inline constexpr float kRayReachMargin = 1.0f;
 
+/// Least half edge of a query box, in metres; thinner boxes (down to a point) are widened to it.
+inline constexpr float kLeastProbeHalfExtent = 1e-4f;
+
 }  // namespace Engine::PhysicsConfig

@@ -171,7 +171,9 @@ void PhysicsSystem::SyncLayers() {
 }
 
 void PhysicsSystem::SyncColliders2D() {
-    for (Collider2D* collider : colliders2D_) {
+    // A collider whose scale changed rebuilds itself, which reorders the list: walk a copy.
+    const std::vector<Collider2D*> colliders = colliders2D_;
+    for (Collider2D* collider : colliders) {
         collider->SyncBeforeQuery();
     }
 }

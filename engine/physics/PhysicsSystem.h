@@ -43,7 +43,8 @@ public:
 
     /// Bodies follow or lead their nodes, then the world steps once.
     void Simulate(float seconds) override;
-    /// Tells the behaviours of both sides of every pair that began touching in the last step.
+    /// Tells the behaviours of both sides of every pair that began touching in the last step:
+    /// first the side whose collider entered the simulation first, then the other.
     void ReportContacts() override;
 
     void OnActiveChanged(GameObject& gameObject, bool active) override;

@@ -49,8 +49,6 @@ public:
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
 
-    /// The backend body while the object is active, else nullptr.
-    IPhysicsBody* handle() const { return body_; }
 
 protected:
     void OnAttached() override;

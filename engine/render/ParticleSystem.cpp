@@ -9,8 +9,27 @@
 
 namespace Engine {
 namespace {
+// A soft round dot, so particles read as sparks rather than squares.
+std::shared_ptr<const Texture> SoftDot() {
+    static const std::shared_ptr<const Texture> dot = [] {
+        constexpr int kSize = 32;
+        Image image(kSize, kSize);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const glm::vec2 offset = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
+                const float fade = glm::clamp(1.0f - glm::length(offset), 0.0f, 1.0f);
+                const auto alpha = static_cast<std::uint8_t>(255.0f * glm::smoothstep(0.0f, 0.6f, fade));
+                image.pixel_set(x, y, {255, 255, 255, alpha});
+            }
+        }
+        return std::make_shared<const Texture>(std::move(image));
+    }();
+    return dot;
+}
+
 std::shared_ptr<Material> ParticleMaterial() {
     auto material = Material::Unlit(Color::White());
+    material->texture_set(SoftDot());
     material->blend_set(BlendMode::Transparent);
     material->doubleSided_set(true);
     return material;

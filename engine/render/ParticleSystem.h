@@ -66,7 +66,8 @@ public:
     static constexpr float kGravity = 9.81f;
 
     ParticleSystem();
-    /// A copy has the same settings, no particles, and is not playing.
+    /// A copy has the same settings and no particles; it plays once created, as set by
+    /// `playOnAwake`.
     ParticleSystem(const ParticleSystem& other);
 
     ParticleSettings& settings() { return settings_; }

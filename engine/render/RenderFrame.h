@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class DrawList2D;
+
 /// One mesh drawn with one material at one placement. The pointers live for the call only.
 struct DrawItem {
     const Mesh* mesh = nullptr;
@@ -42,6 +44,8 @@ struct RenderFrame {
     Background background;
     Lighting lighting;
     std::vector<DrawItem> items;
+    /// Screen-space layers (screens, texts, the debug GUI) drawn over the scene in this order.
+    std::vector<const DrawList2D*> overlays;
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 // Internal to engine/render: typed reads of template fields, each error naming the field.
+// Start with `Field(fields, "name", apply)`; the readers of RenderJson.cpp and RenderComponents.cpp use it.
 #pragma once
 
 #include <fmt/format.h>

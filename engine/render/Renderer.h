@@ -19,9 +19,6 @@ public:
     const std::shared_ptr<Material>& material() const { return material_; }
     void material_set(std::shared_ptr<Material> value) { material_ = std::move(value); }
 
-    /// Enabled and on an active object.
-    bool visible() const { return enabled() && gameObject().activeInHierarchy(); }
-
     /// Appends what this renderer draws this frame, seen from `camera`. The items may point
     /// into this renderer until the next call.
     virtual void CollectDrawItems(const CameraView& camera, std::vector<DrawItem>& out) = 0;

@@ -25,6 +25,10 @@ WindowHost::~WindowHost() {
     }
 }
 
+void WindowHost::AddOverlay(const DrawList2D& list) { overlays_.push_back(&list); }
+
+void WindowHost::RemoveOverlay(const DrawList2D& list) { std::erase(overlays_, &list); }
+
 void WindowHost::BeginFrame() {
     input_.Update();
     // The screen is the window this host draws to, whatever another window reported.
@@ -46,7 +50,9 @@ void WindowHost::EndFrame() {
     if (window_.minimized()) {
         return;
     }
-    SceneRenderer::Render(runtime_.scene(), renderer_);
+    RenderFrame frame = SceneRenderer::Collect(runtime_.scene());
+    frame.overlays = overlays_;
+    renderer_.Render(frame);
     if (captureNext_) {
         capturedFrame_ = renderer_.ReadPixels();
         captureNext_ = false;

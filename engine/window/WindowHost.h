@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -15,6 +16,7 @@ class Runtime;
 class IWindow;
 class Input;
 class IRenderer;
+class DrawList2D;
 
 class WindowHost {
 public:
@@ -22,6 +24,11 @@ public:
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
+
+    /// Draws `list` over the scene every frame, after the layers added before it (screens, the
+    /// debug GUI). Not owned; it must live until removed or the host goes.
+    void AddOverlay(const DrawList2D& list);
+    void RemoveOverlay(const DrawList2D& list);
 
     /// Reads back the next drawn frame, before it is swapped away, into `capturedFrame`.
     void CaptureNextFrame() { captureNext_ = true; }
@@ -41,6 +48,7 @@ private:
     int startHook_ = 0;
     int renderHook_ = 0;
     std::optional<float> pausedScale_;
+    std::vector<const DrawList2D*> overlays_;
     bool captureNext_ = false;
     Image capturedFrame_;
 };

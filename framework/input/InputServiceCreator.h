@@ -1,4 +1,5 @@
-// Makes the framework's input gesture sources. Start with `CreateSwipe()`.
+// Makes the framework's input gesture sources, so callers need not know their classes.
+// Start with `CreateSwipe()`.
 #pragma once
 
 #include <memory>

@@ -2,7 +2,7 @@
 // Start with `Load<T>`; every asset kind the engine's asset store has a loader for works here.
 //
 //   auto clip = resources.Load<Engine::AudioClip>("Audios/hit");    // null (and an error line) if missing
-//   auto ball = resources.LoadPrefab("Prefabs/Game/Ball");          // an object template (Engine::GameObject)
+//   auto ball = resources.LoadPrefab("Prefabs/Game/Ball");          // an object template (Engine::Template)
 //   auto records = resources.LoadXML("Info/HelixLevelInfo");        // root element or null
 #pragma once
 
@@ -13,12 +13,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/log/Log.h"
 #include "framework/resource/ResourceSetting.h"
 #include "framework/resource/details/SpriteIndex.h"
@@ -48,30 +47,21 @@ public:
     }
 
     /// The object template at `behaviourDirectory` + `name`, cached under that full path.
-    std::shared_ptr<Engine::GameObject> LoadBehaviour(const std::string& name) {
-        return Load<Engine::GameObject>(setting().behaviourDirectory + name);
+    std::shared_ptr<Engine::Template> LoadBehaviour(const std::string& name) {
+        return Load<Engine::Template>(setting().behaviourDirectory + name);
     }
-    /// For a component type: its first component of that template (null when the template is
-    /// missing). For an asset kind: `Load<T>` of `behaviourDirectory` + `name`.
+    /// `Load<T>` of `behaviourDirectory` + `name`, for an asset kind other than templates.
     template <class T>
-    auto LoadBehaviour(const std::string& name) {
-        if constexpr (std::is_base_of_v<Engine::Component, T>) {
-            return FirstComponent<T>(LoadBehaviour(name));
-        } else {
-            return Load<T>(setting().behaviourDirectory + name);
-        }
+    std::shared_ptr<T> LoadBehaviour(const std::string& name) {
+        return Load<T>(setting().behaviourDirectory + name);
     }
 
-    /// The object template at `name` (no prefix).
-    std::shared_ptr<Engine::GameObject> LoadPrefab(const std::string& name) { return Load<Engine::GameObject>(name); }
+    /// The object template at `name` (no prefix). Its components exist once it is instantiated
+    /// (`Scene::Instantiate`, `Container::InstantiatePrefabForComponent<T>`).
+    std::shared_ptr<Engine::Template> LoadPrefab(const std::string& name) { return Load<Engine::Template>(name); }
     /// As `LoadPrefab` without the log line: false (and null `prefab`) when it is missing.
-    bool TryLoadPrefab(const std::string& name, std::shared_ptr<Engine::GameObject>& prefab) {
+    bool TryLoadPrefab(const std::string& name, std::shared_ptr<Engine::Template>& prefab) {
         return TryLoad(name, prefab);
-    }
-    /// The first component `T` of `LoadPrefab(name)`; null when the template is missing.
-    template <class T>
-    T* LoadPrefab(const std::string& name) {
-        return FirstComponent<T>(LoadPrefab(name));
     }
 
     /// Every asset of kind T under the folder `path`, not cached; none (with the load error) when
@@ -119,11 +109,6 @@ protected:
                                                                             const std::string& path) = 0;
 
 private:
-    template <class T>
-    static T* FirstComponent(const std::shared_ptr<Engine::GameObject>& prefab) {
-        return prefab ? prefab->GetComponent<T>() : nullptr;
-    }
-
     template <class T>
     std::shared_ptr<T> SpriteAt(const std::string& sheet, std::string_view rest) {
         auto sprites = LoadAll<T>(sheet);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/collections/TempList.h"
+#include "framework/utils/ArrayUtil.h"
 
 namespace Quor::Utils {
 
@@ -19,9 +20,7 @@ std::vector<Hit>& Buffer() {
     return buffer;
 }
 
-bool Contains(Colliders set, const Collider2D* collider) {
-    return std::find(set.begin(), set.end(), collider) != set.end();
-}
+bool Contains(Colliders set, const Collider2D* collider) { return ArrayUtil::Contains(set, collider); }
 
 /// 2D colliders ride no body: a collider's own object is its root.
 const Engine::GameObject& RootObject(const Collider2D& collider) { return collider.gameObject(); }

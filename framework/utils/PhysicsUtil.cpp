@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/collections/TempList.h"
+#include "framework/utils/ArrayUtil.h"
 
 namespace Quor::Utils {
 
@@ -21,9 +22,7 @@ std::vector<Hit>& Buffer() {
     return buffer;
 }
 
-bool Contains(Colliders set, const Collider* collider) {
-    return std::find(set.begin(), set.end(), collider) != set.end();
-}
+bool Contains(Colliders set, const Collider* collider) { return ArrayUtil::Contains(set, collider); }
 
 const Engine::GameObject& RootObject(const Collider& collider) {
     const Engine::RigidBody* body = collider.attachedRigidbody();

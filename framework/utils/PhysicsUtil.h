@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Physics.h"
+#include "engine/render/CameraView.h"
 #include "framework/collections/ITempCollection.h"
 
 namespace Engine {
@@ -94,6 +96,58 @@ public:
                                               Colliders colliders, float maxDistance = INFINITY);
     static std::vector<Hit> RaycastAllIgnoring(const glm::vec3& origin, const glm::vec3& direction,
                                                Colliders ignoredColliders, float maxDistance = INFINITY);
+
+    // [SECTION] The same queries along a ray.
+    using Ray = Engine::Ray;
+    static bool RaycastAgainst(const Ray& ray, Hit& hit, const Engine::Collider& coll, float maxDistance = INFINITY) {
+        return RaycastAgainst(ray.origin, ray.direction, hit, coll, maxDistance);
+    }
+    static bool RaycastAgainst(const Ray& ray, const Engine::Collider& coll, float maxDistance = INFINITY) {
+        return RaycastAgainst(ray.origin, ray.direction, coll, maxDistance);
+    }
+    static bool RaycastAgainst(const Ray& ray, Hit& hit, Colliders colliders, float maxDistance = INFINITY) {
+        return RaycastAgainst(ray.origin, ray.direction, hit, colliders, maxDistance);
+    }
+    static bool RaycastAgainst(const Ray& ray, Colliders colliders, float maxDistance = INFINITY) {
+        return RaycastAgainst(ray.origin, ray.direction, colliders, maxDistance);
+    }
+    static bool RaycastIgnoring(const Ray& ray, Hit& hit, Colliders ignoredColliders, float maxDistance = INFINITY,
+                                Engine::LayerMask layerMask = Engine::kAllLayers,
+                                Engine::QueryTriggers query = Engine::QueryTriggers::UseGlobal) {
+        return RaycastIgnoring(ray.origin, ray.direction, hit, ignoredColliders, maxDistance, layerMask, query);
+    }
+    static bool RaycastIgnoring(const Ray& ray, Colliders ignoredColliders, float maxDistance = INFINITY,
+                                Engine::LayerMask layerMask = Engine::kAllLayers,
+                                Engine::QueryTriggers query = Engine::QueryTriggers::UseGlobal) {
+        return RaycastIgnoring(ray.origin, ray.direction, ignoredColliders, maxDistance, layerMask, query);
+    }
+    static bool Raycast(const Engine::GameObject* client, const Ray& ray, Hit& hit, const Engine::GameObject* exclude,
+                        float maxDistance = INFINITY, Engine::LayerMask layerMask = Engine::kAllLayers,
+                        Engine::QueryTriggers query = Engine::QueryTriggers::UseGlobal) {
+        return Raycast(client, ray.origin, ray.direction, hit, exclude, maxDistance, layerMask, query);
+    }
+    static bool Raycast(const Engine::GameObject* client, const Ray& ray, const Engine::GameObject* exclude,
+                        float maxDistance = INFINITY, Engine::LayerMask layerMask = Engine::kAllLayers,
+                        Engine::QueryTriggers query = Engine::QueryTriggers::UseGlobal) {
+        return Raycast(client, ray.origin, ray.direction, exclude, maxDistance, layerMask, query);
+    }
+    template <class Results>
+    static int RaycastAllAgainst(const Ray& ray, Results&& results, Colliders colliders, float maxDistance = INFINITY) {
+        return RaycastAllAgainst(ray.origin, ray.direction, std::forward<Results>(results), colliders, maxDistance);
+    }
+    template <class Results>
+    static int RaycastAllIgnoring(const Ray& ray, Results&& results, Colliders ignoredColliders,
+                                  float maxDistance = INFINITY) {
+        return RaycastAllIgnoring(ray.origin, ray.direction, std::forward<Results>(results), ignoredColliders,
+                                  maxDistance);
+    }
+    static std::vector<Hit> RaycastAllAgainst(const Ray& ray, Colliders colliders, float maxDistance = INFINITY) {
+        return RaycastAllAgainst(ray.origin, ray.direction, colliders, maxDistance);
+    }
+    static std::vector<Hit> RaycastAllIgnoring(const Ray& ray, Colliders ignoredColliders,
+                                               float maxDistance = INFINITY) {
+        return RaycastAllIgnoring(ray.origin, ray.direction, ignoredColliders, maxDistance);
+    }
 };
 
 }  // namespace Quor::Utils

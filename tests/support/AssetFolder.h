@@ -8,24 +8,25 @@
 #include <filesystem>
 #include <string_view>
 
+#include "tests/support/TempDir.h"
+
 namespace Testing {
 
 class AssetFolder {
 public:
     AssetFolder();
-    ~AssetFolder();
     AssetFolder(const AssetFolder&) = delete;
     AssetFolder& operator=(const AssetFolder&) = delete;
 
     /// The root; a sibling folder `outside()` lies next to it, outside the root.
     const std::filesystem::path& path() const { return root_; }
-    std::filesystem::path outside() const { return base_ / "outside"; }
+    std::filesystem::path outside() const { return base_.path() / "outside"; }
 
     /// Writes `text` to `relative` below the root, creating folders on the way.
     void Write(const std::filesystem::path& relative, std::string_view text) const;
 
 private:
-    std::filesystem::path base_;
+    TempDir base_;
     std::filesystem::path root_;
 };
 

@@ -29,6 +29,12 @@ void CheckPositive(float value, const char* name) {
     }
 }
 
+void CheckNotNegative(float value, const char* name) {
+    if (!(value >= 0.0f) || !std::isfinite(value)) {
+        throw std::invalid_argument(fmt::format("{0} must be finite and not negative, got {1}", name, value));
+    }
+}
+
 static_assert(kMaxPolygonPoints2D == static_cast<std::size_t>(b2_maxPolygonVertices));
 
 class Collider final : public IPhysicsCollider2D {
@@ -183,7 +189,7 @@ public:
 
     void OverlapCircle(const glm::vec2& center, float radius, LayerMask layerMask,
                        std::vector<IPhysicsCollider2D*>& results) const override {
-        CheckPositive(radius, "radius");
+        CheckNotNegative(radius, "radius");
         b2CircleShape circle;
         circle.m_radius = radius;
         const b2Transform at(ToB2(center), b2Rot(0.0f));

@@ -53,6 +53,12 @@ void CheckPositive(float value, const char* name) {
     }
 }
 
+void CheckNotNegative(float value, const char* name) {
+    if (!(value >= 0.0f) || !std::isfinite(value)) {
+        throw std::invalid_argument(fmt::format("{0} must be finite and not negative, got {1}", name, value));
+    }
+}
+
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
     struct Maker {
         std::unique_ptr<btCollisionShape> operator()(const SphereShape& s) const {
@@ -199,9 +205,9 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
 
 // [SECTION] BulletCollider
 
-BulletCollider::BulletCollider(BulletBody& body, std::unique_ptr<btCollisionShape> shape,
-                               const Pose& localPose)
-    : body_(body), shape_(std::move(shape)), localPose_(localPose) {}
+BulletCollider::BulletCollider(BulletBody& body, std::unique_ptr<btCollisionShape> shape, const Pose& localPose,
+                               std::uint64_t serial)
+    : body_(body), shape_(std::move(shape)), localPose_(localPose), serial_(serial) {}
 
 IPhysicsBody& BulletCollider::body() const {
     return body_;
@@ -213,6 +219,7 @@ void BulletCollider::isTrigger_set(bool value) {
     }
     isTrigger_ = value;
     body_.RefreshFilter();
+    body_.world().WakeAll();
 }
 
 void BulletCollider::layer_set(int value) {
@@ -222,6 +229,7 @@ void BulletCollider::layer_set(int value) {
     }
     layer_ = value;
     body_.RefreshFilter();
+    body_.world().WakeAll();
 }
 
 void BulletCollider::localPose_set(const Pose& value) {
@@ -316,6 +324,7 @@ void BulletBody::type_set(BodyType value) {
     world_.dynamics().removeRigidBody(rigidBody_.get());
     ApplyTypeAndMass();
     world_.Readd(*this);
+    world_.WakeAll();
 }
 
 void BulletBody::mass_set(float value) {
@@ -358,6 +367,9 @@ void BulletBody::pose_set(const Pose& value) {
     motionState_.target = t;
     rigidBody_->activate(true);
     world_.dynamics().updateSingleAabb(rigidBody_.get());
+    if (!isDynamic()) {
+        world_.WakeAll();
+    }
 }
 
 void BulletBody::MoveKinematic(const Pose& target) {
@@ -381,7 +393,7 @@ void BulletBody::AddForce(const glm::vec3& force, ForceMode mode, ForceSpace spa
 }
 
 IPhysicsCollider& BulletBody::AddCollider(const ShapeDesc& shape, const Pose& localPose) {
-    colliders_.push_back(std::make_unique<BulletCollider>(*this, MakeShape(shape), localPose));
+    colliders_.push_back(std::make_unique<BulletCollider>(*this, MakeShape(shape), localPose, world_.NextSerial()));
     RebuildShape();
     return *colliders_.back();
 }
@@ -395,6 +407,7 @@ void BulletBody::RemoveCollider(IPhysicsCollider& collider) {
     world_.ForgetCollider(collider);
     colliders_.erase(found);
     RebuildShape();
+    world_.WakeAll();
 }
 
 BulletCollider* BulletBody::ColliderAt(int childIndex) const {
@@ -490,6 +503,15 @@ void BulletWorld::DestroyBody(IPhysicsBody& body) {
         ForgetCollider(*collider);
     }
     bodies_.erase(found);
+    WakeAll();
+}
+
+void BulletWorld::WakeAll() {
+    for (const auto& body : bodies_) {
+        if (body->isDynamic()) {
+            body->rigidBody().activate(true);
+        }
+    }
 }
 
 void BulletWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -507,6 +529,7 @@ void BulletWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     for (const auto& body : bodies_) {
         body->RefreshFilter();
     }
+    WakeAll();
 }
 
 bool BulletWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -695,10 +718,12 @@ bool BulletWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, f
 void BulletWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                              const glm::quat& rotation, LayerMask layerMask, QueryTriggers triggers,
                              std::vector<IPhysicsCollider*>& results) const {
-    CheckPositive(halfExtents.x, "halfExtents.x");
-    CheckPositive(halfExtents.y, "halfExtents.y");
-    CheckPositive(halfExtents.z, "halfExtents.z");
-    btBoxShape box(ToBt(halfExtents));
+    CheckNotNegative(halfExtents.x, "halfExtents.x");
+    CheckNotNegative(halfExtents.y, "halfExtents.y");
+    CheckNotNegative(halfExtents.z, "halfExtents.z");
+    // A flat or point-like box still finds what contains it; the probe has no rounded skin.
+    btBoxShape box(ToBt(glm::max(halfExtents, glm::vec3(PhysicsConfig::kLeastProbeHalfExtent))));
+    box.setMargin(0.0f);
     btCollisionObject probe;
     probe.setCollisionShape(&box);
     probe.setWorldTransform(btTransform(ToBt(rotation), ToBt(center)));

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,8 +39,8 @@ inline Pose ToPose(const btTransform& t) {
 
 class BulletCollider final : public IPhysicsCollider {
 public:
-    BulletCollider(BulletBody& body, std::unique_ptr<btCollisionShape> shape,
-                   const Pose& localPose);
+    BulletCollider(BulletBody& body, std::unique_ptr<btCollisionShape> shape, const Pose& localPose,
+                   std::uint64_t serial);
 
     IPhysicsBody& body() const override;
     bool isTrigger() const override { return isTrigger_; }
@@ -58,12 +59,14 @@ public:
     void userData_set(void* value) override { userData_ = value; }
 
     btCollisionShape& shape() const { return *shape_; }
-    BulletBody& owner() const { return body_; }
+    /// Creation order in the world; orders the two sides of a contact the same way every run.
+    std::uint64_t serial() const { return serial_; }
 
 private:
     BulletBody& body_;
     std::unique_ptr<btCollisionShape> shape_;
     Pose localPose_;
+    std::uint64_t serial_;
     bool isTrigger_ = false;
     int layer_ = 0;
     float friction_ = 0.5f;
@@ -104,6 +107,7 @@ public:
     void* userData() const override { return userData_; }
     void userData_set(void* value) override { userData_ = value; }
 
+    BulletWorld& world() const { return world_; }
     btRigidBody& rigidBody() { return *rigidBody_; }
     const btRigidBody& rigidBody() const { return *rigidBody_; }
     const std::vector<std::unique_ptr<BulletCollider>>& colliders() const { return colliders_; }
@@ -173,6 +177,9 @@ public:
     btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
     /// Takes a body out of the simulation and puts it back, so pairs are filtered afresh.
     void Readd(BulletBody& body);
+    std::uint64_t NextSerial() { return nextSerial_++; }
+    /// Wakes every sleeping dynamic body: something that may have held one up moved or went.
+    void WakeAll();
     /// Forgets every remembered contact that names the collider.
     void ForgetCollider(const IPhysicsCollider& collider);
 
@@ -183,8 +190,8 @@ public:
 
 private:
     struct Touch {
-        IPhysicsCollider* a;
-        IPhysicsCollider* b;
+        BulletCollider* a;
+        BulletCollider* b;
         bool isTrigger;
         float depth;  ///< most negative distance seen for the pair this step
         glm::vec3 point;
@@ -205,6 +212,7 @@ private:
     std::vector<std::unique_ptr<BulletBody>> bodies_;
     std::array<LayerMask, PhysicsConfig::kLayerCount> matrix_;
     bool queriesHitTriggers_ = true;
+    std::uint64_t nextSerial_ = 0;
     std::vector<Touch> touches_;   ///< this step
     std::vector<Touch> previous_;  ///< last step, sorted by pair
     std::vector<PhysicsContact> entered_;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/DrawList2D.h"
+#include "engine/ui/UiTexture.h"
+
 namespace Engine {
 
 // Index
@@ -78,6 +81,29 @@ out vec4 fragColor;
 void main() { fragColor = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
 )";
 
+// Screen-space layers: pixels from the top left, colours packed in bytes.
+constexpr const char* kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kOverlayFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -124,6 +150,8 @@ struct GlRenderer::Programs {
     GLint toLight = -1, lightColor = -1, ambient = -1, texture = -1;
     GLuint background = 0;
     GLint top = -1, bottom = -1;
+    GLuint overlay = 0;
+    GLint screen = -1, overlayTexture = -1;
 
     Programs() {
         surface = Link(kSurfaceVertex, kSurfaceFragment);
@@ -139,10 +167,14 @@ struct GlRenderer::Programs {
         background = Link(kBackgroundVertex, kBackgroundFragment);
         top = glGetUniformLocation(background, "uTop");
         bottom = glGetUniformLocation(background, "uBottom");
+        overlay = Link(kOverlayVertex, kOverlayFragment);
+        screen = glGetUniformLocation(overlay, "uScreen");
+        overlayTexture = glGetUniformLocation(overlay, "uTexture");
     }
     ~Programs() {
         glDeleteProgram(surface);
         glDeleteProgram(background);
+        glDeleteProgram(overlay);
     }
 };
 
@@ -179,6 +211,21 @@ GlRenderer::GlRenderer() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenVertexArrays(1, &overlayArray_);
+    glGenBuffers(1, &overlayVertices_);
+    glGenBuffers(1, &overlayIndices_);
+    glBindVertexArray(overlayArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIndices_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glBindVertexArray(0);
 }
 
 GlRenderer::~GlRenderer() {
@@ -192,6 +239,9 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteTextures(1, &whiteTexture_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
+    glDeleteVertexArrays(1, &overlayArray_);
+    glDeleteBuffers(1, &overlayVertices_);
+    glDeleteBuffers(1, &overlayIndices_);
 }
 
 const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
@@ -248,6 +298,30 @@ unsigned GlRenderer::Upload(const Texture& texture) {
         const GLint filter = texture.smooth() ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gpu.version = texture.version();
+    }
+    return gpu.name;
+}
+
+unsigned GlRenderer::Upload(const UiTexture& texture) {
+    // Kept beside the scene's textures; the two id counters are separate, so the key is marked.
+    const std::uint64_t key = texture.id() | (std::uint64_t{1} << 63);
+    auto [it, created] = textures_.try_emplace(key);
+    GpuTexture& gpu = it->second;
+    gpu.lastUsedFrame = frameCount_;
+    if (created) {
+        glGenTextures(1, &gpu.name);
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (created || gpu.version != texture.version()) {
+        // Rows stay from the top: 2D layers address their pictures with v growing downward.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.pixels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         gpu.version = texture.version();
@@ -321,7 +395,9 @@ void GlRenderer::DrawItems(const RenderFrame& frame) {
             continue;
         }
         if (item.material->transparent()) {
-            const float depth = (view * item.model[3]).z;  // eye space looks along -Z
+            // The middle of the mesh, not its origin: fragments of one pad share an origin.
+            const glm::vec4 centre = item.model * glm::vec4(item.mesh->bounds().center(), 1.0f);
+            const float depth = (view * centre).z;  // eye space looks along -Z
             blended.emplace_back(depth, &item);
         } else {
             opaque.push_back(&item);
@@ -379,9 +455,57 @@ void GlRenderer::DrawItems(const RenderFrame& frame) {
     glBindVertexArray(0);
 }
 
+void GlRenderer::DrawOverlay(const DrawList2D& list) {
+    if (list.empty()) {
+        return;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    glUseProgram(programs_->overlay);
+    glUniform2f(programs_->screen, static_cast<float>(width_), static_cast<float>(height_));
+    glUniform1i(programs_->overlayTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(overlayArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex2D)),
+                 list.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
+                 list.indices().data(), GL_STREAM_DRAW);
+    for (const DrawCommand2D& command : list.commands()) {
+        if (command.indexCount == 0) {
+            continue;
+        }
+        // Clip rectangles are left, top, right, bottom from the top left; GL counts from the bottom.
+        const float left = std::clamp(command.clipRect.x, 0.0f, static_cast<float>(width_));
+        const float top = std::clamp(command.clipRect.y, 0.0f, static_cast<float>(height_));
+        const float right = std::clamp(command.clipRect.z, left, static_cast<float>(width_));
+        const float bottom = std::clamp(command.clipRect.w, top, static_cast<float>(height_));
+        glScissor(static_cast<GLint>(left), static_cast<GLint>(static_cast<float>(height_) - bottom),
+                  static_cast<GLsizei>(right - left), static_cast<GLsizei>(bottom - top));
+        if (command.texture != nullptr) {
+            Upload(*command.texture);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.indexOffset) * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
 void GlRenderer::Render(const RenderFrame& frame) {
     DrawBackground(frame);
     DrawItems(frame);
+    for (const DrawList2D* overlay : frame.overlays) {
+        if (overlay != nullptr) {
+            DrawOverlay(*overlay);
+        }
+    }
     ++frameCount_;
     if (frameCount_ % kEvictAfterFrames == 0) {
         EvictUnused();

@@ -13,6 +13,9 @@
 
 namespace Engine {
 
+class DrawList2D;
+class UiTexture;
+
 /// No usable OpenGL 3.3 context, or a shader failed to build; the message says which.
 class GlError : public std::runtime_error {
 public:
@@ -48,14 +51,19 @@ private:
 
     void DrawBackground(const RenderFrame& frame);
     void DrawItems(const RenderFrame& frame);
+    void DrawOverlay(const DrawList2D& list);
     const GpuMesh& Upload(const Mesh& mesh);
     unsigned Upload(const Texture& texture);
+    unsigned Upload(const UiTexture& texture);
     void EvictUnused();
 
     std::unique_ptr<Programs> programs_;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     unsigned emptyVertexArray_ = 0;
+    unsigned overlayArray_ = 0;
+    unsigned overlayVertices_ = 0;
+    unsigned overlayIndices_ = 0;
     unsigned whiteTexture_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -39,6 +39,7 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         case SDLK_SPACE: return KeyCode::Space;
         case SDLK_RETURN: return KeyCode::Return;
         case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_DELETE: return KeyCode::Delete;
         case SDLK_TAB: return KeyCode::Tab;
         case SDLK_BACKQUOTE: return KeyCode::BackQuote;
         default: return KeyCode::None;
@@ -215,6 +216,14 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.FeedScroll(glm::vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * flip);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            input.FeedText(event.text.text);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -23,7 +23,7 @@ public:
     const ResourceSetting& setting() const override { return setting_; }
 
     /// An object template, like `LoadPrefab`.
-    std::shared_ptr<Engine::GameObject> GetModel(const std::string& name) { return LoadPrefab(name); }
+    std::shared_ptr<Engine::Template> GetModel(const std::string& name) { return LoadPrefab(name); }
 
 protected:
     std::shared_ptr<void> LoadAsset(std::type_index kind, const std::string& name, bool quiet) override;

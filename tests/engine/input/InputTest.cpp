@@ -44,6 +44,19 @@ TEST_F(InputTest, RepeatedKeyDownWhileHeldIsNotANewPress) {
     EXPECT_TRUE(input.GetKey(KeyCode::LeftAlt));
 }
 
+TEST_F(InputTest, TypedTextAndScrollLastOneFrame) {
+    synthetic.TypeText("J");
+    synthetic.TypeText("\xEC\x95\x88");  // a Hangul syllable
+    synthetic.Scroll({0.0f, 1.0f});
+    synthetic.Scroll({0.0f, 2.0f});
+    input.Update();
+    EXPECT_EQ(input.inputString(), "J\xEC\x95\x88");
+    EXPECT_EQ(input.mouseScrollDelta(), glm::vec2(0.0f, 3.0f));
+    input.Update();
+    EXPECT_EQ(input.inputString(), "");
+    EXPECT_EQ(input.mouseScrollDelta(), glm::vec2(0.0f));
+}
+
 TEST_F(InputTest, PrimaryButtonPressHoldAndRelease) {
     synthetic.PointerDown({10.0f, 20.0f});
     synthetic.NextFrame();

@@ -48,6 +48,11 @@ TEST_F(Box2DWorldTest, CircleOverlapFindsTouchingShapesOfEveryKind) {
     world->OverlapCircle({0, 0}, 1.0f, kAllLayers, found);
     EXPECT_EQ(found.size(), 1u);
     EXPECT_TRUE(Has(found, triangle));
+
+    found.clear();
+    world->OverlapCircle({-1.4f, -0.4f}, 0.0f, kAllLayers, found);
+    ASSERT_EQ(found.size(), 1u) << "a point inside the triangle finds it";
+    EXPECT_THROW(world->OverlapCircle({0, 0}, -1.0f, kAllLayers, found), std::invalid_argument);
 }
 
 TEST_F(Box2DWorldTest, RaysReportEveryHitAndTheNearest) {

@@ -249,6 +249,13 @@ TEST_F(BulletWorldTest, OverlapBoxFindsEachTouchedColliderOnceTriggersOnRequest)
     found.clear();
     world->OverlapBox({0, 0, 0}, {1, 1, 1}, glm::quat(1, 0, 0, 0), kAllLayers, QueryTriggers::Ignore, found);
     EXPECT_EQ(found.size(), 2u);
+
+    found.clear();
+    world->OverlapBox({-1.2f, 0.1f, 0}, {0, 0, 0}, glm::quat(1, 0, 0, 0), kAllLayers, QueryTriggers::Collide, found);
+    ASSERT_EQ(found.size(), 1u) << "a point inside a box finds it";
+    EXPECT_EQ(found[0], &left);
+    EXPECT_THROW(world->OverlapBox({}, {-1, 1, 1}, glm::quat(1, 0, 0, 0), kAllLayers, QueryTriggers::Collide, found),
+                 std::invalid_argument);
 }
 
 TEST_F(BulletWorldTest, LocalForcesTurnWithTheBody) {
@@ -288,6 +295,32 @@ TEST_F(BulletWorldTest, DestroyedBodiesLeaveNoContactsAndBadArgumentsAreRefused)
     EXPECT_THROW(other.AddCollider(ConvexHullShape{}, {}), std::invalid_argument);
     EXPECT_THROW(world->IgnoreLayerCollision(0, 40, true), std::out_of_range);
     EXPECT_THROW(world->Step(0.0f), std::invalid_argument);
+}
+
+TEST_F(BulletWorldTest, ASleepingBallFallsWhenWhatHeldItGoes) {
+    auto& ground = Ground();
+    auto& ball = Ball({0, 0.5f, 0});
+    Run(600);  // ten seconds at rest: long enough to fall asleep
+    world->DestroyBody(ground);
+    Run(30);
+    EXPECT_LT(ball.pose().position.y, -0.5f);
+
+    auto& shelf = world->CreateBody(BodyType::Kinematic, {{0, -10, 0}});
+    auto& board = shelf.AddCollider(BoxShape{{5, 0.5f, 5}}, {});
+    ball.pose_set({{0, -9, 0}});
+    ball.velocity_set({});
+    Run(600);
+    shelf.RemoveCollider(board);
+    Run(30);
+    EXPECT_LT(ball.pose().position.y, -10.0f);
+
+    auto& pad = world->CreateBody(BodyType::Static, {{0, -20, 0}});
+    auto& top = pad.AddCollider(BoxShape{{5, 0.5f, 5}}, {});
+    ball.pose_set({{0, -19, 0}});
+    Run(600);
+    top.isTrigger_set(true);
+    Run(30);
+    EXPECT_LT(ball.pose().position.y, -20.0f) << "a support turned trigger lets the sleeper through";
 }
 
 }  // namespace

@@ -271,4 +271,76 @@ TEST_F(PhysicsComponentsTest, TemplatesNameThePhysicsComponentsAndCopiesKeepThei
     EXPECT_EQ(Physics::OverlapBox({10, 1, 0}, glm::vec3(0.5f)).size(), 1u);
 }
 
+TEST_F(PhysicsComponentsTest, AHandlerDestroyingTheOtherSideEndsThatPairsReportsSafely) {
+    class Crusher final : public Behaviour {
+    public:
+        void OnCollisionEnter(const Collision& collision) override {
+            scene().DestroyImmediate(collision.gameObject());
+        }
+    };
+    // The pad's collider is older, so the pad's side is told first, and it crushes the ball.
+    auto& pad = MakePad({0, 0, 0});
+    auto& padProbe = pad.gameObject().AddComponent<ContactProbe>();
+    pad.gameObject().AddComponent<Crusher>();
+    Ball ball = MakeBall({0, 1, 0});
+    const WeakRef<ContactProbe> ballProbe(*ball.probe);
+    Frames(30);
+    EXPECT_EQ(padProbe.heard.size(), 1u);
+    EXPECT_EQ(ballProbe.get(), nullptr) << "the ball was gone before its side was told";
+    EXPECT_EQ(scene().Find("Ball"), nullptr);
+    MakeBall({0, 1, 0});
+    Frames(30);
+    EXPECT_EQ(padProbe.heard.size(), 2u) << "the world goes on with a new ball";
+    EXPECT_EQ(scene().Find("Ball"), nullptr);
+}
+
+TEST_F(PhysicsComponentsTest, ABodyAddedAfterItsCollidersCarriesThemAndLettingGoFreesThem) {
+    auto& object = scene().CreateGameObject("Late");
+    object.transform().position_set({0, 5, 0});
+    auto& collider = object.AddComponent<BoxCollider>();
+    auto& child = scene().CreateGameObject("Child", &object.transform());
+    child.transform().localPosition_set({3, 0, 0});
+    auto& childCollider = child.AddComponent<SphereCollider>();
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+
+    auto& body = object.AddComponent<RigidBody>();
+    EXPECT_EQ(collider.attachedRigidbody(), &body);
+    EXPECT_EQ(childCollider.attachedRigidbody(), &body);
+    Frames(30);
+    EXPECT_LT(object.transform().position().y, 4.0f) << "the body falls";
+    EXPECT_NEAR(child.transform().position().x, 3.0f, 1e-3f);
+    RaycastHit hit;
+    child.transform().localPosition_set({3, 0, 2});
+    childCollider.Refresh();  // the child moved within its body
+    Frames(1);
+    ASSERT_TRUE(Physics::Raycast({3, 20, 2}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &childCollider);
+    EXPECT_EQ(hit.rigidbody(), &body);
+
+    scene().DestroyImmediate(body);
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    EXPECT_EQ(childCollider.attachedRigidbody(), nullptr);
+    const float y = object.transform().position().y;
+    Frames(10);
+    EXPECT_FLOAT_EQ(object.transform().position().y, y) << "colliders without a body stand still";
+}
+
+TEST_F(PhysicsComponentsTest, GravityAndLayerMatrixAreSetThroughPhysics) {
+    Physics::gravity_set({0.0f, -10.0f, 0.0f});
+    EXPECT_EQ(Physics::gravity(), glm::vec3(0.0f, -10.0f, 0.0f));
+    Ball ball = MakeBall({0, 50, 0});
+    Frames(60);
+    EXPECT_NEAR(ball.body->velocity().y, -10.0f * 60.0f * time().fixedDeltaTime(), 0.05f);
+
+    auto& pad = MakePad({0, 0, 0});
+    pad.gameObject().layer_set(8);
+    ball.object->layer_set(9);
+    Physics::IgnoreLayerCollision(8, 9);
+    ball.object->transform().position_set({0, 1, 0});
+    ball.body->velocity_set({});
+    Frames(60);
+    EXPECT_TRUE(ball.probe->heard.empty());
+    EXPECT_LT(ball.object->transform().position().y, -1.0f);
+}
+
 }  // namespace

@@ -56,9 +56,8 @@ TEST(CameraView, ConversionsRoundTrip) {
 TEST(CameraView, DepthZeroMapsToTheCameraForPerspectiveOnly) {
     CameraView camera = Pitched();
     ExpectVecNear(camera.ScreenToWorldPoint({100.0f, 300.0f, 0.0f}), camera.position);
-    camera.orthographic = true;
-    camera.orthographicSize = 5.0f;
-    // The bottom left corner is half the visible height below and half the width to the left.
+    // Orthographic: the bottom left corner is half the visible height below the camera and half
+    // the visible width to its left.
     CameraView straight;
     straight.orthographic = true;
     straight.orthographicSize = 5.0f;

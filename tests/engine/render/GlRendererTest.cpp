@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "engine/render/Meshes.h"
+#include "engine/ui/DrawList2D.h"
+#include "engine/ui/UiTexture.h"
 #include "tests/engine/render/OffscreenContext.h"
 
 namespace {
@@ -170,6 +172,18 @@ TEST(GlRenderer, FadedMaterialBlendsOverWhatLiesBehind) {
     ExpectNear(PixelAt(Draw(*gl, frame), frame, {0.0f, 0.0f, 0.0f}), 128, 0, 127, 3);
 }
 
+TEST(GlRenderer, TransparentSurfacesBlendFarToNearWhateverTheOrderGiven) {
+    REQUIRE_GL(gl);
+    auto quad = Engine::Meshes::Quad(2.0f, 2.0f);
+    Material red(Color(1.0f, 0.0f, 0.0f, 0.5f), Engine::Shading::Unlit);
+    Material green(Color(0.0f, 1.0f, 0.0f, 0.5f), Engine::Shading::Unlit);
+    RenderFrame frame = FrontView();
+    const glm::mat4 nearer = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -1.0f));
+    frame.items = {DrawItem{quad.get(), &green, nearer}, DrawItem{quad.get(), &red, glm::mat4(1.0f)}};
+    // Red over black, then green over that.
+    ExpectNear(PixelAt(Draw(*gl, frame), frame, {0.0f, 0.0f, 0.0f}), 64, 128, 0, 3);
+}
+
 TEST(GlRenderer, ScreenshotRoundTripsThroughPng) {
     REQUIRE_GL(gl);
     RenderFrame frame = FrontView();
@@ -182,6 +196,41 @@ TEST(GlRenderer, ScreenshotRoundTripsThroughPng) {
     EXPECT_EQ(loaded.width(), drawn.width());
     EXPECT_EQ(loaded.height(), drawn.height());
     EXPECT_EQ(loaded.bytes(), drawn.bytes());
+}
+
+}  // namespace
+
+namespace {
+
+// [SECTION] Screen-space layers
+
+TEST(GlRendererOverlay, DrawsRectanglesFromTheTopLeftOverTheScene) {
+    REQUIRE_GL(gl);
+    RenderFrame frame = FrontView();
+    Engine::DrawList2D list;
+    list.AddRect(nullptr, {10.0f, 20.0f}, {40.0f, 30.0f}, {0.0f, 0.0f}, {1.0f, 1.0f},
+                 Engine::DrawList2D::PackColor({1.0f, 0.0f, 0.0f, 1.0f}));
+    frame.overlays.push_back(&list);
+    const Image image = Draw(*gl, frame);
+    ExpectNear(image.pixel(25, 25), 255, 0, 0);
+    ExpectNear(image.pixel(25, 35), 0, 0, 0);  // below it
+    ExpectNear(image.pixel(5, 25), 0, 0, 0);   // left of it
+}
+
+TEST(GlRendererOverlay, SamplesPicturesFromTheTopAndHonoursTheClip) {
+    REQUIRE_GL(gl);
+    RenderFrame frame = FrontView();
+    Engine::UiTexture texture(1, 2);
+    texture.pixels() = {0, 255, 0, 255, 0, 0, 255, 255};  // top row green, bottom row blue
+    Engine::DrawList2D list;
+    list.clipRect_set({0.0f, 0.0f, static_cast<float>(kSize) / 2.0f, static_cast<float>(kSize)});
+    list.AddRect(&texture, {0.0f, 0.0f}, {static_cast<float>(kSize), static_cast<float>(kSize)}, {0.0f, 0.0f},
+                 {1.0f, 1.0f}, 0xFFFFFFFF);
+    frame.overlays.push_back(&list);
+    const Image image = Draw(*gl, frame);
+    ExpectNear(image.pixel(10, 5), 0, 255, 0);
+    ExpectNear(image.pixel(10, kSize - 5), 0, 0, 255);
+    ExpectNear(image.pixel(kSize - 10, 5), 0, 0, 0);  // outside the clip rectangle
 }
 
 }  // namespace

@@ -260,7 +260,17 @@ TEST_F(Particles, ColourFadesOverLife) {
     EXPECT_NEAR(color.a, 0.25f, 1e-5f);
 }
 
-TEST_F(Particles, CopyIsIdleWithTheSameSettings) {
+TEST_F(Particles, DrawnAsSoftDotsByDefault) {
+    ParticleSystem& system = Add({});
+    const auto& texture = system.material()->texture();
+    ASSERT_TRUE(texture);
+    const Engine::Image& dot = texture->image();
+    EXPECT_EQ(dot.pixel(0, 0)[3], 0) << "corners are clear";
+    EXPECT_EQ(dot.pixel(dot.width() / 2, dot.height() / 2)[3], 255) << "the middle is solid";
+    EXPECT_TRUE(system.material()->transparent());
+}
+
+TEST_F(Particles, CopyKeepsTheSettingsAndStartsOnCreation) {
     Engine::ParticleSettings settings;
     settings.bursts = {{0.0f, 4}};
     settings.duration = 2.5f;

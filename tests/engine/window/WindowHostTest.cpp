@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/ui/DrawList2D.h"
 #include "engine/window/NullWindow.h"
 #include "engine/window/Screen.h"
 #include "tests/support/EngineFixture.h"
@@ -50,6 +51,16 @@ TEST_F(WindowHostTest, EachFramePollsDrawsAndSwaps) {
     EXPECT_EQ(window.swaps, 3);
     EXPECT_EQ(renderer.frameCount(), 3);
     EXPECT_TRUE(input.GetKey(Engine::KeyCode::Space));
+}
+
+TEST_F(WindowHostTest, OverlaysReachTheRendererUntilRemoved) {
+    Engine::DrawList2D gui;
+    host.AddOverlay(gui);
+    Step();
+    EXPECT_EQ(renderer.lastOverlayCount(), 1);
+    host.RemoveOverlay(gui);
+    Step();
+    EXPECT_EQ(renderer.lastOverlayCount(), 0);
 }
 
 TEST_F(WindowHostTest, MinimisedWindowHoldsTheClockAndDrawsNothing) {

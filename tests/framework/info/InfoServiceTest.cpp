@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Template.h"
 #include "framework/info/BhvInfo.h"
 #include "tests/framework/info/InfoFixture.h"
 
@@ -146,6 +147,10 @@ TEST_F(InfoServiceTest, TemplateNameFromARecordCannotLeaveTheAssetRoot) {
     ASSERT_NE(info, nullptr);
     EXPECT_THROW(resources_->LoadBehaviour<Template>(info->prefab), std::invalid_argument);
     EXPECT_EQ(templateLoads, 0);
+    // The same through the engine's own object templates.
+    Engine::Template::RegisterLoader(*store_);
+    std::ofstream(assets_.outside() / "secret.json") << R"({"name": "secret"})";
+    EXPECT_THROW(resources_->LoadBehaviour(info->prefab), std::invalid_argument);
 }
 
 }  // namespace

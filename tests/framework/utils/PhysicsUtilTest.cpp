@@ -116,6 +116,10 @@ TEST_F(PhysicsUtilTest, AllIntoAShortArrayKeepsWhatFitsAndAnswersTheCastCount) {
         EXPECT_TRUE(h.collider == boxes[3] || h.collider == boxes[4]);
     }
     EXPECT_TRUE(PhysicsUtil::RaycastAllAgainst(kTop, kDown, Set({}), 3.0f).empty());
+    const Engine::Ray ray{kTop, kDown};
+    EXPECT_EQ(PhysicsUtil::RaycastAllAgainst(ray, std::span<RaycastHit>(two), Set({4})), 5);
+    EXPECT_EQ(two[0].collider, boxes[4]);
+    EXPECT_EQ(PhysicsUtil::RaycastAllIgnoring(ray, Set({0})).size(), 4u);
     EXPECT_TRUE(BufferIsClear(5));
 }
 

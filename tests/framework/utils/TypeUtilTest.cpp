@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <array>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +24,15 @@ const Quor::Utils::TypeRegistration<Shape> kShape("Shapes");
 const Quor::Utils::TypeRegistration<Ring, Shape> kRing("Shapes");
 const Quor::Utils::TypeRegistration<Spike, Ring> kSpike("Shapes");
 const Quor::Utils::TypeRegistration<std::vector<int>> kInts("Shapes");
+
+enum class Flags : unsigned { None = 0, Deadly = 1, Moving = 2, Hidden = 4 };
+constexpr auto EnumNames(Flags) {
+    return std::array{std::pair{std::string_view("None"), Flags::None},
+                      std::pair{std::string_view("Deadly"), Flags::Deadly},
+                      std::pair{std::string_view("Moving"), Flags::Moving},
+                      std::pair{std::string_view("Hidden"), Flags::Hidden}};
+}
+enum class Unnamed { A, B };
 
 namespace {
 
@@ -47,6 +58,17 @@ TEST(TypeUtil, FromStringFollowsTheTextRules) {
     EXPECT_EQ(TypeUtil::GetValue<int>(&tokens, 1, -1), -1);
     EXPECT_EQ(TypeUtil::GetValue<int>(&tokens, 2, -1), -1);
     EXPECT_EQ(TypeUtil::GetValue<int>(nullptr, 0, -1), -1);
+}
+
+TEST(TypeUtil, EnumerationsByNameFlagsOrNumber) {
+    EXPECT_EQ(TypeUtil::FromString<Flags>("Moving"), Flags::Moving);
+    EXPECT_EQ(TypeUtil::FromString<Flags>("Deadly, Hidden"), static_cast<Flags>(5));
+    EXPECT_EQ(TypeUtil::FromString<Flags>("2"), Flags::Moving);
+    EXPECT_ANY_THROW(TypeUtil::FromString<Flags>("moving"));
+    EXPECT_ANY_THROW(TypeUtil::FromString<Flags>("Deadly,"));
+    EXPECT_EQ(TypeUtil::FromString<Unnamed>("1"), Unnamed::B);
+    EXPECT_ANY_THROW(TypeUtil::FromString<Unnamed>("B"));
+    EXPECT_EQ(Quor::Utils::TextValue<Flags>::Format(Flags::Hidden), "Hidden");
 }
 
 TEST(TypeUtil, GenericConversionAndDefaultsGoThroughTheRegistry) {

@@ -1,0 +1,44 @@
+#include "engine/render/RenderAssets.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderJson.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+const std::vector<std::string> kPictureExtensions = {".png", ".jpg", ".tga"};
+
+std::shared_ptr<Material> ReadMaterialFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw std::runtime_error("cannot read material " + file.string());
+    }
+    try {
+        return MaterialFromJson(nlohmann::json::parse(in));
+    } catch (const std::exception& error) {
+        throw std::runtime_error("material " + file.string() + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+void RegisterRenderAssets(AssetStore& store) {
+    store.RegisterLoader<Texture>("Texture", kPictureExtensions, [](const std::filesystem::path& file) {
+        return std::make_shared<Texture>(Image::Load(file));
+    });
+    store.RegisterLoader<Sprite>("Sprite", kPictureExtensions, [](const std::filesystem::path& file) {
+        return Sprite::Create(std::make_shared<Texture>(Image::Load(file)));
+    });
+    store.RegisterLoader<Material>("Material", {".json"}, &ReadMaterialFile);
+}
+
+}  // namespace Engine

@@ -1,0 +1,12 @@
+// Registers the rendering asset kinds with an asset store: pictures as `Texture` and `Sprite`
+// (.png, .jpg, .tga) and materials as `Material` (.json, the fields of `MaterialFromJson`).
+// Start with `RegisterRenderAssets(store)`, then `store.Load<Engine::Sprite>("UI/background")`.
+#pragma once
+
+namespace Engine {
+
+class AssetStore;
+
+void RegisterRenderAssets(AssetStore& store);
+
+}  // namespace Engine
