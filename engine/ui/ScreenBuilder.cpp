@@ -226,6 +226,10 @@ private:
         }
         if (kind != "Text") {
             BuildChildren(node, object);
+        } else if (const pugi::xml_node inner = node.find_child([](const pugi::xml_node& n) {
+                       return n.type() == pugi::node_element;
+                   })) {
+            FailAt(markup_, inner, fmt::format("<{0}> inside <Text>: a text holds only its words", inner.name()));
         }
         if (kind == "ViewSwitcher") {
             ViewSwitcher& switcher = object.AddComponent<ViewSwitcher>();
