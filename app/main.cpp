@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/Version.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "samples/Sample.h"
 
@@ -47,7 +48,15 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", sampleArgs.screenshot, "Save the last frame as this PNG (offscreen without a display)");
     std::string size;
     cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)");
+    bool mute = false;
+    cli.add_flag("--mute", mute, "Play no sound");
     CLI11_PARSE(cli, argc, argv);
+    // Headless runs never open an audio device; muted ones open it and stay silent.
+    if (sampleArgs.headless) {
+        Engine::AudioSystem::UseSilence();
+    } else if (mute) {
+        Engine::AudioSystem::Shared().muted_set(true);
+    }
     if (!size.empty()) {
         char separator = 0;
         std::istringstream in(size);
@@ -73,6 +82,8 @@ int main(int argc, char** argv) {
     if (sampleArgs.headless) {
         return RunHeadless(sampleArgs.frames, dataDir);
     }
-    std::cout << "ringfall " << Main::App::kVersion << ": the game is not playable yet.\n";
-    return 0;
+    // Until the game scene is assembled, a window opens on the tower preview.
+    std::cout << "ringfall " << Main::App::kVersion
+              << ": the full game is still being assembled; playing the tower preview (drag to turn).\n";
+    return Samples::Find("tower")->run(sampleArgs);
 }

@@ -4,8 +4,8 @@
 
 namespace Engine::Config {
 
-/// Length of one physics step, in seconds (50 steps per second).
-inline constexpr float kFixedStepSeconds = 0.02f;
+/// Length of one physics step, in seconds (60 steps per second, one per frame at 60 fps).
+inline constexpr float kFixedStepSeconds = 1.0f / 60.0f;
 
 /// Most physics steps run in one frame, in steps; the rest of a long frame is dropped so a
 /// stall never snowballs into a longer one.

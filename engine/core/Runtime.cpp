@@ -14,9 +14,13 @@
 namespace Engine {
 
 namespace {
-Runtime* current = nullptr;
-std::uint64_t lastId = 0;
+// Live engines in order of creation; the last is the current one, whatever order they end in.
+std::vector<Runtime*>& Live() {
+    static std::vector<Runtime*> live;
+    return live;
 }
+std::uint64_t lastId = 0;
+}  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
     : dataFolder_(options.dataFolder.empty() ? StoredSettings::DefaultFolder() : std::move(options.dataFolder)),
@@ -24,12 +28,14 @@ Runtime::Runtime(RuntimeOptions options)
       scenes_(std::make_unique<SceneManager>(*scene_)),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<Tweens>(time_)),
-      previousCurrent_(current),
       id_(++lastId) {
-    current = this;
+    Live().push_back(this);
 }
 
 Runtime::~Runtime() {
+    // While it shuts down, callbacks asking for the current engine get this one.
+    std::erase(Live(), this);
+    Live().push_back(this);
     scene_->DestroyAll();
     if (settings_) {
         // What was set and not yet saved still reaches the disk when the engine ends.
@@ -39,9 +45,10 @@ Runtime::~Runtime() {
             Log::Error("StoredSettings", "the stored settings could not be written at shutdown: {0}", error.what());
         }
     }
-    if (current == this) {
-        current = previousCurrent_;
+    while (!facilities_.empty()) {
+        facilities_.pop_back();
     }
+    std::erase(Live(), this);
 }
 
 StoredSettings& Runtime::settings() {
@@ -52,13 +59,13 @@ StoredSettings& Runtime::settings() {
 }
 
 Runtime& Runtime::Current() {
-    if (current == nullptr) {
+    if (Live().empty()) {
         throw std::logic_error("no engine runtime exists");
     }
-    return *current;
+    return *Live().back();
 }
 
-bool Runtime::HasCurrent() { return current != nullptr; }
+bool Runtime::HasCurrent() { return !Live().empty(); }
 
 void Runtime::Step(float seconds) {
     if (!(seconds >= 0.0f) || !std::isfinite(seconds)) {

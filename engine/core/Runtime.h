@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <typeindex>
 #include <vector>
 
 #include "engine/EngineConfig.h"
@@ -88,6 +90,30 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // [SECTION] Facilities
+    /// Keeps an engine facility (physics system, renderer, audio) alive as long as the engine:
+    /// facilities end after every object was destroyed, in reverse order of adding, while the
+    /// scene still exists. Returns the facility.
+    template <class T>
+    T& AddFacility(std::shared_ptr<T> facility) {
+        if (!facility) {
+            throw std::invalid_argument("facility");
+        }
+        T& added = *facility;
+        facilities_.push_back({std::type_index(typeid(T)), std::static_pointer_cast<void>(std::move(facility))});
+        return added;
+    }
+    /// The facility of type T added first, or nullptr.
+    template <class T>
+    T* FindFacility() const {
+        for (const auto& entry : facilities_) {
+            if (entry.type == std::type_index(typeid(T))) {
+                return static_cast<T*>(entry.object.get());
+            }
+        }
+        return nullptr;
+    }
+
     // [SECTION] Hooks
     /// Plugs a physics facility into the fixed steps (nullptr unplugs). Not owned.
     void physicsStep_set(IPhysicsStep* physics) { physics_ = physics; }
@@ -97,6 +123,10 @@ public:
     void RemoveHook(int id);
 
 private:
+    struct Facility {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
     struct Hook {
         int id;
         FramePhase phase;
@@ -115,10 +145,10 @@ private:
     std::unique_ptr<Tweens> tweens_;
     IPhysicsStep* physics_ = nullptr;
     std::deque<Hook> hooks_;
+    std::vector<Facility> facilities_;
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
-    Runtime* previousCurrent_ = nullptr;
     std::uint64_t id_;
 };
 

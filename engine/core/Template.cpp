@@ -6,6 +6,7 @@
 
 #include "engine/EngineConfig.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Layers.h"
 
 namespace Engine {
 
@@ -43,6 +44,9 @@ public:
             if (key == "name" || key == "tag") {
                 if (!value.is_string()) Fail(at, "expected a text, got " + value.dump());
                 (key == "name" ? node.name : node.tag) = value.get<std::string>();
+            } else if (key == "layer" && value.is_string()) {
+                node.layer = Layers::NameToLayer(value.get<std::string>());
+                if (node.layer < 0) Fail(at, "no layer named " + value.dump());
             } else if (key == "layer") {
                 if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() >= Config::kLayerCount) {
                     Fail(at, "expected a layer number 0.." + std::to_string(Config::kLayerCount - 1) + ", got " + value.dump());

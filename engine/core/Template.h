@@ -7,7 +7,8 @@
 //     "components": [ { "type": "Spinner", "fields": { "speed": 2.5 } } ],
 //     "children": [ { "name": "Trail" } ] }
 //
-// A scene holds several trees: { "objects": [ {...}, {...} ] }. Rotations are Euler degrees.
+// A scene holds several trees: { "objects": [ {...}, {...} ] }. Rotations are Euler degrees; a
+// layer is a number or a name defined with `Layers::Define` before the template is parsed.
 // Component types are looked up in the `ComponentRegistry` when the template is instantiated.
 #pragma once
 

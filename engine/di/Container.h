@@ -115,8 +115,12 @@ public:
     /// Runs the injection operation of `object` when it has one.
     template <class T>
     void Inject(T& object) {
-        if (auto* injectable = dynamic_cast<IInjectable*>(&object)) {
-            injectable->Inject(*this);
+        if constexpr (std::is_base_of_v<IInjectable, T>) {
+            static_cast<IInjectable&>(object).Inject(*this);
+        } else if constexpr (std::is_polymorphic_v<T>) {
+            if (auto* injectable = dynamic_cast<IInjectable*>(&object)) {
+                injectable->Inject(*this);
+            }
         }
     }
     /// Injects every component of `object` and of its children, parents first.

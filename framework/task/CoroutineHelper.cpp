@@ -24,4 +24,12 @@ void CoroutineHelper::Update() {
     }
 }
 
+void CoroutineHelper::OnDestroy() {
+    for (const auto& task : m_OnGUIObjects) {
+        task->onGUIaction = nullptr;  // frees window and task pairs still open
+    }
+    m_OnGUIObjects.clear();
+    SingletonMono<CoroutineHelper>::OnDestroy();
+}
+
 }  // namespace Quor::Task

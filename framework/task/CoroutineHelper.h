@@ -18,6 +18,7 @@ public:
 protected:
     void OnGUI() override;
     void Update() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Quor::Task

@@ -1,25 +1,17 @@
 #include "framework/task/GUIHelper.h"
 
-namespace Quor::Task {
+#include "engine/debuggui/DebugGui.h"
 
-namespace {
-GUIHelper::WindowDrawer& Drawer() {
-    static GUIHelper::WindowDrawer drawer;
-    return drawer;
-}
-}  // namespace
+namespace Quor::Task {
 
 Utils::Rect GUIHelper::Window(int id, const Utils::Rect& pos, const std::string& title,
                               const std::function<void()>& content) {
-    if (Drawer()) {
-        return Drawer()(id, pos, title, content);
+    if (!Engine::DebugGui::HasCurrent() || !Engine::DebugGui::Current().inFrame()) {
+        return pos;
     }
-    if (content) {
-        content();
-    }
-    return pos;
+    const Engine::GuiRect moved =
+        Engine::DebugGui::Current().Window(id, {pos.x, pos.y, pos.width, pos.height}, title, content ? content : [] {});
+    return {moved.x, moved.y, moved.width, moved.height};
 }
-
-void GUIHelper::windowDrawer_set(WindowDrawer drawer) { Drawer() = std::move(drawer); }
 
 }  // namespace Quor::Task

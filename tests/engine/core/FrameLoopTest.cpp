@@ -62,9 +62,13 @@ TEST_F(FrameLoop, PhysicsStepsFollowTheFixedStep) {
         int frames;
         int expectedSteps;
     };
-    // 60 frames of 1/60 s hold 50 steps of 0.02 s; a 1 s stall is cut to 1/3 s and then to the
-    // step cap per frame; a paused clock steps nothing.
-    const Case cases[] = {{1.0f / 60.0f, 60, 50}, {0.02f, 10, 10}, {1.0f, 1, Engine::Config::kMaxPhysicsStepsPerFrame}};
+    // Steps of 1/60 s: one per 1/60 s frame, two per 1/30 s frame, one per two 1/120 s frames;
+    // a 1 s stall is cut to 1/3 s and then to the step cap per frame.
+    static_assert(Engine::Config::kFixedStepSeconds == 1.0f / 60.0f);
+    const Case cases[] = {{1.0f / 60.0f, 60, 60},
+                          {1.0f / 30.0f, 10, 20},
+                          {1.0f / 120.0f, 10, 5},
+                          {1.0f, 1, Engine::Config::kMaxPhysicsStepsPerFrame}};
     for (const Case& c : cases) {
         Engine::Runtime engine;
         int steps = 0;
@@ -165,6 +169,49 @@ TEST_F(FrameLoop, HooksRunAtTheirPhaseAndCanBeRemoved) {
     runtime().RemoveHook(id);
     RunFrames(2);
     EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RuntimeFacilities, LiveUntilEveryObjectIsGoneAndEndInReverseOrder) {
+    std::vector<std::string> events;
+    struct Facility {
+        std::vector<std::string>* events;
+        std::string name;
+        ~Facility() { events->push_back("end " + name); }
+    };
+    struct Watched : Engine::Behaviour {
+        std::vector<std::string>* events;
+        void OnDestroy() override { events->push_back("object destroyed"); }
+    };
+    {
+        Engine::Runtime runtime;
+        runtime.AddFacility(std::make_shared<Facility>(Facility{&events, "physics"}));
+        runtime.AddFacility(std::make_shared<Facility>(Facility{&events, "renderer"}));
+        runtime.scene().CreateGameObject("o").AddComponent<Watched>().events = &events;
+        EXPECT_EQ(runtime.FindFacility<Facility>()->name, "physics");
+        EXPECT_EQ(runtime.FindFacility<int>(), nullptr);
+        events.clear();
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"object destroyed", "end renderer", "end physics"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RuntimeCurrent, IsTheLastLiveEngineWhateverOrderTheyEndIn) {
+    auto first = std::make_unique<Engine::Runtime>();
+    auto second = std::make_unique<Engine::Runtime>();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    auto third = std::make_unique<Engine::Runtime>();
+    third.reset();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    EXPECT_NE(second->id(), 0u);
 }
 
 }  // namespace

@@ -57,6 +57,19 @@ TEST(Container, InstanceFactoryAndAliasBindings) {
     EXPECT_EQ(*a, "given!");
 }
 
+TEST(Container, DefaultBuiltSinglesAreInjected) {
+    struct Service : Engine::IInjectable {
+        std::shared_ptr<IGreeter> greeter;
+        void Inject(Engine::Container& c) override { greeter = c.Resolve<IGreeter>(); }
+    };
+    Engine::Container container;
+    container.BindSingle<IGreeter>([](Engine::Container&) { return std::make_shared<Greeter>("x"); });
+    container.BindSingle<Service>();
+    container.BindSingle<std::string>();  // plain types are built without injection
+    EXPECT_EQ(container.Resolve<Service>()->greeter, container.Resolve<IGreeter>());
+    EXPECT_EQ(*container.Resolve<std::string>(), "");
+}
+
 TEST(Container, ChildSeesItsParentAndItsOwnBindingsWin) {
     Engine::Container app;
     app.BindSingle<IGreeter>([](Engine::Container&) { return std::make_shared<Greeter>("app"); });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/debuggui/DebugGui.h"
 #include "framework/task/CoroutineHelper.h"
 #include "framework/task/Run.h"
 #include "framework/task/details/CoroutineService.h"
@@ -158,6 +159,9 @@ TEST_F(Tasks, OnDelegateStaysSubscribedUntilAborted) {
 }
 
 TEST_F(Tasks, GuiTasksDrawUntilTheirTimeIsUpOrTheyAreAborted) {
+    Engine::DebugGui gui;
+    runtime().AddHook(Engine::FramePhase::BeforeGui, [&] { gui.BeginFrame({}); });
+    runtime().AddHook(Engine::FramePhase::AfterGui, [&] { gui.EndFrame(); });
     int timed = 0;
     int open = 0;
     auto timedTask = Run::OnGUI(0.06f, [&] { ++timed; });
@@ -173,6 +177,15 @@ TEST_F(Tasks, GuiTasksDrawUntilTheirTimeIsUpOrTheyAreAborted) {
     Step();
     const auto& list = Quor::Task::CoroutineHelper::Self()->m_OnGUIObjects;
     EXPECT_EQ(list.size(), 1u);  // only the second window is left
+}
+
+TEST_F(Tasks, WithoutADebugGuiWindowsDrawNothingAndStayPut) {
+    int drawn = 0;
+    auto window = Run::CreateGUIWindow({10, 20, 100, 50}, "Stats", [&](Quor::Task::Run::CTempWindow&) { ++drawn; });
+    RunFrames(3);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(window->pos, (Quor::Utils::Rect{10, 20, 100, 50}));
+    EXPECT_FALSE(window->inst->isDone);
 }
 
 TEST_F(Tasks, ServicesStartOnTheHostAndToleratesMissingActions) {
