@@ -4,7 +4,6 @@
 #include <imgui_stdlib.h>
 
 #include <cfloat>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -146,6 +145,18 @@ void DebugGui::BeginFrame(const DebugGuiInput& input) {
     for (std::size_t i = 0; i < input.buttons.size(); ++i) {
         io.MouseDown[i] = input.buttons[i];
     }
+    // A finger lands and presses in the same frame, but controls only take a press over them
+    // once the pointer hovered there: such a press is held back one frame, and a tap that
+    // already ended is still delivered.
+    if (pressHeldBack_) {
+        io.MouseDown[0] = true;
+        pressHeldBack_ = false;
+    } else if (input.buttons[0] && !leftReported_ && input.pointer != lastPointer_) {
+        io.MouseDown[0] = false;
+        pressHeldBack_ = true;
+    }
+    leftReported_ = io.MouseDown[0];
+    lastPointer_ = input.pointer;
     io.MouseWheel = input.wheel;
     for (std::size_t i = 0; i < input.keys.size(); ++i) {
         io.KeysDown[i] = input.keys[i];
@@ -165,6 +176,7 @@ void DebugGui::BeginFrame(const DebugGuiInput& input) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGui::Begin("##DebugGuiRoot", nullptr, kRootFlags);
     ImGui::PopStyleVar(2);
+    ImGui::SetWindowFontScale(1.0f);  // the window keeps the scale of the last frame otherwise
     inFrame_ = true;
 }
 

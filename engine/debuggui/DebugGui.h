@@ -120,6 +120,9 @@ private:
     ImGuiContext* context_ = nullptr;
     DebugGui* previousCurrent_ = nullptr;
     bool inFrame_ = false;
+    bool pressHeldBack_ = false;
+    bool leftReported_ = false;
+    glm::vec2 lastPointer_{-1.0f};
     bool enabled_ = true;
     glm::vec2 scale_{1.0f};
     glm::vec2 screenSize_{0.0f};

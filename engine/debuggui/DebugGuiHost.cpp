@@ -1,13 +1,14 @@
 #include "engine/debuggui/DebugGuiHost.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/debuggui/DebugGuiInputReader.h"
 
 namespace Engine {
 
 DebugGuiHost::DebugGuiHost(Runtime& runtime, InputSource inputSource)
     : runtime_(runtime), inputSource_(std::move(inputSource)) {
     beginHook_ = runtime_.AddHook(FramePhase::BeforeGui, [this] {
-        DebugGuiInput input = inputSource_ ? inputSource_() : DebugGuiInput{};
+        DebugGuiInput input = inputSource_ ? inputSource_() : DebugGuiInputReader::ReadCurrent();
         input.deltaTime = runtime_.time().unscaledDeltaTime();
         gui_.BeginFrame(input);
     });

@@ -1,6 +1,7 @@
 // Runs a debug GUI frame around the behaviours' `OnGUI` of every engine frame: the frame opens
 // before `OnGUI` with the input of `inputSource`, and closes after it, keeping the draw list
-// for the renderer. Start with `DebugGuiHost host(runtime, [&] { return ReadInput(); })`.
+// for the renderer. Start with `DebugGuiHost host(runtime)`, which reads the engine's input,
+// and give `lastDrawList()` to the window host as an overlay.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,8 @@ class DebugGuiHost {
 public:
     using InputSource = std::function<DebugGuiInput()>;
 
-    DebugGuiHost(Runtime& runtime, InputSource inputSource);
+    /// Without a source the frame reads the engine's input (`DebugGuiInputReader::ReadCurrent`).
+    explicit DebugGuiHost(Runtime& runtime, InputSource inputSource = {});
     ~DebugGuiHost();
     DebugGuiHost(const DebugGuiHost&) = delete;
     DebugGuiHost& operator=(const DebugGuiHost&) = delete;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextDrawer.h"
 #include "engine/ui/EventTrigger.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIParticleEffect.h"
 #include "engine/ui/UIText.h"
+#include "engine/window/Screen.h"
 
 namespace Engine {
 
@@ -132,6 +134,29 @@ UIButton* Canvas::HitButton(const glm::vec2& pixel) const {
         }
     });
     return hit;
+}
+
+void Canvas::Update() {
+    screenSize_ = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (!Input::HasCurrent()) {
+        return;
+    }
+    const Input& input = Input::Current();
+    if (input.GetMouseButtonDown(0)) {
+        PointerDown(input.mousePosition());
+    } else if (input.GetMouseButtonUp(0)) {
+        PointerUp(input.mousePosition());
+    }
+    if (input.touchCount() > 0) {
+        const Touch& touch = input.GetTouch(0);
+        if (touch.phase == TouchPhase::Began) {
+            PointerDown(touch.position);
+        } else if (touch.phase == TouchPhase::Ended) {
+            PointerUp(touch.position);
+        } else if (touch.phase == TouchPhase::Canceled) {
+            pressed_ = nullptr;
+        }
+    }
 }
 
 void Canvas::PointerDown(const glm::vec2& pixel) {

@@ -1,7 +1,8 @@
 // The root of a screen: lays out the views below it at a reference resolution scaled to the
 // screen, draws them into a 2D draw list and hands pointer presses to their buttons.
-// Start with `AddComponent<Canvas>()` on a root object, views below it, then `screenSize_set`
-// each frame and `BuildDrawList`. Pointer positions are screen pixels, origin bottom left.
+// Start with `AddComponent<Canvas>()` on a root object and views below it; each frame the
+// canvas takes the screen size and pointer of the engine, and `ScreenLayer` draws it.
+// Pointer positions are screen pixels, origin bottom left.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -42,6 +43,10 @@ public:
     void PointerDown(const glm::vec2& pixel);
     /// A release over the button pressed clicks it.
     void PointerUp(const glm::vec2& pixel);
+
+protected:
+    /// Takes the screen size and the pointer (mouse, or the first finger) of the engine.
+    void Update() override;
 
 private:
     WeakRef<UIButton> pressed_;

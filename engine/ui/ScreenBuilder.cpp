@@ -208,6 +208,7 @@ private:
             object.AddComponent<UIImage>().color = a.Color("color", glm::vec4(1.0f));
         } else if (kind == "Button") {
             UIButton& button = object.AddComponent<UIButton>();
+            button.trigger();  // every button carries its event trigger list from the start
             button.interactable = a.Bool("interactable", true);
             if (a.Has("onClick")) {
                 Bind(button, a.Text("onClick"), node);
@@ -225,6 +226,10 @@ private:
         }
         if (kind != "Text") {
             BuildChildren(node, object);
+        } else if (const pugi::xml_node inner = node.find_child([](const pugi::xml_node& n) {
+                       return n.type() == pugi::node_element;
+                   })) {
+            FailAt(markup_, inner, fmt::format("<{0}> inside <Text>: a text holds only its words", inner.name()));
         }
         if (kind == "ViewSwitcher") {
             ViewSwitcher& switcher = object.AddComponent<ViewSwitcher>();

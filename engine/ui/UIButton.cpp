@@ -5,13 +5,13 @@
 
 namespace Engine {
 
-void UIButton::OnAttached() {
-    if (gameObject().GetComponent<EventTrigger>() == nullptr) {
-        gameObject().AddComponent<EventTrigger>();
+// Looked up (or added) on request, so a copied button finds the copied trigger.
+EventTrigger& UIButton::trigger() {
+    if (EventTrigger* existing = gameObject().GetComponent<EventTrigger>()) {
+        return *existing;
     }
+    return gameObject().AddComponent<EventTrigger>();
 }
-
-EventTrigger& UIButton::trigger() const { return *gameObject().GetComponent<EventTrigger>(); }
 
 void UIButton::Click() {
     if (onClick_) {

@@ -1,5 +1,5 @@
 // A clickable view: a press and release over it runs its click handler, then the pointer-click
-// entries of the event trigger on the same object (added with the button).
+// entries of the event trigger on the same object.
 // Start with `onClick_set(handler)`; screen markup binds it by the handler's name.
 #pragma once
 
@@ -22,13 +22,10 @@ public:
     void onClick_set(Handler handler) { onClick_ = std::move(handler); }
     bool interactable = true;
 
-    /// The event trigger of this button's object.
-    EventTrigger& trigger() const;
+    /// The event trigger of this button's object, added with the first request.
+    EventTrigger& trigger();
     /// Runs the handler, then the pointer-click entries.
     void Click();
-
-protected:
-    void OnAttached() override;
 
 private:
     std::string handlerName_;

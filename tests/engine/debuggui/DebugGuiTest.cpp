@@ -115,3 +115,23 @@ TEST(DebugGuiTest, WindowFollowsTheCallerAndReportsWhereItWasDragged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DebugGuiScrollTest, AScrollViewClipsItsContentAndScrollsWhereTheCallerSays) {
+    Testing::GuiClicker clicker;
+    Engine::DebugGui& gui = clicker.gui();
+    glm::vec2 scroll{0.0f, 0.0f};
+    auto draw = [&] {
+        gui.BeginScrollView({0, 0, 200, 100}, scroll, {200, 400});
+        const bool pressed = gui.Button({0, 250, 200, 40}, "far");
+        gui.EndScrollView();
+        return pressed;
+    };
+    EXPECT_FALSE(clicker.Click({100, 80}, draw));  // the button lies below the view
+    scroll = {0.0f, 200.0f};
+    EXPECT_TRUE(clicker.Click({100, 70}, draw));   // 250 - 200 + 20
+    EXPECT_FLOAT_EQ(scroll.y, 200.0f);
+}
+
+}  // namespace

@@ -119,6 +119,8 @@ TEST_F(ScreenTest, MarkupErrorsNameTheFileAndTheLine) {
         {"<Screen>\n  <View size=\"10\"/>\n</Screen>", "UI/Bad.xml:2: size=\"10\" is not a pair"},
         {"<Screen>\n  <Animation target=\"Nope\"/>\n</Screen>", "UI/Bad.xml:2: no view named \"Nope\""},
         {"<Menu/>", "UI/Bad.xml:1: the root element is <Menu>"},
+        {"<Screen>\n  <Text>Go\n    <Image/></Text>\n</Screen>", "UI/Bad.xml:3: <Image> inside <Text>"},
+        {"<Screen>\n  <Button onClick=\"A\" interactable=\"yes\"/>\n</Screen>", "UI/Bad.xml:2: interactable=\"yes\""},
     };
     for (const Case& c : cases) {
         try {

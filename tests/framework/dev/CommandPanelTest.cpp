@@ -161,3 +161,31 @@ TEST_F(CommandPanelTest, FiveCommandsStandInRowsOfTwoTwoAndOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class FailingCommandTest : public Testing::EngineFixture {};
+
+// The failure leaves the panel's scroll view open mid-frame; the next frames must draw on.
+TEST_F(FailingCommandTest, ACommandThatThrowsFromAClickLeavesTheGuiUsable) {
+    Quor::Dev::CommandRegistry::Clear();
+    auto& panel = scene().CreateGameObject("Console").AddComponent<CommandPanel>();
+    int runs = 0;
+    panel.AddInstanceMethod("boom", "Boom", "", {}, std::function<void()>([&] {
+                                ++runs;
+                                throw std::runtime_error("boom");
+                            }));
+    panel.Open();
+    Testing::GuiClicker clicker({640, 360});
+    EXPECT_THROW(clicker.Click({100, 36 + 30}, [&] {
+        panel.Draw(clicker.gui());
+        return false;
+    }), std::runtime_error);
+    if (clicker.gui().inFrame()) {
+        clicker.gui().EndFrame();
+    }
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(clicker.Frame([&] { panel.Draw(clicker.gui()); }).empty());
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "engine/debuggui/DebugGuiInputReader.h"
+
+#include <utility>
+
+#include "engine/input/Input.h"
+#include "engine/window/Screen.h"
+
+namespace Engine {
+
+std::string DebugGuiInputReader::TypedText(const Input& input) {
+    const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
+    std::string text;
+    for (int i = 0; i < 26; ++i) {
+        if (input.GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i))) {
+            text.push_back(static_cast<char>((shift ? 'A' : 'a') + i));
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        if (input.GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i))) {
+            text.push_back(static_cast<char>('0' + i));
+        }
+    }
+    if (input.GetKeyDown(KeyCode::Space)) {
+        text.push_back(' ');
+    }
+    return text;
+}
+
+DebugGuiInput DebugGuiInputReader::Read(const Input& input, const glm::vec2& screenSize) {
+    DebugGuiInput out;
+    out.screenSize = screenSize;
+    const glm::vec3 mouse = input.mousePosition();
+    out.pointer = {mouse.x, screenSize.y - mouse.y};
+    for (int i = 0; i < Input::kMouseButtonCount; ++i) {
+        out.buttons[static_cast<std::size_t>(i)] = input.GetMouseButton(i);
+    }
+    if (!out.buttons[0] && input.touchCount() > 0) {
+        const Touch& touch = input.GetTouch(0);
+        out.pointer = {touch.position.x, screenSize.y - touch.position.y};
+        out.buttons[0] = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+    }
+    const std::pair<GuiKey, KeyCode> keys[] = {
+        {GuiKey::Backspace, KeyCode::Backspace}, {GuiKey::Enter, KeyCode::Return},
+        {GuiKey::Left, KeyCode::LeftArrow},      {GuiKey::Right, KeyCode::RightArrow},
+        {GuiKey::Up, KeyCode::UpArrow},          {GuiKey::Down, KeyCode::DownArrow},
+        {GuiKey::Tab, KeyCode::Tab},             {GuiKey::Escape, KeyCode::Escape},
+    };
+    for (const auto& [gui, key] : keys) {
+        out.keys[static_cast<std::size_t>(gui)] = input.GetKey(key);
+    }
+    out.text = TypedText(input);
+    return out;
+}
+
+DebugGuiInput DebugGuiInputReader::ReadCurrent() {
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (!Input::HasCurrent()) {
+        DebugGuiInput empty;
+        empty.screenSize = screen;
+        return empty;
+    }
+    return Read(Input::Current(), screen);
+}
+
+}  // namespace Engine

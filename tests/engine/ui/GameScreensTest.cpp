@@ -1,0 +1,64 @@
+// The screens shipped under assets/UI build without errors and bind every handler their
+// screen classes offer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/ui/ScreenBuilder.h"
+#include "engine/ui/ScreenMarkup.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/ViewAnimation.h"
+#include "engine/ui/ViewSwitcher.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogRecorder.h"
+
+namespace {
+
+struct ShippedScreen {
+    const char* name;
+    std::vector<std::string> handlers;
+    std::vector<std::string> texts;
+    std::vector<std::string> animations;
+};
+
+class GameScreensTest : public Testing::EngineFixture {};
+
+TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
+    // the repository's assets, found from this file (tests/engine/ui/)
+    Engine::AssetStore store(std::filesystem::path(__FILE__).parent_path() / "../../../assets");
+    Engine::ScreenMarkup::RegisterLoader(store);
+    const ShippedScreen screens[] = {
+        {"UI/HUD", {"OnNextButton", "OnPauseButton", "OnCollectButton"}, {"Score", "Best", "Level", "Fever", "LevelClear"},
+         {"ScoreLabelAnimation", "NextTurnButtonAnimation", "CollectButtonAnimation"}},
+        {"UI/MainMenu", {"OnPlay", "OnLeaderboard"}, {"Title"}, {}},
+        {"UI/Result", {"OnRetryButton", "OnContinueButton", "OnCloseButton"}, {"Score"}, {}},
+        {"UI/Splash", {}, {"Title"}, {"TitleAnimation"}},
+    };
+    for (const ShippedScreen& screen : screens) {
+        Testing::LogRecorder log;
+        auto markup = store.Load<Engine::ScreenMarkup>(screen.name);
+        ASSERT_NE(markup, nullptr) << screen.name;
+        Engine::ScreenHandlers handlers;
+        std::vector<std::string> called;
+        for (const std::string& name : screen.handlers) {
+            handlers[name] = [&called, name] { called.push_back(name); };
+        }
+        Engine::GameObject& root = Engine::ScreenBuilder::Build(scene(), *markup, handlers);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << screen.name;
+        for (Engine::UIButton* button : root.GetComponentsInChildren<Engine::UIButton>(true)) {
+            button->Click();
+        }
+        EXPECT_EQ(called.size(), screen.handlers.size()) << screen.name;
+        for (const std::string& text : screen.texts) {
+            EXPECT_NE(Engine::ScreenBuilder::Find<Engine::UIText>(root, text), nullptr) << screen.name << " " << text;
+        }
+        for (const std::string& animation : screen.animations) {
+            EXPECT_NE(Engine::ScreenBuilder::FindAnimation(root, animation), nullptr) << screen.name << " " << animation;
+        }
+    }
+}
+
+}  // namespace
