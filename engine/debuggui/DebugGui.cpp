@@ -288,7 +288,7 @@ bool DebugGui::Toggle(const GuiRect& rect, bool value, std::string_view text) {
 GuiRect DebugGui::Window(int id, const GuiRect& rect, std::string_view title, const std::function<void()>& content) {
     auto known = windows_.find(id);
     // Follow the caller's rectangle unless it is the one we handed back (then dragging rules).
-    if (known == windows_.end() || !(known->second.last == rect)) {
+    if (known == windows_.end() || !(known->second == rect)) {
         ImGui::SetNextWindowPos(Im(ToPixels(rect.position())));
         ImGui::SetNextWindowSize(Im(ToPixels(rect.size())));
     }
@@ -307,7 +307,7 @@ GuiRect DebugGui::Window(int id, const GuiRect& rect, std::string_view title, co
     const glm::vec2 size = Glm(ImGui::GetWindowSize()) / scale_;
     ImGui::End();
     const GuiRect now{position.x, position.y, size.x, size.y};
-    windows_[id].last = now;
+    windows_[id] = now;
     return now;
 }
 

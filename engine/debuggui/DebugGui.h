@@ -103,9 +103,6 @@ private:
         bool row;
         bool first;
     };
-    struct WindowState {
-        GuiRect last;
-    };
     class Placement;
 
     void Activate() const;
@@ -128,8 +125,7 @@ private:
     glm::vec2 screenSize_{0.0f};
     int ordinal_ = 0;
     std::vector<Group> groups_;
-    std::vector<float> fontScales_;
-    std::unordered_map<int, WindowState> windows_;
+    std::unordered_map<int, GuiRect> windows_;  // rectangle each window id was handed back
     std::unordered_map<int, glm::vec2> scrolls_;
     std::vector<int> openScrolls_;
     struct ScrollTarget {

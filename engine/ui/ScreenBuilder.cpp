@@ -318,6 +318,10 @@ GameObject& ScreenBuilder::Build(Scene& scene, const ScreenMarkup& markup, const
     return Builder(scene, markup, handlers).BuildRoot(parent);
 }
 
+std::string ScreenBuilder::MissingMessage(const GameObject& root, std::string_view name) {
+    return fmt::format("screen '{0}' has no view '{1}' of the kind asked for", root.name(), name);
+}
+
 ViewAnimation* ScreenBuilder::FindAnimation(const GameObject& root, std::string_view id) {
     for (ViewAnimation* animation : root.GetComponentsInChildren<ViewAnimation>(true)) {
         if (animation->id == id) {

@@ -1,6 +1,6 @@
 // Builds a screen's scene objects from its markup and binds its buttons to the handlers the
 // screen class offers by name. Start with `ScreenBuilder::Build(scene, *markup, handlers)`,
-// then reach views by name: `ScreenBuilder::Find<UIText>(root, "Score")`.
+// then reach views by name: `ScreenBuilder::Require<UIText>(root, "Score").text_set("12")`.
 //
 // Elements: <Screen> (the root, with a Canvas), <View>, <Text>, <Image>, <Button>,
 // <ViewSwitcher>, <Particles>, <Animation> with <Key>s. Every element but <Animation> and
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,8 +44,19 @@ public:
         }
         return nullptr;
     }
+    /// As `Find`, but a missing view is std::out_of_range naming the screen and the view.
+    template <class T>
+    static T& Require(const GameObject& root, std::string_view name) {
+        if (T* found = Find<T>(root, name)) {
+            return *found;
+        }
+        throw std::out_of_range(MissingMessage(root, name));
+    }
     /// The animation of `id` at or below `root`, or null.
     static ViewAnimation* FindAnimation(const GameObject& root, std::string_view id);
+
+private:
+    static std::string MissingMessage(const GameObject& root, std::string_view name);
 };
 
 }  // namespace Engine

@@ -4,7 +4,6 @@
 
 #include <glm/glm.hpp>
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"

@@ -139,7 +139,14 @@ TEST_F(ScreenTest, AHandlerTheScreenDoesNotOfferIsReportedAndTheRestWorks) {
     Engine::GameObject& root = Build(kResult, {});
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "UI/Result.xml:2: no handler \"OnRetryButton\" on this screen"));
     Click({310, 590});  // clicking the unbound button is harmless
-    EXPECT_NE(Engine::ScreenBuilder::Find<Engine::UIText>(root, "Score"), nullptr);
+    Engine::ScreenBuilder::Require<Engine::UIText>(root, "Score").text_set("12");
+    EXPECT_EQ(Engine::ScreenBuilder::Find<Engine::UIText>(root, "Score")->text(), "12");
+    try {
+        Engine::ScreenBuilder::Require<Engine::UIText>(root, "Retry");  // a button, not a text
+        ADD_FAILURE() << "found a text that is not there";
+    } catch (const std::out_of_range& error) {
+        EXPECT_EQ(std::string(error.what()), "screen 'Result' has no view 'Retry' of the kind asked for");
+    }
 }
 
 TEST_F(ScreenTest, CanvasDrawsImagesTextAndParticlesScaledToTheScreen) {
