@@ -49,6 +49,8 @@ Runtime::~Runtime() {
         facilities_.pop_back();
     }
     std::erase(Live(), this);
+    // From here on hooks are gone with the engine; their owners must not reach back.
+    MarkDestroyed();
 }
 
 StoredSettings& Runtime::settings() {

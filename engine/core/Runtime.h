@@ -27,6 +27,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakRef.h"
 
 namespace Engine {
 
@@ -53,7 +54,8 @@ enum class FramePhase {
     FrameEnd,         ///< after deferred destruction and scene loads
 };
 
-class Runtime {
+/// Weak references and `FrameHook`s read its life: they go quiet once the engine has ended.
+class Runtime : public Lifetime {
 public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();

@@ -7,22 +7,17 @@ namespace Engine {
 
 DebugGuiHost::DebugGuiHost(Runtime& runtime, InputSource inputSource)
     : runtime_(runtime), inputSource_(std::move(inputSource)) {
-    beginHook_ = runtime_.AddHook(FramePhase::BeforeGui, [this] {
+    beginHook_ = FrameHook(runtime_, FramePhase::BeforeGui, [this] {
         DebugGuiInput input = inputSource_ ? inputSource_() : DebugGuiInputReader::ReadCurrent();
         input.deltaTime = runtime_.time().unscaledDeltaTime();
         gui_.BeginFrame(input);
     });
-    endHook_ = runtime_.AddHook(FramePhase::AfterGui, [this] {
+    endHook_ = FrameHook(runtime_, FramePhase::AfterGui, [this] {
         if (gui_.inFrame()) {
             lastDrawList_.Clear();
             lastDrawList_.Append(gui_.EndFrame());
         }
     });
-}
-
-DebugGuiHost::~DebugGuiHost() {
-    runtime_.RemoveHook(beginHook_);
-    runtime_.RemoveHook(endHook_);
 }
 
 }  // namespace Engine

@@ -6,11 +6,10 @@
 
 #include <functional>
 
+#include "engine/core/FrameHook.h"
 #include "engine/debuggui/DebugGui.h"
 
 namespace Engine {
-
-class Runtime;
 
 class DebugGuiHost {
 public:
@@ -18,7 +17,6 @@ public:
 
     /// Without a source the frame reads the engine's input (`DebugGuiInputReader::ReadCurrent`).
     explicit DebugGuiHost(Runtime& runtime, InputSource inputSource = {});
-    ~DebugGuiHost();
     DebugGuiHost(const DebugGuiHost&) = delete;
     DebugGuiHost& operator=(const DebugGuiHost&) = delete;
 
@@ -31,8 +29,8 @@ private:
     InputSource inputSource_;
     DebugGui gui_;
     DrawList2D lastDrawList_;
-    int beginHook_ = 0;
-    int endHook_ = 0;
+    FrameHook beginHook_;
+    FrameHook endHook_;
 };
 
 }  // namespace Engine

@@ -8,10 +8,8 @@ namespace Engine {
 
 ScreenLayer::ScreenLayer(Runtime& runtime, GlyphAtlas* atlas)
     : runtime_(runtime), atlas_(atlas != nullptr ? atlas : &GlyphAtlas::Default()) {
-    hook_ = runtime_.AddHook(FramePhase::AfterGui, [this] { Build(); });
+    hook_ = FrameHook(runtime_, FramePhase::AfterGui, [this] { Build(); });
 }
-
-ScreenLayer::~ScreenLayer() { runtime_.RemoveHook(hook_); }
 
 void ScreenLayer::Build() {
     list_.Clear();

@@ -3,18 +3,17 @@
 // `drawList()` to the window host as an overlay.
 #pragma once
 
+#include "engine/core/FrameHook.h"
 #include "engine/ui/DrawList2D.h"
 
 namespace Engine {
 
-class Runtime;
 class GlyphAtlas;
 
 class ScreenLayer {
 public:
     /// `atlas` defaults to `GlyphAtlas::Default()`.
     explicit ScreenLayer(Runtime& runtime, GlyphAtlas* atlas = nullptr);
-    ~ScreenLayer();
     ScreenLayer(const ScreenLayer&) = delete;
     ScreenLayer& operator=(const ScreenLayer&) = delete;
 
@@ -26,7 +25,7 @@ private:
     Runtime& runtime_;
     GlyphAtlas* atlas_;
     DrawList2D list_;
-    int hook_ = 0;
+    FrameHook hook_;
 };
 
 }  // namespace Engine

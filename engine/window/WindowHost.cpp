@@ -12,15 +12,14 @@ namespace Engine {
 WindowHost::WindowHost(Runtime& runtime, IWindow& window, Input& input, IRenderer& renderer)
     : runtime_(runtime), window_(window), input_(input), renderer_(renderer) {
     input_.AddSource(window_);
-    startHook_ = runtime_.AddHook(FramePhase::FrameStart, [this] { BeginFrame(); });
-    renderHook_ = runtime_.AddHook(FramePhase::Render, [this] { EndFrame(); });
+    startHook_ = FrameHook(runtime_, FramePhase::FrameStart, [this] { BeginFrame(); });
+    renderHook_ = FrameHook(runtime_, FramePhase::Render, [this] { EndFrame(); });
 }
 
 WindowHost::~WindowHost() {
-    runtime_.RemoveHook(startHook_);
-    runtime_.RemoveHook(renderHook_);
     input_.RemoveSource(window_);
-    if (pausedScale_) {
+    // An engine that ended first has no clock left to resume.
+    if (pausedScale_ && startHook_.runtime() != nullptr) {
         runtime_.time().timeScale_set(*pausedScale_);
     }
 }

@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/render/Image.h"
 
 namespace Engine {
 
-class Runtime;
 class IWindow;
 class Input;
 class IRenderer;
@@ -45,8 +45,8 @@ private:
     IWindow& window_;
     Input& input_;
     IRenderer& renderer_;
-    int startHook_ = 0;
-    int renderHook_ = 0;
+    FrameHook startHook_;
+    FrameHook renderHook_;
     std::optional<float> pausedScale_;
     std::vector<const DrawList2D*> overlays_;
     bool captureNext_ = false;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/render/NullRenderer.h"
@@ -43,13 +41,7 @@ protected:
     FakeWindow window;
     Engine::Input input;
     Engine::NullRenderer renderer;
-    std::optional<Engine::WindowHost> host{std::in_place, runtime(), window, input, renderer};
-
-    // The host leaves the engine's frame hooks as it goes, so it must go before the engine.
-    void TearDown() override {
-        host.reset();
-        EngineFixture::TearDown();
-    }
+    Engine::WindowHost host{runtime(), window, input, renderer};
 };
 
 TEST_F(WindowHostTest, EachFramePollsDrawsAndSwaps) {
@@ -63,10 +55,10 @@ TEST_F(WindowHostTest, EachFramePollsDrawsAndSwaps) {
 
 TEST_F(WindowHostTest, OverlaysReachTheRendererUntilRemoved) {
     Engine::DrawList2D gui;
-    host->AddOverlay(gui);
+    host.AddOverlay(gui);
     Step();
     EXPECT_EQ(renderer.lastOverlayCount(), 1);
-    host->RemoveOverlay(gui);
+    host.RemoveOverlay(gui);
     Step();
     EXPECT_EQ(renderer.lastOverlayCount(), 0);
 }
@@ -77,14 +69,14 @@ TEST_F(WindowHostTest, MinimisedWindowHoldsTheClockAndDrawsNothing) {
     const float before = time().time();
     window.minimised = true;
     RunFrames(5, 0.1f);
-    EXPECT_TRUE(host->paused());
+    EXPECT_TRUE(host.paused());
     EXPECT_EQ(renderer.frameCount(), 1);
     // The frame that noticed the minimising still ran; after it the clock stands.
     EXPECT_NEAR(time().time(), before + 0.05f, 1e-4f);
     window.minimised = false;
     Step(0.1f);
     Step(0.1f);
-    EXPECT_FALSE(host->paused());
+    EXPECT_FALSE(host.paused());
     EXPECT_EQ(runtime().time().timeScale(), 0.5f);
     EXPECT_GT(time().time(), before + 0.05f);
 }
