@@ -7,25 +7,6 @@
 
 namespace Engine {
 
-std::string DebugGuiInputReader::TypedText(const Input& input) {
-    const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
-    std::string text;
-    for (int i = 0; i < 26; ++i) {
-        if (input.GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i))) {
-            text.push_back(static_cast<char>((shift ? 'A' : 'a') + i));
-        }
-    }
-    for (int i = 0; i < 10; ++i) {
-        if (input.GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i))) {
-            text.push_back(static_cast<char>('0' + i));
-        }
-    }
-    if (input.GetKeyDown(KeyCode::Space)) {
-        text.push_back(' ');
-    }
-    return text;
-}
-
 DebugGuiInput DebugGuiInputReader::Read(const Input& input, const glm::vec2& screenSize) {
     DebugGuiInput out;
     out.screenSize = screenSize;
@@ -48,7 +29,7 @@ DebugGuiInput DebugGuiInputReader::Read(const Input& input, const glm::vec2& scr
     for (const auto& [gui, key] : keys) {
         out.keys[static_cast<std::size_t>(gui)] = input.GetKey(key);
     }
-    out.text = TypedText(input);
+    out.text = input.inputString();
     return out;
 }
 

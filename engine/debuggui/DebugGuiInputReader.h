@@ -21,9 +21,6 @@ public:
     static DebugGuiInput Read(const Input& input, const glm::vec2& screenSize);
     /// The same with the current input state and screen size; an empty frame without input.
     static DebugGuiInput ReadCurrent();
-    /// Characters of the letter, digit and space keys that went down this frame, in key order
-    /// (letters upper case while a shift key is held).
-    static std::string TypedText(const Input& input);
 };
 
 }  // namespace Engine

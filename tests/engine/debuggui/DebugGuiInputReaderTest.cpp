@@ -31,19 +31,15 @@ TEST_F(DebugGuiInputReaderTest, PointerIsMeasuredFromTheTopAndAFingerActsAsTheLe
     EXPECT_TRUE(touched.buttons[0]);
 }
 
-TEST_F(DebugGuiInputReaderTest, TypedKeysBecomeTextAndEditingKeysAreHeld) {
-    synthetic_.KeyDown(Engine::KeyCode::Alpha1);
-    synthetic_.KeyDown(Engine::KeyCode::A);
+TEST_F(DebugGuiInputReaderTest, TypedTextArrivesOnceAndEditingKeysAreHeld) {
+    synthetic_.TypeText("-1.5 한");
     synthetic_.KeyDown(Engine::KeyCode::Backspace);
     const auto first = Next();
-    EXPECT_EQ(first.text, "a1");
+    EXPECT_EQ(first.text, "-1.5 한") << "signs, points and Hangul reach text fields as typed";
     EXPECT_TRUE(first.keys[static_cast<std::size_t>(Engine::GuiKey::Backspace)]);
     const auto held = Next();  // still held, but typed only once
     EXPECT_EQ(held.text, "");
     EXPECT_TRUE(held.keys[static_cast<std::size_t>(Engine::GuiKey::Backspace)]);
-    synthetic_.KeyDown(Engine::KeyCode::LeftShift);
-    synthetic_.KeyDown(Engine::KeyCode::Q);
-    EXPECT_EQ(Next().text, "Q");
 }
 
 }  // namespace
