@@ -46,6 +46,8 @@ public:
 
     Input& input() { return input_; }
     IWindow& window() { return *window_; }
+    /// Where screens and the debug GUI add their draw lists (`WindowHost::AddOverlay`).
+    WindowHost& host() { return *host_; }
     bool headless() const { return headless_; }
 
     /// Runs the frames, saves the screenshot if one was asked; returns the process exit code.
