@@ -181,8 +181,10 @@ TEST(OpenALWaveOutput, MutedOutputIsSilent) {
     EXPECT_EQ(recording.firstLoud, -1) << "sound at frame " << recording.firstLoud;
 }
 
-// Plays the same tone three times, the group at 0, -20 and +6 dB, into one wave file. Child.
-[[noreturn]] void PlayThreeLevels(const fs::path& wave) {
+// Plays a tone through a mixer group at `decibels` into its own wave file. Runs in the child.
+// One file per level: the wave driver mixes when its thread runs, so pauses between tones in one
+// file are not to be trusted on a busy machine.
+[[noreturn]] void PlayAtLevel(const fs::path& wave, float decibels) {
     fs::path config = wave;
     config.replace_extension(".conf");
     std::ofstream(config) << "[wave]\nfile = " << wave.string() << "\n";
@@ -195,54 +197,44 @@ TEST(OpenALWaveOutput, MutedOutputIsSilent) {
         Engine::AudioSource source(system);
         source.outputAudioMixerGroup_set(group);
         source.clip_set(Testing::ToneClip("tone", 0.15f, 440.0f));
-        for (float decibels : {0.0f, -20.0f, 6.0f}) {
-            group->volumeDb_set(decibels);
-            source.Play();
-            if (!WaitUntilStopped(source)) {
-                _exit(3);
-            }
-            std::this_thread::sleep_for(150ms);
+        group->volumeDb_set(decibels);
+        source.Play();
+        if (!WaitUntilStopped(source)) {
+            _exit(3);
         }
+        std::this_thread::sleep_for(150ms);  // let the mixer write out what it holds
     }
     _exit(0);
 }
 
-// Peaks of the loud stretches of the first channel, stretches parted by 50 ms of quiet.
-std::vector<float> SegmentPeaks(const fs::path& wave) {
+// Loudest sample of the first channel.
+float Peak(const fs::path& wave) {
     SF_INFO info{};
     SNDFILE* file = sf_open(wave.c_str(), SFM_READ, &info);
     if (file == nullptr) {
         ADD_FAILURE() << wave << ": " << sf_strerror(nullptr);
-        return {};
+        return 0;
     }
     std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
     sf_count_t frames = sf_readf_float(file, samples.data(), info.frames);
     sf_close(file);
-    std::vector<float> peaks;
-    sf_count_t quiet = info.samplerate;
+    float peak = 0;
     for (sf_count_t frame = 0; frame < frames; ++frame) {
-        float value = std::abs(samples[static_cast<std::size_t>(frame * info.channels)]);
-        if (value < 0.003f) {
-            ++quiet;
-            continue;
-        }
-        if (quiet > info.samplerate / 20) {
-            peaks.push_back(0);
-        }
-        quiet = 0;
-        peaks.back() = std::max(peaks.back(), value);
+        peak = std::max(peak, std::abs(samples[static_cast<std::size_t>(frame * info.channels)]));
     }
-    return peaks;
+    return peak;
 }
 
-TEST(OpenALWaveOutput, MixerGroupDecibelsScaleTheOutputOfAPlayingSource) {
+TEST(OpenALWaveOutput, MixerGroupDecibelsScaleTheOutput) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    fs::path wave = WavePath("ringfall_openal_levels.wav");
-    fs::remove(wave);
-    EXPECT_EXIT(PlayThreeLevels(wave), testing::ExitedWithCode(0), "");
-
-    auto peaks = SegmentPeaks(wave);
-    ASSERT_EQ(peaks.size(), 3u);
+    std::vector<float> peaks;
+    for (float decibels : {0.0f, -20.0f, 6.0f}) {
+        std::string name = "ringfall_openal_level" + std::to_string(static_cast<int>(decibels)) + ".wav";
+        fs::path wave = WavePath(name.c_str());
+        fs::remove(wave);
+        EXPECT_EXIT(PlayAtLevel(wave, decibels), testing::ExitedWithCode(0), "");
+        peaks.push_back(Peak(wave));
+    }
     ASSERT_GT(peaks[0], 0.05f);
     EXPECT_NEAR(peaks[1] / peaks[0], 0.1f, 0.005f);
     EXPECT_NEAR(peaks[2] / peaks[0], 1.995f, 0.05f);
