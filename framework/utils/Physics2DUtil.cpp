@@ -1,7 +1,5 @@
 #include "framework/utils/Physics2DUtil.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "framework/utils/details/HitBuffer.h"
 
@@ -30,25 +28,7 @@ int CastAll(const glm::vec2& origin, const glm::vec2& direction, float maxDistan
 
 }  // namespace
 
-// [SECTION] Comparer and buffers
-
-const RaycastHit2DDistanceComparer& RaycastHit2DDistanceComparer::Default() {
-    static const RaycastHit2DDistanceComparer comparer;
-    return comparer;
-}
-
-int RaycastHit2DDistanceComparer::Compare(const Engine::RaycastHit2D& a, const Engine::RaycastHit2D& b) const {
-    if (a.distance < b.distance) {
-        return -1;
-    }
-    if (a.distance > b.distance) {
-        return 1;
-    }
-    if (a.distance == b.distance) {
-        return 0;
-    }
-    return std::isnan(a.distance) ? (std::isnan(b.distance) ? 0 : -1) : 1;
-}
+// [SECTION] Buffers
 
 std::span<Hit> Physics2DUtil::NonAllocRaycastBuffer() { return Buffer::Entries(); }
 

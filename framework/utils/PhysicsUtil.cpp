@@ -1,7 +1,5 @@
 #include "framework/utils/PhysicsUtil.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -35,25 +33,7 @@ int CastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistan
 
 }  // namespace
 
-// [SECTION] Comparer and buffers
-
-const RaycastHitDistanceComparer& RaycastHitDistanceComparer::Default() {
-    static const RaycastHitDistanceComparer comparer;
-    return comparer;
-}
-
-int RaycastHitDistanceComparer::Compare(const Engine::RaycastHit& a, const Engine::RaycastHit& b) const {
-    if (a.distance < b.distance) {
-        return -1;
-    }
-    if (a.distance > b.distance) {
-        return 1;
-    }
-    if (a.distance == b.distance) {
-        return 0;
-    }
-    return std::isnan(a.distance) ? (std::isnan(b.distance) ? 0 : -1) : 1;
-}
+// [SECTION] Buffers
 
 std::span<Hit> PhysicsUtil::NonAllocRaycastBuffer() { return Buffer::Entries(); }
 
