@@ -74,21 +74,22 @@ void Container::InjectGameObject(GameObject& object) {
     }
 }
 
-GameObject& Container::InstantiatePrefab(const Template& prefab, Transform* parent) {
+template <class... Source>
+GameObject& Container::InstantiateInjected(const Source&... source) {
     Scene& target = scene();
     auto hold = target.HoldCreation();
-    GameObject& copy = target.Instantiate(prefab, parent);
+    GameObject& copy = target.Instantiate(source...);
     InjectOrUndo(copy);
     return copy;
 }
 
+GameObject& Container::InstantiatePrefab(const Template& prefab, Transform* parent) {
+    return InstantiateInjected(prefab, parent);
+}
+
 GameObject& Container::InstantiatePrefab(const Template& prefab, const glm::vec3& position,
                                          const glm::quat& rotation, Transform* parent) {
-    Scene& target = scene();
-    auto hold = target.HoldCreation();
-    GameObject& copy = target.Instantiate(prefab, position, rotation, parent);
-    InjectOrUndo(copy);
-    return copy;
+    return InstantiateInjected(prefab, position, rotation, parent);
 }
 
 void Container::InjectOrUndo(GameObject& copy) {
@@ -111,28 +112,16 @@ Scene& Container::scene() const {
 }
 
 GameObject& Container::InstantiatePrefab(const GameObject& prefab) {
-    Scene& target = scene();
-    auto hold = target.HoldCreation();
-    GameObject& copy = target.Instantiate(prefab);
-    InjectOrUndo(copy);
-    return copy;
+    return InstantiateInjected(prefab);
 }
 
 GameObject& Container::InstantiatePrefab(const GameObject& prefab, Transform* parent) {
-    Scene& target = scene();
-    auto hold = target.HoldCreation();
-    GameObject& copy = target.Instantiate(prefab, parent);
-    InjectOrUndo(copy);
-    return copy;
+    return InstantiateInjected(prefab, parent);
 }
 
 GameObject& Container::InstantiatePrefab(const GameObject& prefab, const glm::vec3& position,
                                          const glm::quat& rotation, Transform* parent) {
-    Scene& target = scene();
-    auto hold = target.HoldCreation();
-    GameObject& copy = target.Instantiate(prefab, position, rotation, parent);
-    InjectOrUndo(copy);
-    return copy;
+    return InstantiateInjected(prefab, position, rotation, parent);
 }
 
 }  // namespace Engine

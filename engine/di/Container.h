@@ -203,6 +203,10 @@ private:
     std::shared_ptr<void> ResolveErased(std::type_index type);
     const Binding* FindBinding(std::type_index type) const;
     void InjectOrUndo(GameObject& copy);
+    /// A new object from `Scene::Instantiate(source...)` in `scene()`, injected before its
+    /// creation callbacks; destroyed again when injection fails.
+    template <class... Source>
+    GameObject& InstantiateInjected(const Source&... source);
 
     Container* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "framework/collections/ITempCollection.h"
+#include "framework/utils/details/HitDistanceComparer.h"
 
 namespace Engine {
 class GameObject;
@@ -18,11 +19,7 @@ class GameObject;
 namespace Quor::Utils {
 
 /// Orders 2D hits by distance along the cast, nearest first (NaN before every number).
-class RaycastHit2DDistanceComparer {
-public:
-    static const RaycastHit2DDistanceComparer& Default();
-    int Compare(const Engine::RaycastHit2D& a, const Engine::RaycastHit2D& b) const;
-};
+using RaycastHit2DDistanceComparer = Details::HitDistanceComparer<Engine::RaycastHit2D>;
 
 class Physics2DUtil {
 public:

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/CameraView.h"
 #include "framework/collections/ITempCollection.h"
+#include "framework/utils/details/HitDistanceComparer.h"
 
 namespace Engine {
 class GameObject;
@@ -19,13 +20,7 @@ class GameObject;
 namespace Quor::Utils {
 
 /// Orders hits by distance along the ray, nearest first (NaN before every number).
-class RaycastHitDistanceComparer {
-public:
-    /// The one shared instance.
-    static const RaycastHitDistanceComparer& Default();
-    /// Negative, zero or positive as a is nearer than, as near as, or farther than b.
-    int Compare(const Engine::RaycastHit& a, const Engine::RaycastHit& b) const;
-};
+using RaycastHitDistanceComparer = Details::HitDistanceComparer<Engine::RaycastHit>;
 
 class PhysicsUtil {
 public:
