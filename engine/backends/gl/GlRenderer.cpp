@@ -104,18 +104,27 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
+// Deletes `object` and throws GlError(`failure` + its info log) when its `status` is not set;
+// the three functions are the shader or the program ones.
+template <class GetParameter, class GetInfoLog, class Delete>
+void CheckBuilt(GLuint object, GLenum status, GetParameter getParameter, GetInfoLog getInfoLog,
+                Delete remove, const char* failure) {
+    GLint ok = 0;
+    getParameter(object, status, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        getInfoLog(object, sizeof log, nullptr, log);
+        remove(object);
+        throw GlError(std::string(failure) + log);
+    }
+}
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == 0) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw GlError(std::string("shader does not compile: ") + log);
-    }
+    CheckBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+               "shader does not compile: ");
     return shader;
 }
 
@@ -128,14 +137,8 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == 0) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw GlError(std::string("shader program does not link: ") + log);
-    }
+    CheckBuilt(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+               "shader program does not link: ");
     return program;
 }
 
