@@ -142,6 +142,17 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
     return program;
 }
 
+// Sends `width` x `height` RGBA pixels, rows packed tight, to the bound 2D texture, sampled
+// with `filter` and clamped at the edges.
+void StoreRgba(int width, int height, const void* pixels, GLint filter) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 // Frames an unused mesh or texture stays on the GPU before it is released.
 constexpr int kEvictAfterFrames = 120;
 
@@ -283,34 +294,8 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     return gpu;
 }
 
-unsigned GlRenderer::Upload(const Texture& texture) {
-    auto [it, created] = textures_.try_emplace(texture.id());
-    GpuTexture& gpu = it->second;
-    gpu.lastUsedFrame = frameCount_;
-    if (created) {
-        glGenTextures(1, &gpu.name);
-    }
-    glBindTexture(GL_TEXTURE_2D, gpu.name);
-    if (created || gpu.version != texture.version()) {
-        // Images are stored from the top row; GL samples v = 0 at the bottom.
-        Image flipped = texture.image();
-        flipped.FlipVertically();
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     flipped.bytes().data());
-        const GLint filter = texture.smooth() ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gpu.version = texture.version();
-    }
-    return gpu.name;
-}
-
-unsigned GlRenderer::Upload(const UiTexture& texture) {
-    // Kept beside the scene's textures; the two id counters are separate, so the key is marked.
-    const std::uint64_t key = texture.id() | (std::uint64_t{1} << 63);
+template <class Store>
+unsigned GlRenderer::UploadTexture(std::uint64_t key, std::uint32_t version, Store store) {
     auto [it, created] = textures_.try_emplace(key);
     GpuTexture& gpu = it->second;
     gpu.lastUsedFrame = frameCount_;
@@ -318,18 +303,30 @@ unsigned GlRenderer::Upload(const UiTexture& texture) {
         glGenTextures(1, &gpu.name);
     }
     glBindTexture(GL_TEXTURE_2D, gpu.name);
-    if (created || gpu.version != texture.version()) {
-        // Rows stay from the top: 2D layers address their pictures with v growing downward.
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels().data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gpu.version = texture.version();
+    if (created || gpu.version != version) {
+        store();
+        gpu.version = version;
     }
     return gpu.name;
+}
+
+unsigned GlRenderer::Upload(const Texture& texture) {
+    return UploadTexture(texture.id(), texture.version(), [&] {
+        // Images are stored from the top row; GL samples v = 0 at the bottom.
+        Image flipped = texture.image();
+        flipped.FlipVertically();
+        StoreRgba(texture.width(), texture.height(), flipped.bytes().data(),
+                  texture.smooth() ? GL_LINEAR : GL_NEAREST);
+    });
+}
+
+unsigned GlRenderer::Upload(const UiTexture& texture) {
+    // Kept beside the scene's textures; the two id counters are separate, so the key is marked.
+    const std::uint64_t key = texture.id() | (std::uint64_t{1} << 63);
+    return UploadTexture(key, texture.version(), [&] {
+        // Rows stay from the top: 2D layers address their pictures with v growing downward.
+        StoreRgba(texture.width(), texture.height(), texture.pixels().data(), GL_LINEAR);
+    });
 }
 
 void GlRenderer::EvictUnused() {
