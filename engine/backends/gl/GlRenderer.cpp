@@ -201,12 +201,21 @@ struct GlRenderer::GpuMesh {
     GLsizei indexCount = 0;
     std::uint32_t version = 0;
     int lastUsedFrame = 0;
+
+    /// Deletes the vertex array and both buffers.
+    void Release() const {
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &indexBuffer);
+    }
 };
 
 struct GlRenderer::GpuTexture {
     GLuint name = 0;
     std::uint32_t version = 0;
     int lastUsedFrame = 0;
+
+    void Release() const { glDeleteTextures(1, &name); }
 };
 
 GlRenderer::GlRenderer() {
@@ -244,12 +253,10 @@ GlRenderer::GlRenderer() {
 
 GlRenderer::~GlRenderer() {
     for (auto& [id, mesh] : meshes_) {
-        glDeleteVertexArrays(1, &mesh.vertexArray);
-        glDeleteBuffers(1, &mesh.vertexBuffer);
-        glDeleteBuffers(1, &mesh.indexBuffer);
+        mesh.Release();
     }
     for (auto& [id, texture] : textures_) {
-        glDeleteTextures(1, &texture.name);
+        texture.Release();
     }
     glDeleteTextures(1, &whiteTexture_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
@@ -335,16 +342,14 @@ void GlRenderer::EvictUnused() {
         if (frameCount_ - mesh.lastUsedFrame <= kEvictAfterFrames) {
             return false;
         }
-        glDeleteVertexArrays(1, &mesh.vertexArray);
-        glDeleteBuffers(1, &mesh.vertexBuffer);
-        glDeleteBuffers(1, &mesh.indexBuffer);
+        mesh.Release();
         return true;
     });
     std::erase_if(textures_, [&](const auto& entry) {
         if (frameCount_ - entry.second.lastUsedFrame <= kEvictAfterFrames) {
             return false;
         }
-        glDeleteTextures(1, &entry.second.name);
+        entry.second.Release();
         return true;
     });
 }
