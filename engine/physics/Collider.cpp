@@ -1,28 +1,15 @@
 #include "engine/physics/Collider.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cmath>
-#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/ValueChecks.h"
 
 namespace Engine {
-
-namespace {
-
-void CheckFinite(float value, const char* name) {
-    if (!std::isfinite(value) || value < 0.0f) {
-        throw std::invalid_argument(fmt::format("{0} must be finite and not negative, got {1}", name, value));
-    }
-}
-
-}  // namespace
 
 Collider::Collider(const Collider& other)
     : Component(other),
@@ -51,19 +38,19 @@ void Collider::center_set(const glm::vec3& value) {
 }
 
 void Collider::friction_set(float value) {
-    CheckFinite(value, "friction");
+    CheckNotNegative(value, "friction");
     friction_ = value;
     ApplySettings();
 }
 
 void Collider::restitution_set(float value) {
-    CheckFinite(value, "restitution");
+    CheckNotNegative(value, "restitution");
     restitution_ = value;
     ApplySettings();
 }
 
 void Collider::rollingFriction_set(float value) {
-    CheckFinite(value, "rollingFriction");
+    CheckNotNegative(value, "rollingFriction");
     rollingFriction_ = value;
     ApplySettings();
 }

@@ -1,10 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,18 +10,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/ValueChecks.h"
 
 namespace Engine {
-
-namespace {
-
-void CheckPositive(float value, const char* name) {
-    if (!(value > 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(fmt::format("{0} must be positive and finite, got {1}", name, value));
-    }
-}
-
-}  // namespace
 
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other), isTrigger_(other.isTrigger_), offset_(other.offset_) {}

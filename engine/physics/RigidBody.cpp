@@ -1,10 +1,7 @@
 #include "engine/physics/RigidBody.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/NodePoseCache.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/ValueChecks.h"
 
 namespace Engine {
 
@@ -37,9 +35,7 @@ RigidBody::RigidBody(const RigidBody& other)
 RigidBody::~RigidBody() { Destroy(); }
 
 void RigidBody::mass_set(float value) {
-    if (!(value > 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(fmt::format("mass must be positive and finite, got {0}", value));
-    }
+    CheckPositive(value, "mass");
     mass_ = value;
     if (body_ != nullptr) {
         body_->mass_set(value);

@@ -1,5 +1,4 @@
 // The shape settings of the 3D colliders.
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,18 +7,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/ValueChecks.h"
 
 namespace Engine {
-
-namespace {
-
-void CheckPositive(float value, const char* name) {
-    if (!(value > 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(fmt::format("{0} must be positive and finite, got {1}", name, value));
-    }
-}
-
-}  // namespace
 
 void SphereCollider::radius_set(float value) {
     CheckPositive(value, "radius");

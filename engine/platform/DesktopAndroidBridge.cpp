@@ -95,6 +95,18 @@ std::shared_ptr<Effect> WaveformEffect(const std::vector<std::int64_t>& timings,
     return std::make_shared<Effect>(strongest, start < 0 ? 0 : end - start);
 }
 
+// A pattern without amplitudes, after its repeat index is checked: the steps alternate off and
+// on, starting with off.
+std::shared_ptr<Effect> OnOffWaveformEffect(const std::vector<std::int64_t>& timings,
+                                            std::int32_t repeat) {
+    CheckRepeat(repeat, timings.size());
+    std::vector<std::int32_t> amplitudes(timings.size());
+    for (std::size_t i = 1; i < amplitudes.size(); i += 2) {
+        amplitudes[i] = kDefaultAmplitude;
+    }
+    return WaveformEffect(timings, amplitudes);
+}
+
 class VibrationEffectClass final : public DesktopObject {
 public:
     VibrationEffectClass() : DesktopObject("android.os.VibrationEffect") {}
@@ -122,14 +134,8 @@ public:
         }
         if (method == "createWaveform" && args.size() == 2 &&
             Matches<std::vector<std::int64_t>>(args, 0) && Matches<std::int32_t>(args, 1)) {
-            const auto& timings = std::get<std::vector<std::int64_t>>(args[0]);
-            CheckRepeat(std::get<std::int32_t>(args[1]), timings.size());
-            // Without amplitudes the steps alternate off and on, starting with off.
-            std::vector<std::int32_t> amplitudes(timings.size());
-            for (std::size_t i = 1; i < amplitudes.size(); i += 2) {
-                amplitudes[i] = kDefaultAmplitude;
-            }
-            return std::shared_ptr<IAndroidObject>(WaveformEffect(timings, amplitudes));
+            return std::shared_ptr<IAndroidObject>(OnOffWaveformEffect(
+                std::get<std::vector<std::int64_t>>(args[0]), std::get<std::int32_t>(args[1])));
         }
         if (method == "createWaveform" && args.size() == 3 &&
             Matches<std::vector<std::int64_t>>(args, 0) &&
@@ -179,13 +185,8 @@ public:
         }
         if (method == "vibrate" && args.size() == 2 &&
             Matches<std::vector<std::int64_t>>(args, 0) && Matches<std::int32_t>(args, 1)) {
-            const auto& timings = std::get<std::vector<std::int64_t>>(args[0]);
-            CheckRepeat(std::get<std::int32_t>(args[1]), timings.size());
-            std::vector<std::int32_t> amplitudes(timings.size());
-            for (std::size_t i = 1; i < amplitudes.size(); i += 2) {
-                amplitudes[i] = kDefaultAmplitude;
-            }
-            auto effect = WaveformEffect(timings, amplitudes);
+            auto effect = OnOffWaveformEffect(std::get<std::vector<std::int64_t>>(args[0]),
+                                              std::get<std::int32_t>(args[1]));
             Rumble(effect->strength, effect->milliseconds);
             return {};
         }

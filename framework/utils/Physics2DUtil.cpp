@@ -94,19 +94,19 @@ bool Physics2DUtil::Raycast(const Engine::GameObject* client, const glm::vec2& o
 int Physics2DUtil::RaycastAllAgainst(const glm::vec2& origin, const glm::vec2& direction, std::span<Hit> results,
                                    Colliders colliders, float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::Among(colliders),
-                       Buffer::IntoArray(results));
+                       Buffer::Into(results));
 }
 
 int Physics2DUtil::RaycastAllAgainst(const glm::vec2& origin, const glm::vec2& direction, std::vector<Hit>& results,
                                    Colliders colliders, float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::Among(colliders),
-                       [&](const Hit& hit) { results.push_back(hit); });
+                       Buffer::Into(results));
 }
 
 int Physics2DUtil::RaycastAllAgainst(const glm::vec2& origin, const glm::vec2& direction,
                                    Collections::ITempCollection<Hit>& results, Colliders colliders, float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::Among(colliders),
-                       [&](const Hit& hit) { results.Add(hit); });
+                       Buffer::Into(results));
 }
 
 bool Physics2DUtil::RaycastAgainst(const glm::vec2& direction, Colliders colliders, float maxDistance) {
@@ -129,26 +129,26 @@ int Physics2DUtil::CirclecastAllIgnoring(const glm::vec2& origin, float radius, 
                                          Engine::LayerMask layerMask) {
     const int count = Engine::Physics2D::CircleCastNonAlloc(
         origin, radius, direction, Buffer::Entries(), maxDistance, layerMask);
-    return Buffer::All(count, Buffer::NotAmong(ignoredColliders), Buffer::IntoArray(results));
+    return Buffer::All(count, Buffer::NotAmong(ignoredColliders), Buffer::Into(results));
 }
 
 int Physics2DUtil::RaycastAllIgnoring(const glm::vec2& origin, const glm::vec2& direction, std::span<Hit> results,
                                     Colliders ignoredColliders, float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::NotAmong(ignoredColliders),
-                       Buffer::IntoArray(results));
+                       Buffer::Into(results));
 }
 
 int Physics2DUtil::RaycastAllIgnoring(const glm::vec2& origin, const glm::vec2& direction, std::vector<Hit>& results,
                                     Colliders ignoredColliders, float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::NotAmong(ignoredColliders),
-                       [&](const Hit& hit) { results.push_back(hit); });
+                       Buffer::Into(results));
 }
 
 int Physics2DUtil::RaycastAllIgnoring(const glm::vec2& origin, const glm::vec2& direction,
                                     Collections::ITempCollection<Hit>& results, Colliders ignoredColliders,
                                     float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::NotAmong(ignoredColliders),
-                       [&](const Hit& hit) { results.Add(hit); });
+                       Buffer::Into(results));
 }
 
 std::vector<Hit> Physics2DUtil::RaycastAllAgainst(const glm::vec2& origin, const glm::vec2& direction,

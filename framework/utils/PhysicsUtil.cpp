@@ -105,38 +105,38 @@ bool PhysicsUtil::Raycast(const Engine::GameObject* client, const glm::vec3& ori
 int PhysicsUtil::RaycastAllAgainst(const glm::vec3& origin, const glm::vec3& direction, std::span<Hit> results,
                                    Colliders colliders, float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::Among(colliders),
-                       Buffer::IntoArray(results));
+                       Buffer::Into(results));
 }
 
 int PhysicsUtil::RaycastAllAgainst(const glm::vec3& origin, const glm::vec3& direction, std::vector<Hit>& results,
                                    Colliders colliders, float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::Among(colliders),
-                       [&](const Hit& hit) { results.push_back(hit); });
+                       Buffer::Into(results));
 }
 
 int PhysicsUtil::RaycastAllAgainst(const glm::vec3& origin, const glm::vec3& direction,
                                    Collections::ITempCollection<Hit>& results, Colliders colliders, float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::Among(colliders),
-                       [&](const Hit& hit) { results.Add(hit); });
+                       Buffer::Into(results));
 }
 
 int PhysicsUtil::RaycastAllIgnoring(const glm::vec3& origin, const glm::vec3& direction, std::span<Hit> results,
                                     Colliders ignoredColliders, float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::NotAmong(ignoredColliders),
-                       Buffer::IntoArray(results));
+                       Buffer::Into(results));
 }
 
 int PhysicsUtil::RaycastAllIgnoring(const glm::vec3& origin, const glm::vec3& direction, std::vector<Hit>& results,
                                     Colliders ignoredColliders, float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::NotAmong(ignoredColliders),
-                       [&](const Hit& hit) { results.push_back(hit); });
+                       Buffer::Into(results));
 }
 
 int PhysicsUtil::RaycastAllIgnoring(const glm::vec3& origin, const glm::vec3& direction,
                                     Collections::ITempCollection<Hit>& results, Colliders ignoredColliders,
                                     float maxDistance) {
     return Buffer::All(CastAll(origin, direction, maxDistance), Buffer::NotAmong(ignoredColliders),
-                       [&](const Hit& hit) { results.Add(hit); });
+                       Buffer::Into(results));
 }
 
 std::vector<Hit> PhysicsUtil::RaycastAllAgainst(const glm::vec3& origin, const glm::vec3& direction,

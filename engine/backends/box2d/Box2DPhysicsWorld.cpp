@@ -11,6 +11,7 @@
 
 #include "engine/backends/box2d/Box2DBackend.h"
 #include "engine/physics/PhysicsConfig.h"
+#include "engine/physics/ValueChecks.h"
 
 namespace Engine::Box2D {
 namespace {
@@ -20,19 +21,6 @@ b2Vec2 ToB2(const glm::vec2& v) {
 }
 glm::vec2 ToGlm(const b2Vec2& v) {
     return {v.x, v.y};
-}
-
-void CheckPositive(float value, const char* name) {
-    if (!(value > 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(
-            fmt::format("{0} must be positive and finite, got {1}", name, value));
-    }
-}
-
-void CheckNotNegative(float value, const char* name) {
-    if (!(value >= 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(fmt::format("{0} must be finite and not negative, got {1}", name, value));
-    }
 }
 
 static_assert(kMaxPolygonPoints2D == static_cast<std::size_t>(b2_maxPolygonVertices));

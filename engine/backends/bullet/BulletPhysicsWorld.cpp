@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/backends/bullet/BulletBackend.h"
+#include "engine/physics/ValueChecks.h"
 
 namespace Engine {
 
@@ -44,19 +45,6 @@ void CheckLayer(int layer) {
 
 bool IsIdentity(const Pose& pose) {
     return pose.position == glm::vec3(0.0f) && pose.rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-}
-
-void CheckPositive(float value, const char* name) {
-    if (!(value > 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(
-            fmt::format("{0} must be positive and finite, got {1}", name, value));
-    }
-}
-
-void CheckNotNegative(float value, const char* name) {
-    if (!(value >= 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(fmt::format("{0} must be finite and not negative, got {1}", name, value));
-    }
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
@@ -558,10 +546,7 @@ void BulletWorld::ForgetCollider(const IPhysicsCollider& collider) {
 }
 
 void BulletWorld::Step(float seconds) {
-    if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
-        throw std::invalid_argument(
-            fmt::format("seconds must be positive and finite, got {0}", seconds));
-    }
+    CheckPositive(seconds, "seconds");
     touches_.clear();
     dynamics_->stepSimulation(seconds, 0, seconds);
     CollectSolidTouches();

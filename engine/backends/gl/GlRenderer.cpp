@@ -104,18 +104,27 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
+// Deletes `object` and throws GlError(`failure` + its info log) when its `status` is not set;
+// the three functions are the shader or the program ones.
+template <class GetParameter, class GetInfoLog, class Delete>
+void CheckBuilt(GLuint object, GLenum status, GetParameter getParameter, GetInfoLog getInfoLog,
+                Delete remove, const char* failure) {
+    GLint ok = 0;
+    getParameter(object, status, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        getInfoLog(object, sizeof log, nullptr, log);
+        remove(object);
+        throw GlError(std::string(failure) + log);
+    }
+}
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == 0) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw GlError(std::string("shader does not compile: ") + log);
-    }
+    CheckBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+               "shader does not compile: ");
     return shader;
 }
 
@@ -128,15 +137,20 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == 0) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw GlError(std::string("shader program does not link: ") + log);
-    }
+    CheckBuilt(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+               "shader program does not link: ");
     return program;
+}
+
+// Sends `width` x `height` RGBA pixels, rows packed tight, to the bound 2D texture, sampled
+// with `filter` and clamped at the edges.
+void StoreRgba(int width, int height, const void* pixels, GLint filter) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 // Frames an unused mesh or texture stays on the GPU before it is released.
@@ -187,12 +201,21 @@ struct GlRenderer::GpuMesh {
     GLsizei indexCount = 0;
     std::uint32_t version = 0;
     int lastUsedFrame = 0;
+
+    /// Deletes the vertex array and both buffers.
+    void Release() const {
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &indexBuffer);
+    }
 };
 
 struct GlRenderer::GpuTexture {
     GLuint name = 0;
     std::uint32_t version = 0;
     int lastUsedFrame = 0;
+
+    void Release() const { glDeleteTextures(1, &name); }
 };
 
 GlRenderer::GlRenderer() {
@@ -230,12 +253,10 @@ GlRenderer::GlRenderer() {
 
 GlRenderer::~GlRenderer() {
     for (auto& [id, mesh] : meshes_) {
-        glDeleteVertexArrays(1, &mesh.vertexArray);
-        glDeleteBuffers(1, &mesh.vertexBuffer);
-        glDeleteBuffers(1, &mesh.indexBuffer);
+        mesh.Release();
     }
     for (auto& [id, texture] : textures_) {
-        glDeleteTextures(1, &texture.name);
+        texture.Release();
     }
     glDeleteTextures(1, &whiteTexture_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
@@ -280,34 +301,8 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     return gpu;
 }
 
-unsigned GlRenderer::Upload(const Texture& texture) {
-    auto [it, created] = textures_.try_emplace(texture.id());
-    GpuTexture& gpu = it->second;
-    gpu.lastUsedFrame = frameCount_;
-    if (created) {
-        glGenTextures(1, &gpu.name);
-    }
-    glBindTexture(GL_TEXTURE_2D, gpu.name);
-    if (created || gpu.version != texture.version()) {
-        // Images are stored from the top row; GL samples v = 0 at the bottom.
-        Image flipped = texture.image();
-        flipped.FlipVertically();
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     flipped.bytes().data());
-        const GLint filter = texture.smooth() ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gpu.version = texture.version();
-    }
-    return gpu.name;
-}
-
-unsigned GlRenderer::Upload(const UiTexture& texture) {
-    // Kept beside the scene's textures; the two id counters are separate, so the key is marked.
-    const std::uint64_t key = texture.id() | (std::uint64_t{1} << 63);
+template <class Store>
+unsigned GlRenderer::UploadTexture(std::uint64_t key, std::uint32_t version, Store store) {
     auto [it, created] = textures_.try_emplace(key);
     GpuTexture& gpu = it->second;
     gpu.lastUsedFrame = frameCount_;
@@ -315,18 +310,30 @@ unsigned GlRenderer::Upload(const UiTexture& texture) {
         glGenTextures(1, &gpu.name);
     }
     glBindTexture(GL_TEXTURE_2D, gpu.name);
-    if (created || gpu.version != texture.version()) {
-        // Rows stay from the top: 2D layers address their pictures with v growing downward.
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels().data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gpu.version = texture.version();
+    if (created || gpu.version != version) {
+        store();
+        gpu.version = version;
     }
     return gpu.name;
+}
+
+unsigned GlRenderer::Upload(const Texture& texture) {
+    return UploadTexture(texture.id(), texture.version(), [&] {
+        // Images are stored from the top row; GL samples v = 0 at the bottom.
+        Image flipped = texture.image();
+        flipped.FlipVertically();
+        StoreRgba(texture.width(), texture.height(), flipped.bytes().data(),
+                  texture.smooth() ? GL_LINEAR : GL_NEAREST);
+    });
+}
+
+unsigned GlRenderer::Upload(const UiTexture& texture) {
+    // Kept beside the scene's textures; the two id counters are separate, so the key is marked.
+    const std::uint64_t key = texture.id() | (std::uint64_t{1} << 63);
+    return UploadTexture(key, texture.version(), [&] {
+        // Rows stay from the top: 2D layers address their pictures with v growing downward.
+        StoreRgba(texture.width(), texture.height(), texture.pixels().data(), GL_LINEAR);
+    });
 }
 
 void GlRenderer::EvictUnused() {
@@ -335,16 +342,14 @@ void GlRenderer::EvictUnused() {
         if (frameCount_ - mesh.lastUsedFrame <= kEvictAfterFrames) {
             return false;
         }
-        glDeleteVertexArrays(1, &mesh.vertexArray);
-        glDeleteBuffers(1, &mesh.vertexBuffer);
-        glDeleteBuffers(1, &mesh.indexBuffer);
+        mesh.Release();
         return true;
     });
     std::erase_if(textures_, [&](const auto& entry) {
         if (frameCount_ - entry.second.lastUsedFrame <= kEvictAfterFrames) {
             return false;
         }
-        glDeleteTextures(1, &entry.second.name);
+        entry.second.Release();
         return true;
     });
 }

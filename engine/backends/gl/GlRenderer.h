@@ -55,6 +55,10 @@ private:
     const GpuMesh& Upload(const Mesh& mesh);
     unsigned Upload(const Texture& texture);
     unsigned Upload(const UiTexture& texture);
+    /// Binds the GPU texture kept under `key` (made on first use) and marks it used this frame;
+    /// when it is new or not yet at `version`, `store()` sends its pixels. Answers its GL name.
+    template <class Store>
+    unsigned UploadTexture(std::uint64_t key, std::uint32_t version, Store store);
     void EvictUnused();
 
     std::unique_ptr<Programs> programs_;

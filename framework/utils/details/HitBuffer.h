@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/collections/ITempCollection.h"
 #include "framework/collections/TempList.h"
 #include "framework/utils/ArrayUtil.h"
 
@@ -86,12 +87,22 @@ public:
     }
 
     /// Stores hits into `results` in order until it is full; later hits are dropped.
-    static auto IntoArray(std::span<Hit> results) {
+    static auto Into(std::span<Hit> results) {
         return [results, stored = std::size_t{0}](const Hit& hit) mutable {
             if (stored < results.size()) {
                 results[stored++] = hit;
             }
         };
+    }
+
+    /// Appends every hit to `results`.
+    static auto Into(std::vector<Hit>& results) {
+        return [&results](const Hit& hit) { results.push_back(hit); };
+    }
+
+    /// Adds every hit to `results`.
+    static auto Into(Collections::ITempCollection<Hit>& results) {
+        return [&results](const Hit& hit) { results.Add(hit); };
     }
 
 private:
