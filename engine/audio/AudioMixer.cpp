@@ -61,6 +61,21 @@ const Json& ReadList(const Json& document, const char* key, std::string_view ori
     return *found;
 }
 
+// Calls each(entry, where) for the entries of the list under `key`, in order; `where` reads
+// "<origin>: <key>[<index>]". Throws when an entry is not an object.
+template <class Each>
+void ForEachObject(const Json& document, const char* key, std::string_view origin, Each each) {
+    const Json& list = ReadList(document, key, origin);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::string where = fmt::format("{0}: {1}[{2}]", origin, key, i);
+        const Json& entry = list[i];
+        if (!entry.is_object()) {
+            throw std::runtime_error(fmt::format("{0}: must be an object", where));
+        }
+        each(entry, where);
+    }
+}
+
 }  // namespace
 
 AudioMixer::AudioMixer(std::string name) : name_(std::move(name)) {}
@@ -77,13 +92,7 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(std::string_view text, std::str
         throw std::runtime_error(fmt::format("{0}: a mixer must be a JSON object", origin));
     }
     auto mixer = std::make_shared<AudioMixer>(std::move(name));
-    const Json& groups = ReadList(document, "groups", origin);
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        std::string where = fmt::format("{0}: groups[{1}]", origin, i);
-        const Json& entry = groups[i];
-        if (!entry.is_object()) {
-            throw std::runtime_error(fmt::format("{0}: must be an object", where));
-        }
+    ForEachObject(document, "groups", origin, [&](const Json& entry, const std::string& where) {
         auto groupName = Read<std::string>(entry, "name", where);
         const std::string noParent;
         auto parentName = Read<std::string>(entry, "parent", where, &noParent);
@@ -102,14 +111,8 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(std::string_view text, std::str
         } catch (const std::invalid_argument& error) {
             throw std::runtime_error(fmt::format("{0}: {1}", where, error.what()));
         }
-    }
-    const Json& parameters = ReadList(document, "parameters", origin);
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        std::string where = fmt::format("{0}: parameters[{1}]", origin, i);
-        const Json& entry = parameters[i];
-        if (!entry.is_object()) {
-            throw std::runtime_error(fmt::format("{0}: must be an object", where));
-        }
+    });
+    ForEachObject(document, "parameters", origin, [&](const Json& entry, const std::string& where) {
         auto parameterName = Read<std::string>(entry, "name", where);
         auto groupName = Read<std::string>(entry, "group", where);
         auto group = FindGroup(mixer->groups_, groupName);
@@ -121,7 +124,7 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(std::string_view text, std::str
         } catch (const std::invalid_argument& error) {
             throw std::runtime_error(fmt::format("{0}: {1}", where, error.what()));
         }
-    }
+    });
     return mixer;
 }
 

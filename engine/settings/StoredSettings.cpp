@@ -123,34 +123,25 @@ void StoredSettings::MoveAside(const std::string& reason) {
     values_.clear();
 }
 
-std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) const {
+template <class T>
+const T* StoredSettings::Find(std::string_view key) const {
     auto found = values_.find(key);
-    if (found != values_.end()) {
-        if (const auto* text = std::get_if<std::string>(&found->second)) {
-            return *text;
-        }
-    }
-    return std::string(defaultValue);
+    return found != values_.end() ? std::get_if<T>(&found->second) : nullptr;
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto* text = Find<std::string>(key);
+    return text != nullptr ? *text : std::string(defaultValue);
 }
 
 int StoredSettings::GetInt(std::string_view key, int defaultValue) const {
-    auto found = values_.find(key);
-    if (found != values_.end()) {
-        if (const auto* number = std::get_if<int>(&found->second)) {
-            return *number;
-        }
-    }
-    return defaultValue;
+    const auto* number = Find<int>(key);
+    return number != nullptr ? *number : defaultValue;
 }
 
 float StoredSettings::GetFloat(std::string_view key, float defaultValue) const {
-    auto found = values_.find(key);
-    if (found != values_.end()) {
-        if (const auto* number = std::get_if<float>(&found->second)) {
-            return *number;
-        }
-    }
-    return defaultValue;
+    const auto* number = Find<float>(key);
+    return number != nullptr ? *number : defaultValue;
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {

@@ -44,6 +44,9 @@ private:
     using Value = std::variant<std::string, int, float>;
     void Load();
     void MoveAside(const std::string& reason);
+    /// The value stored under `key` when it holds a T, else nullptr.
+    template <class T>
+    const T* Find(std::string_view key) const;
 
     std::filesystem::path folder_;
     std::filesystem::path file_;

@@ -9,13 +9,15 @@ namespace Quor::Task {
 namespace {
 constexpr const char* kTag = "Loom";
 
-void RunGuarded(const std::function<void()>& action) {
+// Runs `action`, logging instead of passing on what it throws; `kind` names it in the log
+// ("queued", "worker").
+void RunGuarded(const std::function<void()>& action, const char* kind) {
     try {
         action();
     } catch (const std::exception& error) {
-        Engine::Log::Error(kTag, "a queued action failed: {0}", error.what());
+        Engine::Log::Error(kTag, "a {0} action failed: {1}", kind, error.what());
     } catch (...) {
-        Engine::Log::Error(kTag, "a queued action failed with an unknown error");
+        Engine::Log::Error(kTag, "a {0} action failed with an unknown error", kind);
     }
 }
 }  // namespace
@@ -70,13 +72,7 @@ void Loom::RunAsync(std::function<void()> a) {
     ++numThreads_;
     std::thread([a = std::move(a)] {
         if (a) {
-            try {
-                a();
-            } catch (const std::exception& error) {
-                Engine::Log::Error(kTag, "a worker action failed: {0}", error.what());
-            } catch (...) {
-                Engine::Log::Error(kTag, "a worker action failed with an unknown error");
-            }
+            RunGuarded(a, "worker");
         }
         --numThreads_;
     }).detach();
@@ -90,7 +86,7 @@ void Loom::Update() {
     }
     for (const auto& action : _currentActions) {
         if (action) {
-            RunGuarded(action);
+            RunGuarded(action, "queued");
         }
     }
     _currentActions.clear();
@@ -109,7 +105,7 @@ void Loom::Update() {
     }
     for (const auto& item : _currentDelayed) {
         if (item.action) {
-            RunGuarded(item.action);
+            RunGuarded(item.action, "queued");
         }
     }
     _currentDelayed.clear();

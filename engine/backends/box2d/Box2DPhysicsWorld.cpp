@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/backends/box2d/Box2DBackend.h"
+#include "engine/physics/FindOwned.h"
 #include "engine/physics/PhysicsConfig.h"
 #include "engine/physics/ValueChecks.h"
 
@@ -167,12 +168,7 @@ public:
     }
 
     void DestroyCollider(IPhysicsCollider2D& collider) override {
-        auto found = std::find_if(colliders_.begin(), colliders_.end(),
-                                  [&](const auto& owned) { return owned.get() == &collider; });
-        if (found == colliders_.end()) {
-            throw std::invalid_argument("collider: not a collider of this world");
-        }
-        colliders_.erase(found);
+        colliders_.erase(FindOwned(colliders_, collider, "collider: not a collider of this world"));
     }
 
     void OverlapCircle(const glm::vec2& center, float radius, LayerMask layerMask,

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/backends/bullet/BulletBackend.h"
+#include "engine/physics/FindOwned.h"
 #include "engine/physics/ValueChecks.h"
 
 namespace Engine {
@@ -387,11 +388,7 @@ IPhysicsCollider& BulletBody::AddCollider(const ShapeDesc& shape, const Pose& lo
 }
 
 void BulletBody::RemoveCollider(IPhysicsCollider& collider) {
-    auto found = std::find_if(colliders_.begin(), colliders_.end(),
-                              [&](const auto& owned) { return owned.get() == &collider; });
-    if (found == colliders_.end()) {
-        throw std::invalid_argument("collider: not attached to this body");
-    }
+    auto found = FindOwned(colliders_, collider, "collider: not attached to this body");
     world_.ForgetCollider(collider);
     colliders_.erase(found);
     RebuildShape();
@@ -482,11 +479,7 @@ IPhysicsBody& BulletWorld::CreateBody(BodyType type, const Pose& pose) {
 }
 
 void BulletWorld::DestroyBody(IPhysicsBody& body) {
-    auto found = std::find_if(bodies_.begin(), bodies_.end(),
-                              [&](const auto& owned) { return owned.get() == &body; });
-    if (found == bodies_.end()) {
-        throw std::invalid_argument("body: not a body of this world");
-    }
+    auto found = FindOwned(bodies_, body, "body: not a body of this world");
     for (const auto& collider : (*found)->colliders()) {
         ForgetCollider(*collider);
     }

@@ -153,6 +153,17 @@ void StoreRgba(int width, int height, const void* pixels, GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// Makes a vertex array with a vertex and an index buffer and leaves all three bound, ready for
+// the attribute layout.
+void MakeVertexArray(GLuint& array, GLuint& vertices, GLuint& indices) {
+    glGenVertexArrays(1, &array);
+    glGenBuffers(1, &vertices);
+    glGenBuffers(1, &indices);
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
 // Frames an unused mesh or texture stays on the GPU before it is released.
 constexpr int kEvictAfterFrames = 120;
 
@@ -235,12 +246,7 @@ GlRenderer::GlRenderer() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    glGenVertexArrays(1, &overlayArray_);
-    glGenBuffers(1, &overlayVertices_);
-    glGenBuffers(1, &overlayIndices_);
-    glBindVertexArray(overlayArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIndices_);
+    MakeVertexArray(overlayArray_, overlayVertices_, overlayIndices_);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, position)));
@@ -270,12 +276,7 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
     GpuMesh& gpu = it->second;
     gpu.lastUsedFrame = frameCount_;
     if (created) {
-        glGenVertexArrays(1, &gpu.vertexArray);
-        glGenBuffers(1, &gpu.vertexBuffer);
-        glGenBuffers(1, &gpu.indexBuffer);
-        glBindVertexArray(gpu.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+        MakeVertexArray(gpu.vertexArray, gpu.vertexBuffer, gpu.indexBuffer);
         const auto stride = static_cast<GLsizei>(sizeof(Vertex));
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
