@@ -85,7 +85,7 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(std::string_view text, std::str
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // a number too large for any type is out_of_range
         throw std::runtime_error(fmt::format("{0}: not valid JSON ({1})", origin, error.what()));
     }
     if (!document.is_object()) {

@@ -107,7 +107,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string sou
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // also out_of_range: a number too large
         throw std::invalid_argument(source + ": " + error.what());
     }
     auto result = std::make_shared<Template>();

@@ -59,7 +59,8 @@ std::shared_ptr<Mesh> Meshes::RingSegment(const RingSegmentShape& shape) {
     if (!(shape.thickness > 0.0f)) {
         throw std::invalid_argument("thickness");
     }
-    if (!(shape.facetAngle > 0.0f)) {
+    // At least a tenth of a degree: 3,600 facets for a closed ring, already far finer than seen.
+    if (!(shape.facetAngle >= 0.1f)) {
         throw std::invalid_argument("facetAngle");
     }
     const int facets = std::max(1, static_cast<int>(std::ceil(shape.spanAngle / shape.facetAngle)));
@@ -118,10 +119,11 @@ std::shared_ptr<Mesh> Meshes::Sphere(float radius, int slices, int stacks) {
     if (!(radius > 0.0f)) {
         throw std::invalid_argument("radius");
     }
-    if (slices < 3) {
+    // The upper bounds keep a mistyped template from asking for billions of vertices.
+    if (slices < 3 || slices > kMaxSphereSubdivisions) {
         throw std::invalid_argument("slices");
     }
-    if (stacks < 2) {
+    if (stacks < 2 || stacks > kMaxSphereSubdivisions) {
         throw std::invalid_argument("stacks");
     }
     Builder builder;

@@ -27,9 +27,12 @@ class Meshes {
 public:
     /// std::invalid_argument naming the field when radii, span, thickness or facet angle are
     /// out of range (inner < 0, outer <= inner, span outside (0, 360], thickness <= 0,
-    /// facet angle <= 0).
+    /// facet angle < 0.1).
     static std::shared_ptr<Mesh> RingSegment(const RingSegmentShape& shape);
-    /// UV sphere; std::invalid_argument unless radius > 0, slices >= 3 and stacks >= 2.
+    /// Most slices, and most stacks, of a sphere.
+    static constexpr int kMaxSphereSubdivisions = 512;
+    /// UV sphere; std::invalid_argument unless radius > 0, slices in 3 .. 512 and stacks in
+    /// 2 .. 512.
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int slices = 24, int stacks = 16);
     /// Box of that size; std::invalid_argument ("size") unless every side is positive.
     static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));

@@ -20,6 +20,8 @@ namespace {
 using Json = nlohmann::json;
 using namespace RenderJsonFields;
 
+constexpr int kMostParticles = 100000;
+
 void ReadMaterial(Renderer& renderer, const Json& fields) {
     Field(fields, "material", [&](const Json& v, const char*) { renderer.material_set(MaterialFromJson(v)); });
 }
@@ -51,7 +53,13 @@ void ReadParticles(ParticleSystem& system, const Json& f) {
     Field(f, "rateOverTime", [&](const Json& v, const char* n) { s.rateOverTime = ReadFloat(v, n); });
     Field(f, "coneAngle", [&](const Json& v, const char* n) { s.coneAngle = ReadFloat(v, n); });
     Field(f, "shapeRadius", [&](const Json& v, const char* n) { s.shapeRadius = ReadFloat(v, n); });
-    Field(f, "maxParticles", [&](const Json& v, const char* n) { s.maxParticles = ReadInt(v, n); });
+    Field(f, "maxParticles", [&](const Json& v, const char* n) {
+        // The system keeps that many alive at once; a huge number would exhaust memory.
+        if (!v.is_number_integer() || v < 0 || v > kMostParticles) {
+            Bad(n, "a whole number 0 .. 100000", v);
+        }
+        s.maxParticles = ReadInt(v, n);
+    });
     Field(f, "seed", [&](const Json& v, const char* n) { s.seed = static_cast<std::uint64_t>(ReadInt(v, n)); });
     Field(f, "shape", [&](const Json& v, const char* n) {
         const std::string shape = ReadString(v, n);

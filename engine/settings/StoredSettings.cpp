@@ -79,7 +79,8 @@ void StoredSettings::Load() {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number too large for any type is an out_of_range error.
         MoveAside(error.what());
         return;
     }
@@ -94,8 +95,9 @@ void StoredSettings::Load() {
         } else if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
                    value <= std::numeric_limits<int>::max()) {
             loaded.emplace(key, value.get<int>());
-        } else if (value.is_number_float()) {
-            loaded.emplace(key, value.get<float>());
+        } else if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
+            // Beyond a float it would read as infinity and be saved as null, losing the file.
+            loaded.emplace(key, static_cast<float>(value.get<double>()));
         } else {
             MoveAside("the value of \"" + key + "\" is not a text, an integer or a float");
             return;

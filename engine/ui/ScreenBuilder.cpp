@@ -23,6 +23,8 @@ namespace Engine {
 namespace {
 
 constexpr const char* kTag = "UI";
+// Far above what a screen shows, far below what would exhaust memory.
+constexpr int kMaxParticlesPerBurst = 10000;
 
 const std::set<std::string_view> kViewAttributes = {"name",  "anchor", "pivot",  "position", "size",
                                                     "scale", "visible", "active", "alpha"};
@@ -216,6 +218,10 @@ private:
         } else if (kind == "Particles") {
             UIParticleEffect& effect = object.AddComponent<UIParticleEffect>();
             effect.count = a.Int("count", effect.count);
+            if (effect.count < 0 || effect.count > kMaxParticlesPerBurst) {
+                // Each burst holds all its particles at once; a huge count would exhaust memory.
+                a.Fail(fmt::format("count {0} is not 0 .. {1}", effect.count, kMaxParticlesPerBurst));
+            }
             effect.lifetime = a.Float("lifetime", effect.lifetime);
             effect.speed = a.Float("speed", effect.speed);
             effect.size = a.Float("particleSize", effect.size);

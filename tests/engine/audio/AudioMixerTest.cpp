@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AudioMixerAsset,
     testing::Values(
         BadMixer{"{ \"groups\": [", "not valid JSON"}, BadMixer{"[1, 2]", "JSON object"},
+        BadMixer{R"({"groups": [{"name": "A", "volume": 2e2448}]})", "not valid JSON"},
         BadMixer{R"({"groups": {"name": "Master"}})", "\"groups\" must be a list"},
         BadMixer{R"({"groups": [{"volume": 3}]})", "groups[0]: missing \"name\""},
         BadMixer{R"({"groups": [{"name": "A", "volume": "loud"}]})", "\"loud\""},

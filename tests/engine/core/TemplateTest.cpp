@@ -90,6 +90,7 @@ TEST_F(Templates, BadTemplatesNameTheFileAndThePlaceAndLeaveNothing) {
     };
     const Case cases[] = {
         {"{\"name\": \"A\",\n \"layer\": }", "Prefabs/Test.json: [json.exception.parse_error.101] parse error at line 2"},
+        {R"({"name": "A", "layer": 2e2448})", "Prefabs/Test.json: [json.exception.out_of_range.406]"},
         {R"({"name": "A", "positon": [0, 0, 0]})", "Prefabs/Test.json: /positon: unknown member"},
         {R"({"children": [{"scale": [1, 2]}]})", "Prefabs/Test.json: /children/0/scale: expected [x, y, z], got [1,2]"},
         {R"({"layer": 40})", "Prefabs/Test.json: /layer: expected a layer number 0..31, got 40"},

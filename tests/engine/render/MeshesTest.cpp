@@ -71,6 +71,7 @@ TEST(Meshes, BadShapesNameTheField) {
         {{.spanAngle = 361.0f}, "spanAngle"},
         {{.thickness = 0.0f}, "thickness"},
         {{.facetAngle = -1.0f}, "facetAngle"},
+        {{.facetAngle = 1e-30f}, "facetAngle"},
         {{.outerRadius = std::nanf("")}, "outerRadius"},
     };
     for (const Case& c : cases) {
@@ -82,6 +83,8 @@ TEST(Meshes, BadShapesNameTheField) {
         }
     }
     EXPECT_THROW(Meshes::Sphere(0.0f), std::invalid_argument);
+    EXPECT_THROW(Meshes::Sphere(1.0f, 513, 16), std::invalid_argument);
+    EXPECT_THROW(Meshes::Sphere(1.0f, 24, 100000), std::invalid_argument);
     EXPECT_THROW(Meshes::Box({1.0f, 0.0f, 1.0f}), std::invalid_argument);
 }
 

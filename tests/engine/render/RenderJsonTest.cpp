@@ -81,6 +81,10 @@ TEST_F(RenderJson, BadValuesNameTheField) {
         {"MeshRenderer", R"({"material": {"shading": "Shiny"}})", "shading"},
         {"ParticleSystem", R"({"startSpeed": [1, 2, 3]})", "startSpeed"},
         {"ParticleSystem", R"({"bursts": [{"count": 1.5}]})", "count"},
+        {"ParticleSystem", R"({"maxParticles": 2000000000})", "maxParticles"},
+        {"ParticleSystem", R"({"maxParticles": 5000000000})", "maxParticles"},
+        {"ParticleSystem", R"({"maxParticles": -1})", "maxParticles"},
+        {"MeshRenderer", R"({"mesh": {"shape": "Sphere", "slices": 100000, "stacks": 100000}})", "slices"},
         {"TrailRenderer", R"({"time": -1})", "time"},
         {"Camera", R"({"fieldOfView": 200})", "fieldOfView"},
     };

@@ -86,7 +86,8 @@ TEST_F(StoredSettingsTest, DeleteKeyAndDeleteAll) {
 }
 
 TEST_F(StoredSettingsTest, AFileThatDoesNotReadIsMovedAsideWithAnError) {
-    const std::string cases[] = {"{\"a\": 1,", "[1, 2]", "{\"a\": true}", "{\"a\": 99999999999}", ""};
+    const std::string cases[] = {"{\"a\": 1,", "[1, 2]", "{\"a\": true}", "{\"a\": 99999999999}", "",
+                                "{\"a\": 2e2448}", "{\"a\": 1e39}"};
     for (const std::string& text : cases) {
         for (const auto& old : Aside()) fs::remove(old);
         Write(text);

@@ -121,6 +121,8 @@ TEST_F(ScreenTest, MarkupErrorsNameTheFileAndTheLine) {
         {"<Menu/>", "UI/Bad.xml:1: the root element is <Menu>"},
         {"<Screen>\n  <Text>Go\n    <Image/></Text>\n</Screen>", "UI/Bad.xml:3: <Image> inside <Text>"},
         {"<Screen>\n  <Button onClick=\"A\" interactable=\"yes\"/>\n</Screen>", "UI/Bad.xml:2: interactable=\"yes\""},
+        {"<Screen>\n  <Particles count=\"2000000000\"/>\n</Screen>", "UI/Bad.xml:2: count 2000000000 is not 0 .. 10000"},
+        {"<Screen>\n  <Particles count=\"-1\"/>\n</Screen>", "UI/Bad.xml:2: count -1 is not 0 .. 10000"},
     };
     for (const Case& c : cases) {
         try {
