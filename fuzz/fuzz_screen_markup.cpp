@@ -62,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         root = &Engine::ScreenBuilder::Build(runtime.scene(), *markup, harness.handlers);
     } catch (const std::exception&) {
+        if (runtime.scene().objectCount() != 0) {
+            __builtin_trap();  // a failed build leaves nothing in the scene
+        }
         return 0;
     }
     Engine::Canvas* canvas = root->GetComponent<Engine::Canvas>();

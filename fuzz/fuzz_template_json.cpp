@@ -60,8 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Both ways the game uses one: an object template, then a copy of what it built (the
         // registrations copy component fields too), or a scene of several trees.
         if (parsed->roots().size() == 1) {
-            Engine::GameObject& object = runtime.scene().Instantiate(*parsed);
-            runtime.scene().Instantiate(object, glm::vec3(1.0f, 0.0f, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            Engine::GameObject* object = nullptr;
+            try {
+                object = &runtime.scene().Instantiate(*parsed);
+            } catch (const std::exception&) {
+                if (runtime.scene().objectCount() != 0) {
+                    __builtin_trap();  // a failed instantiation leaves nothing behind
+                }
+                return 0;
+            }
+            runtime.scene().Instantiate(*object, glm::vec3(1.0f, 0.0f, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         } else {
             runtime.scenes().AddScene("Fuzz", parsed);
             runtime.scenes().LoadScene(0);

@@ -46,7 +46,7 @@ std::shared_ptr<Profile> ProfileRepositoryPref::LoadProfile() {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // also out_of_range: a number too large
         Engine::Log::Error(kTag, "the stored profile is not valid JSON ({0}); starting from zeros, the text is kept under \"{1}\"",
                            error.what(), KEY_UNREADABLE_PROFILE);
         settings_.SetString(KEY_UNREADABLE_PROFILE, text);

@@ -83,7 +83,7 @@ std::optional<nlohmann::json> ResourceService::LoadJson(const std::string& name)
     if (!text) return std::nullopt;
     try {
         return nlohmann::json::parse(text->text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // also out_of_range: a number too large
         throw std::runtime_error(fmt::format("{0}: {1}", name, error.what()));
     }
 }

@@ -131,11 +131,14 @@ TEST_F(ResourceServiceTest, LoadJson) {
     assets_.Write("Settings/Bad.json", "{\"a\": ");
     EXPECT_EQ(service_->LoadJson("Settings/Good")->at("a").size(), 2u);
     EXPECT_FALSE(service_->LoadJson("Settings/None").has_value());
-    try {
-        service_->LoadJson("Settings/Bad");
-        FAIL() << "malformed JSON must throw";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("Settings/Bad: ", 0), 0u) << error.what();
+    assets_.Write("Settings/Huge.json", R"({"a": 2e2448})");
+    for (const std::string name : {"Settings/Bad", "Settings/Huge"}) {
+        try {
+            service_->LoadJson(name);
+            FAIL() << "malformed JSON must throw: " << name;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(name + ": ", 0), 0u) << error.what();
+        }
     }
 }
 

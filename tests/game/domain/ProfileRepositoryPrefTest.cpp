@@ -77,6 +77,7 @@ TEST_F(ProfileStore, StoredTextsReadAsTheyShould) {
         {"{\"bestScore\":40}", 40, 0, 0},                     // a missing member stays 0
         {"{\"bestLevel\":3,\"other\":1,\"bestScore\":8}", 8, 3, 0},  // order and extra members
         {"{\"bestScore\":", 0, 0, 1},                         // not JSON
+        {"{\"bestScore\":2e2448}", 0, 0, 1},                  // a number beyond any type
         {"[1,2]", 0, 0, 1},                                   // not an object
     };
     for (const Case& c : cases) {
