@@ -48,8 +48,10 @@ std::shared_ptr<BaseInfo> CopyPrototype(const InfoTables& tables, const std::str
         throw std::out_of_range(fmt::format("{0}: record {1}: prototype '{2}' names no earlier record", place.file,
                                             place.index, prototypeKey));
     }
-    std::shared_ptr<BaseInfo> copy = (*prototype)->Clone();
-    if (typeid(*copy) != typeid(**prototype)) {
+    const BaseInfo& original = **prototype;
+    std::shared_ptr<BaseInfo> copy = original.Clone();
+    const BaseInfo& made = *copy;
+    if (typeid(made) != typeid(original)) {
         throw std::logic_error(fmt::format("{0}: the record type does not override Clone", place.file));
     }
     if (clearID) copy->id = InfoID::Null;
