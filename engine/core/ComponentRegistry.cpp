@@ -2,12 +2,18 @@
 
 #include <stdexcept>
 
+#include "engine/core/BuiltInComponents.h"
 #include "engine/core/GameObject.h"
 
 namespace Engine {
 
 ComponentRegistry& ComponentRegistry::Shared() {
-    static ComponentRegistry registry;
+    // Built before its first use, so a template or scene loads in any order.
+    static ComponentRegistry registry = [] {
+        ComponentRegistry builtIns;
+        RegisterBuiltInComponents(builtIns);
+        return builtIns;
+    }();
     return registry;
 }
 

@@ -30,7 +30,8 @@ public:
     template <class T>
     using FieldReader = std::function<void(T&, const nlohmann::json&)>;
 
-    /// The process-wide registry every scene uses.
+    /// The process-wide registry every scene uses; it holds every built-in component type from
+    /// the start (engine/core/BuiltInComponents.h).
     static ComponentRegistry& Shared();
 
     /// Registers T under `typeName`. T must be default-constructible to appear in templates and

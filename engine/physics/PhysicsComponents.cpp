@@ -88,8 +88,7 @@ void ReadCollider2D(Collider2D& c, const Json& f) {
 
 }  // namespace
 
-void RegisterPhysicsComponents() {
-    auto& registry = ComponentRegistry::Shared();
+void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<RigidBody>("RigidBody", [](RigidBody& b, const Json& f) {
         Field(f, "mass", [&](const Json& v, const char* n) { b.mass_set(ReadFloat(v, n)); });
         Field(f, "useGravity", [&](const Json& v, const char* n) { b.useGravity_set(ReadBool(v, n)); });

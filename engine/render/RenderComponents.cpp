@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <mutex>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -135,11 +133,6 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<ParticleSystem>("ParticleSystem", &ReadParticles);
     registry.Register<Camera>("Camera", &ReadCamera);
     registry.Register<Light>("Light", &ReadLight);
-}
-
-void RegisterRenderComponents() {
-    static std::once_flag once;
-    std::call_once(once, [] { RegisterRenderComponents(ComponentRegistry::Shared()); });
 }
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <mutex>
 #include <stdexcept>
 
 #include "engine/core/ComponentRegistry.h"
@@ -122,11 +121,6 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<UIParticleEffect>("UIParticleEffect", &ReadEffect);
     registry.Register<ViewSwitcher>("ViewSwitcher");
     registry.Register<ViewAnimation>("ViewAnimation", &ReadAnimation);
-}
-
-void RegisterUiComponents() {
-    static std::once_flag once;
-    std::call_once(once, [] { RegisterUiComponents(ComponentRegistry::Shared()); });
 }
 
 }  // namespace Engine
