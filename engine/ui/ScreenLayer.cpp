@@ -19,6 +19,7 @@ ScreenLayer::ScreenLayer(Runtime& runtime, GlyphAtlas* atlas)
 
 void ScreenLayer::Build() {
     list_.Clear();
+    atlas_->Trim();  // before any quad names a page: the last list was drawn already
     const auto canvases = ScreenPointer::Canvases(runtime_.scene());
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         (*it)->BuildDrawList(list_, *atlas_);
