@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,32 @@ std::vector<std::u32string> Lines(std::string_view text) {
     return lines;
 }
 
-float LineWidth(GlyphAtlas& atlas, const std::u32string& line, int fontSize) {
-    float width = 0.0f;
-    for (char32_t c : line) {
-        width += atlas.Get(c, fontSize).advance;
+// Glyphs of one size, scaled up from the atlas's largest size when the text is larger still.
+class Sized {
+public:
+    Sized(GlyphAtlas& atlas, int fontSize)
+        : atlas_(atlas),
+          raster_(GlyphAtlas::RoundedSize(fontSize)),
+          scale_(fontSize > raster_ ? static_cast<float>(fontSize) / static_cast<float>(raster_) : 1.0f) {}
+
+    const AtlasGlyph& Get(char32_t c) const { return atlas_.Get(c, raster_); }
+    float scale() const { return scale_; }
+    float Advance(char32_t c) const { return Get(c).advance * scale_; }
+    float Ascender() const { return atlas_.Ascender(raster_) * scale_; }
+    float LineHeight() const { return atlas_.LineHeight(raster_) * scale_; }
+    float LineWidth(const std::u32string& line) const {
+        float width = 0.0f;
+        for (char32_t c : line) {
+            width += Advance(c);
+        }
+        return width;
     }
-    return width;
-}
+
+private:
+    GlyphAtlas& atlas_;
+    int raster_;
+    float scale_;
+};
 
 float Aligned(TextAlign align, float space) {
     switch (align) {
@@ -42,50 +62,65 @@ float Aligned(TextAlign align, float space) {
 
 glm::vec2 Apply(const glm::mat3& m, const glm::vec2& p) { return glm::vec2(m * glm::vec3(p, 1.0f)); }
 
+// Only moved, not turned or scaled: glyph pixels can land on screen pixels one to one.
+bool OnlyTranslates(const glm::mat3& m) {
+    constexpr float e = 1e-4f;
+    return std::abs(m[0].x - 1.0f) < e && std::abs(m[0].y) < e && std::abs(m[1].x) < e && std::abs(m[1].y - 1.0f) < e;
+}
+
 }  // namespace
 
 glm::vec2 TextDrawer::Measure(GlyphAtlas& atlas, std::string_view text, int fontSize) {
+    const Sized sized(atlas, fontSize);
     const auto lines = Lines(text);
     float width = 0.0f;
     for (const auto& line : lines) {
-        width = std::max(width, LineWidth(atlas, line, fontSize));
+        width = std::max(width, sized.LineWidth(line));
     }
-    return {width, atlas.LineHeight(fontSize) * static_cast<float>(lines.size())};
+    return {width, sized.LineHeight() * static_cast<float>(lines.size())};
 }
 
 void TextDrawer::Draw(DrawList2D& list, GlyphAtlas& atlas, std::string_view text, const Box2D& box,
                       const TextStyle2D& style, const glm::mat3& transform) {
+    const Sized sized(atlas, style.fontSize);
     const auto lines = Lines(text);
-    const float lineHeight = atlas.LineHeight(style.fontSize);
-    const float ascender = atlas.Ascender(style.fontSize);
+    const float lineHeight = sized.LineHeight();
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float top = box.min.y + Aligned(style.vertical, box.size.y - blockHeight);
 
     struct Quad {
+        const UiTexture* page;
         glm::vec2 min, max, uvMin, uvMax;
     };
     std::vector<Quad> quads;
     for (const auto& line : lines) {
-        float pen = box.min.x + Aligned(style.horizontal, box.size.x - LineWidth(atlas, line, style.fontSize));
-        const float baseline = top + ascender;
+        float pen = box.min.x + Aligned(style.horizontal, box.size.x - sized.LineWidth(line));
+        const float baseline = top + sized.Ascender();
         for (char32_t c : line) {
-            const AtlasGlyph& glyph = atlas.Get(c, style.fontSize);
-            if (glyph.size.x > 0 && glyph.size.y > 0) {
-                const glm::vec2 min(pen + static_cast<float>(glyph.bearing.x), baseline - static_cast<float>(glyph.bearing.y));
-                quads.push_back({min, min + glm::vec2(glyph.size), glyph.uvMin, glyph.uvMax});
+            const AtlasGlyph& glyph = sized.Get(c);
+            if (glyph.page != nullptr) {
+                const glm::vec2 min(pen + static_cast<float>(glyph.bearing.x) * sized.scale(),
+                                    baseline - static_cast<float>(glyph.bearing.y) * sized.scale());
+                quads.push_back({glyph.page, min, min + glm::vec2(glyph.size) * sized.scale(), glyph.uvMin, glyph.uvMax});
             }
-            pen += glyph.advance;
+            pen += glyph.advance * sized.scale();
         }
         top += lineHeight;
     }
 
+    const bool snap = sized.scale() == 1.0f && OnlyTranslates(transform);
     auto emit = [&](const glm::vec2& offset, std::uint32_t color) {
         for (const Quad& q : quads) {
-            const glm::vec2 a = q.min + offset;
-            const glm::vec2 b = q.max + offset;
+            glm::vec2 a = q.min + offset;
+            glm::vec2 b = q.max + offset;
+            if (snap) {
+                const glm::vec2 moved = glm::round(Apply(transform, a)) - Apply(transform, a);
+                a += moved;
+                b += moved;
+            }
             const glm::vec2 corners[4] = {Apply(transform, a), Apply(transform, {b.x, a.y}), Apply(transform, b),
                                           Apply(transform, {a.x, b.y})};
-            list.AddQuad(&atlas.texture(), corners, q.uvMin, q.uvMax, color);
+            list.AddQuad(q.page, corners, q.uvMin, q.uvMax, color);
         }
     };
     if (style.outlineWidth > 0.0f && style.outlineColor.a > 0.0f) {

@@ -13,6 +13,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIParticleEffect.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/View.h"
 #include "engine/ui/ViewAnimation.h"
@@ -26,8 +28,8 @@ constexpr const char* kTag = "UI";
 // Far above what a screen shows, far below what would exhaust memory.
 constexpr int kMaxParticlesPerBurst = 10000;
 
-const std::set<std::string_view> kViewAttributes = {"name",  "anchor", "pivot",  "position", "size",
-                                                    "scale", "visible", "active", "alpha"};
+const std::set<std::string_view> kViewAttributes = {"name",  "anchor",  "pivot",  "position", "size",
+                                                    "scale", "visible", "active", "alpha",    "block"};
 
 [[noreturn]] void FailAt(const ScreenMarkup& markup, const pugi::xml_node& node, const std::string& reason) {
     throw std::runtime_error(fmt::format("{0}: {1}", markup.Where(node), reason));
@@ -142,12 +144,13 @@ public:
 
     GameObject& BuildRoot(Transform* parent) {
         const pugi::xml_node root = markup_.root();
-        Attributes attributes(markup_, root, {"name", "reference", "match"});
+        Attributes attributes(markup_, root, {"name", "reference", "match", "sortOrder"});
         GameObject& object = scene_.CreateGameObject(attributes.Text("name", "Screen"), parent);
         try {
             Canvas& canvas = object.AddComponent<Canvas>();
             canvas.referenceResolution = attributes.Vec2("reference", canvas.referenceResolution);
             canvas.matchWidthOrHeight = attributes.Float("match", canvas.matchWidthOrHeight);
+            canvas.sortOrder = attributes.Int("sortOrder", canvas.sortOrder);
             BuildChildren(root, object);
             ResolveAnimations(object);
         } catch (...) {
@@ -179,6 +182,8 @@ private:
         else if (kind == "Image") allowed = With({"color"});
         else if (kind == "Button") allowed = With({"onClick", "interactable"});
         else if (kind == "ViewSwitcher") allowed = With({"index"});
+        else if (kind == "ProgressBar") allowed = With({"fill", "color", "fillColor"});
+        else if (kind == "Slider") allowed = With({"value", "color", "fillColor", "handleColor", "onChange", "interactable"});
         else if (kind == "Particles")
             allowed = With({"count", "lifetime", "speed", "particleSize", "gravity", "color", "endColor", "playOnStart"});
         else
@@ -192,6 +197,7 @@ private:
         view.size = a.Vec2("size", view.size);
         view.visible_set(a.Bool("visible", true));
         view.alpha_set(a.Float("alpha", 1.0f));
+        view.blocksPointer = a.Bool("block", false);
         const glm::vec2 position = a.Vec2("position", {0.0f, 0.0f});
         object.transform().localPosition_set({position, 0.0f});
         const glm::vec2 scale = a.Vec2("scale", {1.0f, 1.0f});
@@ -214,6 +220,23 @@ private:
             button.interactable = a.Bool("interactable", true);
             if (a.Has("onClick")) {
                 Bind(button, a.Text("onClick"), node);
+            }
+        } else if (kind == "ProgressBar") {
+            UIProgressBar& bar = object.AddComponent<UIProgressBar>();
+            bar.fill_set(a.Float("fill", bar.fill()));
+            bar.color = a.Color("color", bar.color);
+            bar.fillColor = a.Color("fillColor", bar.fillColor);
+        } else if (kind == "Slider") {
+            UISlider& slider = object.AddComponent<UISlider>();
+            slider.value_set(a.Float("value", slider.value()));
+            slider.color = a.Color("color", slider.color);
+            slider.fillColor = a.Color("fillColor", slider.fillColor);
+            slider.handleColor = a.Color("handleColor", slider.handleColor);
+            slider.interactable = a.Bool("interactable", true);
+            if (a.Has("onChange")) {
+                if (const auto handler = Handler(a.Text("onChange"), node)) {
+                    slider.onValueChanged_set([handler](float) { handler(); });
+                }
             }
         } else if (kind == "Particles") {
             UIParticleEffect& effect = object.AddComponent<UIParticleEffect>();
@@ -254,12 +277,17 @@ private:
 
     void Bind(UIButton& button, const std::string& handler, const pugi::xml_node& node) {
         button.handlerName_set(handler);
-        auto found = handlers_.find(handler);
+        button.onClick_set(Handler(handler, node));
+    }
+
+    // The handler of that name, or none (logged).
+    std::function<void()> Handler(const std::string& name, const pugi::xml_node& node) const {
+        auto found = handlers_.find(name);
         if (found == handlers_.end()) {
-            Log::Error(kTag, "{0}: no handler \"{1}\" on this screen", markup_.Where(node), handler);
-            return;
+            Log::Error(kTag, "{0}: no handler \"{1}\" on this screen", markup_.Where(node), name);
+            return {};
         }
-        button.onClick_set(found->second);
+        return found->second;
     }
 
     void BuildAnimation(const pugi::xml_node& node, GameObject& parent) {

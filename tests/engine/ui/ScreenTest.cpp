@@ -10,6 +10,11 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/ScreenMarkup.h"
+#include "engine/ui/ScreenLayer.h"
+#include "engine/ui/ScreenPointer.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISlider.h"
+#include "engine/window/Screen.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIParticleEffect.h"
 #include "engine/ui/UIText.h"
@@ -47,9 +52,12 @@ protected:
         return root;
     }
     void Click(const glm::vec2& pixel) {
-        canvas_->PointerDown(pixel);
-        canvas_->PointerUp(pixel);
+        pointer_.Down(Canvases(), pixel);
+        pointer_.Up(Canvases(), pixel);
     }
+    std::vector<Engine::Canvas*> Canvases() { return Engine::ScreenPointer::Canvases(scene()); }
+
+    Engine::ScreenPointer pointer_;
 
     std::shared_ptr<Engine::ScreenMarkup> markup_;
     Engine::Canvas* canvas_ = nullptr;
@@ -70,12 +78,91 @@ TEST_F(ScreenTest, ButtonRunsItsHandlerThenThePointerClickEntriesAddedAtRunTime)
     EXPECT_EQ(calls_, (std::vector<std::string>{"retry", "retry", "sound"}));
 
     calls_.clear();
-    canvas_->PointerDown(centre);
-    canvas_->PointerUp({10, 10});  // released elsewhere: no click
+    pointer_.Down(Canvases(), centre);
+    pointer_.Up(Canvases(), {10, 10});  // released elsewhere: no click
     Click({360 - 110, 640 - 50});   // just left of the button
     retry->gameObject().GetComponent<Engine::View>()->visible_set(false);
     Click(centre);
     EXPECT_TRUE(calls_.empty());
+}
+
+// The HUD with its pause button in the top-right corner, and the result dialog made before it
+// but sorted above it, its shade covering the whole screen.
+constexpr const char* kHud = R"(<Screen name="HUD" reference="720,1280">
+  <Button name="PauseButton" onClick="OnPauseButton" anchor="1,1" pivot="1,1" size="100,100"><Image color="#FFFFFF"/></Button>
+</Screen>)";
+constexpr const char* kDialog = R"(<Screen name="Dialog" reference="720,1280" sortOrder="1">
+  <Image name="Shade" color="#00000090" block="true"/>
+  <Button name="RetryButton" onClick="OnRetryButton" size="200,100"><Image color="#3070FF"/></Button>
+</Screen>)";
+
+TEST_F(ScreenTest, APressGoesToTheTopmostCanvasAndABlockingViewStopsIt) {
+    const Engine::ScreenHandlers handlers = {{"OnPauseButton", [this] { calls_.push_back("pause"); }},
+                                             {"OnRetryButton", [this] { calls_.push_back("retry"); }}};
+    Engine::GameObject& dialog = Build(kDialog, handlers);
+    Engine::Canvas* dialogCanvas = canvas_;
+    Build(kHud, handlers);
+    ASSERT_EQ(Canvases(), (std::vector<Engine::Canvas*>{dialogCanvas, canvas_}));  // sort order beats creation order
+
+    const glm::vec2 pause{360 - 25, 640 - 25};
+    Click(pause);  // on the shade, over the pause button
+    Click({180, 320});
+    EXPECT_EQ(calls_, (std::vector<std::string>{"retry"}));
+
+    // Without the block the shade lets the press through; without the dialog, too.
+    Engine::ScreenBuilder::Require<Engine::View>(dialog, "Shade").blocksPointer = false;
+    Click(pause);
+    dialog.SetActive(false);
+    Click({180, 320});
+    Click(pause);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"retry", "pause", "pause"}));
+
+    // The layer draws the dialog over the HUD: its shade comes after the pause button's image.
+    dialog.SetActive(true);
+    Engine::ScreenLayer layer(runtime());
+    layer.Build();
+    const auto& vertices = layer.drawList().vertices();
+    ASSERT_EQ(vertices.size(), 12u);
+    EXPECT_EQ(vertices.front().color, 0xFFFFFFFFu);
+    EXPECT_EQ(vertices.back().color, 0xFFFF7030u);
+}
+
+TEST_F(ScreenTest, AScreenBuiltDuringAFrameIsLaidOutForTheWindowItIsDrawnIn) {
+    Engine::Screen::size_set(1280, 720);
+    markup_ = Engine::ScreenMarkup::Parse(kHud, "UI/HUD.xml");
+    Engine::GameObject& hud = Engine::ScreenBuilder::Build(scene(), *markup_, {{"OnPauseButton", [this] { calls_.push_back("pause"); }}});
+    Engine::DrawList2D list;
+    hud.GetComponent<Engine::Canvas>()->BuildDrawList(list, Engine::GlyphAtlas::Default());
+    Engine::Screen::size_set(Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight);
+    ASSERT_EQ(list.vertices().size(), 4u);
+    EXPECT_NEAR(list.vertices()[1].position.x, 1280.0f, 1e-3f);  // the button's top-right corner
+    EXPECT_NEAR(list.vertices()[1].position.y, 0.0f, 1e-3f);
+}
+
+TEST_F(ScreenTest, AProgressBarFillsFromTheLeftAndASliderFollowsThePointer) {
+    std::vector<float> changes;
+    Engine::UISlider* music = nullptr;
+    Engine::GameObject& root = Build(R"(<Screen reference="720,1280">
+  <ProgressBar name="Progress" anchor="0,1" pivot="0,1" size="400,20" fill="0.25" color="#000000" fillColor="#FFD040"/>
+  <Slider name="Music" onChange="OnMusic" anchor="0,0" pivot="0,0" position="100,100" size="500,40" value="0.5"/>
+</Screen>)", {{"OnMusic", [&] { changes.push_back(music->value()); }}});
+    music = &Engine::ScreenBuilder::Require<Engine::UISlider>(root, "Music");
+    Engine::DrawList2D list;
+    canvas_->BuildDrawList(list, Engine::GlyphAtlas::Default());
+    ASSERT_GE(list.vertices().size(), 8u);
+    EXPECT_NEAR(list.vertices()[5].position.x, 400 * 0.25f * 0.5f, 1e-3f);  // the fill's right edge, in pixels
+    EXPECT_EQ(list.vertices()[4].color, 0xFF40D0FFu);
+    auto& progress = Engine::ScreenBuilder::Require<Engine::UIProgressBar>(root, "Progress");
+    progress.fill_set(1.5f);
+    EXPECT_EQ(progress.fill(), 1.0f);
+
+    // pixels at half scale: the slider spans x 50 .. 300, y 50 .. 70
+    pointer_.Down(Canvases(), {50 + 250 * 0.2f, 60});
+    pointer_.Move({50 + 250 * 0.8f, 200});  // dragging off the slider still drags it
+    pointer_.Up(Canvases(), {400, 60});     // past its end
+    pointer_.Move({50, 60});                // released: no longer dragged
+    EXPECT_EQ(changes, (std::vector<float>{0.2f, 0.8f, 1.0f}));
+    EXPECT_NEAR(music->pointerPosition().x, 700.0f, 1e-3f);
 }
 
 TEST_F(ScreenTest, SwitcherShowsTheChosenContentAndAnimationsPlayOnRequest) {
