@@ -2,6 +2,7 @@
 
 #include "engine/di/SceneContext.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogRecorder.h"
 
 namespace {
 
@@ -9,6 +10,16 @@ struct Rules {
     int level = 0;
 };
 struct AppService {};
+
+// Counts its callbacks; asks for the application service when injected.
+struct Splash : Engine::Behaviour, Engine::IInjectable {
+    std::shared_ptr<AppService> app;
+    int awakes = 0;
+    int updates = 0;
+    void Inject(Engine::Container& c) override { app = c.Resolve<AppService>(); }
+    void Awake() override { ++awakes; }
+    void Update() override { ++updates; }
+};
 
 struct World : Engine::Behaviour, Engine::IInjectable {
     std::shared_ptr<Rules> rules;
@@ -30,6 +41,7 @@ protected:
         app.BindSingle<AppService>();
         runtime().scenes().AddScene("Splash", [](Engine::Scene& s) {
             s.DontDestroyOnLoad(s.CreateGameObject("app"));
+            s.CreateGameObject("splash").AddComponent<Splash>();
         });
         runtime().scenes().AddScene("Game", [](Engine::Scene& s) { s.CreateGameObject("world").AddComponent<World>(); });
     }
@@ -58,6 +70,41 @@ TEST_F(SceneContextTest, EachLoadGetsAFreshChildContainerThatWiresTheSceneBefore
     EXPECT_EQ(again->injections, 1);
     EXPECT_NE(again->rules, firstRules);
     EXPECT_EQ(again->app, app.Resolve<AppService>());
+}
+
+TEST_F(SceneContextTest, AFailedInjectionLeavesThePreviousSceneAndItsContainer) {
+    Engine::SceneContext context(runtime(), app);
+    bool rulesFail = true;
+    context.AddInstaller(1, [&](Engine::Container& c) {
+        c.BindSingle<Rules>([&](Engine::Container&) -> std::shared_ptr<Rules> {
+            if (rulesFail) throw std::runtime_error("Info/HelixLevelInfo: no such text resource");
+            return std::make_shared<Rules>();
+        });
+    });
+    runtime().scenes().LoadScene(0);
+    Step();
+    Engine::Container* splashContainer = context.container();
+    Splash* splash = scene().FindObjectOfType<Splash>();
+    ASSERT_NE(splash, nullptr);
+
+    Testing::LogRecorder log;
+    runtime().scenes().LoadScene(1);
+    ASSERT_NO_THROW(RunFrames(3));
+    EXPECT_EQ(scene().FindObjectOfType<Splash>(), splash);
+    EXPECT_EQ(splash->awakes, 1);
+    EXPECT_EQ(splash->updates, 4);
+    EXPECT_EQ(scene().FindObjectOfType<World>(), nullptr);
+    EXPECT_EQ(context.container(), splashContainer);
+    EXPECT_EQ(runtime().scenes().activeSceneIndex(), 0);
+    ASSERT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_NE(log.Lines()[0].message.find("Info/HelixLevelInfo: no such text resource"), std::string::npos);
+
+    rulesFail = false;
+    runtime().scenes().LoadScene(1);
+    Step();
+    ASSERT_NE(scene().FindObjectOfType<World>(), nullptr);
+    EXPECT_TRUE(scene().FindObjectOfType<World>()->wiredAtAwake);
+    EXPECT_EQ(scene().FindObjectOfType<Splash>(), nullptr);
 }
 
 }  // namespace
