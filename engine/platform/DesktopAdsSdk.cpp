@@ -12,7 +12,7 @@
 namespace Engine {
 namespace {
 
-// Moves the SDK's video on by each frame's game time; Escape or Space skips it.
+// Moves the SDK's video on by each frame's real time; Escape or Space skips it.
 class AdsClock final : public Behaviour {
 public:
     explicit AdsClock(DesktopAdsSdk* sdk) : sdk(sdk) {}
@@ -24,7 +24,8 @@ public:
                                     Input::Current().GetKeyDown(KeyCode::Space))) {
             sdk->Skip();
         }
-        sdk->Advance(time().deltaTime());
+        // Real time: a game paused beneath the video (time scale 0) must not hold it.
+        sdk->Advance(time().unscaledDeltaTime());
     }
     DesktopAdsSdk* sdk;
 };

@@ -1,6 +1,7 @@
 #include "framework/audio/details/AudioService.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -82,8 +83,18 @@ AudioService::AudioService(AudioSetting setting, Resource::IResourceService& res
 
 void AudioService::Initialize() {
     useSFX_ = settings_.GetInt(KEY_USE_SFX, 1) == 1;
-    SetMusicVolume(settings_.GetFloat(KEY_MUSIC_VOLUME, 0.5f));
-    SetSfxVolume(settings_.GetFloat(KEY_SFX_VOLUME, 0.5f));
+    SetMusicVolume(StoredVolume(KEY_MUSIC_VOLUME));
+    SetSfxVolume(StoredVolume(KEY_SFX_VOLUME));
+}
+
+float AudioService::StoredVolume(const char* key) const {
+    // A hand-edited file may hold a whole number ("MusicVol": 1), which the store keeps as an
+    // integer; it is as much a volume as 1.0.
+    constexpr int kAbsent = std::numeric_limits<int>::min();
+    if (int whole = settings_.GetInt(key, kAbsent); whole != kAbsent) {
+        return static_cast<float>(whole);
+    }
+    return settings_.GetFloat(key, 0.5f);
 }
 
 void AudioService::PlayMusic(std::string_view name, bool loop) {

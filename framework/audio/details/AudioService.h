@@ -80,6 +80,8 @@ private:
     std::shared_ptr<Engine::AudioMixerGroup> FindGroup(std::string_view name) const;
     Engine::AudioSource* FreeSource() const;
     void StoreVolume(const char* key, float volume);
+    /// The stored volume under `key`, float or whole number; 0.5 when absent.
+    float StoredVolume(const char* key) const;
 
     AudioSetting setting_;
     Engine::StoredSettings& settings_;

@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -292,6 +293,17 @@ TEST_F(AudioServiceTest, InitializeReadsTheStoredSwitchAndVolumes) {
         EXPECT_FLOAT_EQ(Stored().GetFloat("MusicVol", -1), 0.5f)
             << "the volumes were not written back";
     }
+}
+
+TEST_F(AudioServiceTest, AHandWrittenWholeNumberVolumeReadsAsThatVolume) {
+    // Written before the engine first opens its stored settings, as a player would edit it.
+    std::ofstream(dataDir() / "settings.json") << R"({"MusicVol": 1, "SfxVol": 0})";
+    auto service = MakeService();
+    service->Initialize();
+    EXPECT_FLOAT_EQ(service->GetMusicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(service->GetSfxVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(MixerValue("MusicVol"), 20);
+    EXPECT_FLOAT_EQ(MixerValue("SfxVol"), -80);
 }
 
 TEST_F(AudioServiceTest, RandomSoundPicksFromTheListAndAnEmptyListPlaysNothing) {
