@@ -1,5 +1,5 @@
-// The application object as scenes see it: the developer-mode flag, the current game world and
-// the switch to the game scene. Start with `GoGame()`; `Details::GameApp` implements it.
+// The application object as the game scene sees it: the developer-mode flag, the current game
+// world and the switch to the game scene. Start with `gameworld_set`; `GameApp` implements it.
 #pragma once
 
 namespace Main::Game {
@@ -8,7 +8,7 @@ class IGameWorld;
 
 namespace Main::App {
 
-/// Marker of the object that switches scenes; `IGameApp` is the one there is.
+/// Marker of the objects that control scenes.
 class ISceneController {
 public:
     virtual ~ISceneController() = default;
@@ -16,13 +16,12 @@ public:
 
 class IGameApp : public ISceneController {
 public:
-    /// Whether the developer overlays are shown.
     virtual bool devmode() const = 0;
     virtual void devmode_set(bool value) = 0;
-    /// The game world that registered last; null before the first game scene.
+    /// The game world that registered last; none before.
     virtual Game::IGameWorld* gameworld() const = 0;
-    virtual void gameworld_set(Game::IGameWorld* world) = 0;
-    /// Loads the game scene, replacing the current scene (again from scratch when it is it).
+    virtual void gameworld_set(Game::IGameWorld* value) = 0;
+    /// Loads the game scene (index 1), replacing the current one.
     virtual void GoGame() = 0;
 };
 
