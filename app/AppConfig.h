@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Template.h"
 #include "framework/base/Fields.h"
@@ -29,10 +30,10 @@ struct AppConfig {
     };
 
     /// The mixer whose groups "Music" and "Sfx" the audio service routes to.
-    std::shared_ptr<Engine::AudioMixer> audioMixer;
+    Engine::AssetRef<Engine::AudioMixer> audioMixer;
     AdsSetting ads;
     /// Screen particle effect shown on the result window when a run beats the best score.
-    std::shared_ptr<const Engine::Template> pfBestResultParticle;
+    Engine::AssetRef<Engine::Template> pfBestResultParticle;
     /// Local position of that effect in the result window, canvas units.
     glm::vec2 bestResultEffectOffset{0.0f};
 

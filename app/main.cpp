@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/Version.h"
+#include "app/details/AppHost.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "samples/Sample.h"
@@ -32,6 +33,33 @@ int RunHeadless(int frames, const std::string& dataDir) {
     return 0;
 }
 
+// The whole game: the splash, then the game scene with its screens, in a window (or headless).
+int RunApplication(const Samples::SampleArgs& args, const std::string& dataDir, bool fullscreen, bool dev) {
+    Main::App::Details::AppHostSettings settings;
+    settings.display.headless = args.headless;
+    settings.display.frames = args.frames;
+    settings.display.screenshot = args.screenshot;
+    settings.display.window.fullscreen = fullscreen;
+    if (args.width > 0) {
+        settings.display.window.width = args.width;
+        settings.display.window.height = args.height;
+    }
+    settings.dataDir = dataDir;
+    settings.launch.devMode = dev;
+    Main::App::Details::AppHost host(std::move(settings));
+    return host.Run();
+}
+
+constexpr const char* kControls = R"(Controls:
+  Drag sideways (mouse or finger)   turn the tower; the first touch starts a level
+  Left / Right, A / D               turn the tower with the keyboard
+  Controller stick or shoulders     turn the tower with a game controller
+  Double tap (fever gauge full)     crash down through the pads
+  Escape, or the II button          pause: resume, sound switches and volumes, quit
+  F11                               fullscreen on or off
+Developer mode: start with --dev, or hold the right mouse button (three fingers on a touch
+screen) for one second on the splash screen; a small "+" button then opens the panel.)";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +78,11 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)");
     bool mute = false;
     cli.add_flag("--mute", mute, "Play no sound");
+    bool fullscreen = false;
+    cli.add_flag("--fullscreen", fullscreen, "Open fullscreen (F11 switches back)");
+    bool dev = false;
+    cli.add_flag("--dev", dev, "Start in developer mode (the developer panel and debug values)");
+    cli.footer(kControls);
     CLI11_PARSE(cli, argc, argv);
     // Headless runs never open an audio device; muted ones open it and stay silent.
     if (sampleArgs.headless) {
@@ -82,8 +115,10 @@ int main(int argc, char** argv) {
     if (sampleArgs.headless) {
         return RunHeadless(sampleArgs.frames, dataDir);
     }
-    // Until the game scene is assembled, a window opens on the tower preview.
-    std::cout << "ringfall " << Main::App::kVersion
-              << ": the full game is still being assembled; playing the tower preview (drag to turn).\n";
-    return Samples::Find("tower")->run(sampleArgs);
+    try {
+        return RunApplication(sampleArgs, dataDir, fullscreen, dev);
+    } catch (const std::exception& error) {
+        std::cerr << "ringfall: " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -85,13 +85,16 @@ void ProjectInstaller::Install_AudioService(Container& container) const {
     container.BindSingle<Quor::Audio::AudioSetting>([](Container& c) {
         auto setting = std::make_shared<Quor::Audio::AudioSetting>();
         setting->audioDir = kAudioDirectory;
-        setting->mixer = c.Resolve<AppConfig>()->audioMixer;
+        setting->mixer = c.Resolve<AppConfig>()->audioMixer.asset();
         return setting;
     });
     // The resource service is a single of this container, so it outlives the audio service.
+    // The pause panel stores the effects switch and both volumes, so they are read back here.
     container.BindSingle<Quor::Audio::IAudioService>([](Container& c) {
-        return std::make_shared<Quor::Audio::Details::AudioService>(*c.Resolve<Quor::Audio::AudioSetting>(),
-                                                                    *c.Resolve<Quor::Resource::IResourceService>());
+        auto audio = std::make_shared<Quor::Audio::Details::AudioService>(*c.Resolve<Quor::Audio::AudioSetting>(),
+                                                                          *c.Resolve<Quor::Resource::IResourceService>());
+        audio->Initialize();
+        return audio;
     });
 }
 

@@ -106,9 +106,6 @@ void ReadRotator(PadRotator& rotator, const Json& f) {
 void RegisterGameComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
-        Engine::RegisterPhysicsComponents();
-        Engine::RegisterRenderComponents();
-        Engine::RegisterUiComponents();
         auto& registry = Engine::ComponentRegistry::Shared();
         registry.Register<GameWorld>("GameWorld");
         registry.Register<HierarchyFolders>("HierarchyFolders");

@@ -5,6 +5,7 @@
 #include "ui/details/UIGameScene.h"
 #include "ui/details/UIHUD.h"
 #include "ui/details/UIMainMenu.h"
+#include "ui/details/UIPause.h"
 #include "ui/details/UIResult.h"
 #include "ui/details/UISplashScene.h"
 
@@ -26,6 +27,7 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     RegisterWithMarkup<UIMainMenu>(registry, "UIMainMenu");
     RegisterWithMarkup<UIHUD>(registry, "UIHUD");
     RegisterWithMarkup<UIResult>(registry, "UIResult");
+    RegisterWithMarkup<UIPause>(registry, "UIPause");
 }
 
 }  // namespace Main::UI::Details
