@@ -27,18 +27,20 @@ std::vector<std::u32string> Lines(std::string_view text) {
 // Glyphs of one size, scaled up from the atlas's largest size when the text is larger still.
 class Sized {
 public:
-    Sized(GlyphAtlas& atlas, int fontSize)
+    Sized(GlyphAtlas& atlas, int fontSize, float letterSpacing)
         : atlas_(atlas),
+          letterSpacing_(letterSpacing),
           raster_(GlyphAtlas::RoundedSize(fontSize)),
           scale_(fontSize > raster_ ? static_cast<float>(fontSize) / static_cast<float>(raster_) : 1.0f) {}
 
     const AtlasGlyph& Get(char32_t c) const { return atlas_.Get(c, raster_); }
     float scale() const { return scale_; }
-    float Advance(char32_t c) const { return Get(c).advance * scale_; }
+    /// Pen movement past `c` to the next character.
+    float Advance(char32_t c) const { return Get(c).advance * scale_ + letterSpacing_; }
     float Ascender() const { return atlas_.Ascender(raster_) * scale_; }
     float LineHeight() const { return atlas_.LineHeight(raster_) * scale_; }
     float LineWidth(const std::u32string& line) const {
-        float width = 0.0f;
+        float width = line.empty() ? 0.0f : -letterSpacing_;  // spacing lies between characters only
         for (char32_t c : line) {
             width += Advance(c);
         }
@@ -47,6 +49,7 @@ public:
 
 private:
     GlyphAtlas& atlas_;
+    float letterSpacing_;
     int raster_;
     float scale_;
 };
@@ -70,8 +73,8 @@ bool OnlyTranslates(const glm::mat3& m) {
 
 }  // namespace
 
-glm::vec2 TextDrawer::Measure(GlyphAtlas& atlas, std::string_view text, int fontSize) {
-    const Sized sized(atlas, fontSize);
+glm::vec2 TextDrawer::Measure(GlyphAtlas& atlas, std::string_view text, int fontSize, float letterSpacing) {
+    const Sized sized(atlas, fontSize, letterSpacing);
     const auto lines = Lines(text);
     float width = 0.0f;
     for (const auto& line : lines) {
@@ -82,7 +85,7 @@ glm::vec2 TextDrawer::Measure(GlyphAtlas& atlas, std::string_view text, int font
 
 void TextDrawer::Draw(DrawList2D& list, GlyphAtlas& atlas, std::string_view text, const Box2D& box,
                       const TextStyle2D& style, const glm::mat3& transform) {
-    const Sized sized(atlas, style.fontSize);
+    const Sized sized(atlas, style.fontSize, style.letterSpacing);
     const auto lines = Lines(text);
     const float lineHeight = sized.LineHeight();
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
@@ -103,7 +106,7 @@ void TextDrawer::Draw(DrawList2D& list, GlyphAtlas& atlas, std::string_view text
                                     baseline - static_cast<float>(glyph.bearing.y) * sized.scale());
                 quads.push_back({glyph.page, min, min + glm::vec2(glyph.size) * sized.scale(), glyph.uvMin, glyph.uvMax});
             }
-            pen += glyph.advance * sized.scale();
+            pen += sized.Advance(c);
         }
         top += lineHeight;
     }

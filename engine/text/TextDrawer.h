@@ -18,6 +18,7 @@ struct TextStyle2D {
     glm::vec4 color{1.0f};                       ///< RGBA 0..1
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     float outlineWidth = 0.0f;                   ///< pixels; 0 draws no outline
+    float letterSpacing = 0.0f;                  ///< pixels added between neighbouring characters
     TextAlign horizontal = TextAlign::Center;
     TextAlign vertical = TextAlign::Center;
 };
@@ -31,7 +32,7 @@ struct Box2D {
 class TextDrawer {
 public:
     /// Width of the widest line and height of all lines, in pixels.
-    static glm::vec2 Measure(GlyphAtlas& atlas, std::string_view text, int fontSize);
+    static glm::vec2 Measure(GlyphAtlas& atlas, std::string_view text, int fontSize, float letterSpacing = 0.0f);
     /// Adds `text` laid out in `box`; `transform` (pixels to pixels, 2D affine) moves the quads
     /// after layout, for rotated or scaled views. Lines break at '\n' only.
     static void Draw(DrawList2D& list, GlyphAtlas& atlas, std::string_view text, const Box2D& box,

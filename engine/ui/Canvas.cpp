@@ -140,6 +140,7 @@ void Canvas::BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const {
             style.color = Faded(text->color, frame.alpha);
             style.outlineColor = Faded(text->outlineColor, frame.alpha);
             style.outlineWidth = text->outlineWidth * s;
+            style.letterSpacing = text->letterSpacing * 0.01f * static_cast<float>(text->fontSize) * s;
             style.horizontal = text->horizontal;
             style.vertical = text->vertical;
             TextDrawer::Draw(list, atlas, text->text(), {{0.0f, 0.0f}, frame.rect.size * s}, style,

@@ -178,7 +178,7 @@ private:
         }
         std::set<std::string_view> allowed;
         if (kind == "View") allowed = kViewAttributes;
-        else if (kind == "Text") allowed = With({"fontSize", "color", "outline", "outlineWidth", "align", "valign"});
+        else if (kind == "Text") allowed = With({"fontSize", "color", "outline", "outlineWidth", "align", "valign", "letterSpacing"});
         else if (kind == "Image") allowed = With({"color"});
         else if (kind == "Button") allowed = With({"onClick", "interactable"});
         else if (kind == "ViewSwitcher") allowed = With({"index"});
@@ -212,6 +212,7 @@ private:
             text.outlineWidth = a.Float("outlineWidth", a.Has("outline") ? 2.0f : 0.0f);
             text.horizontal = a.Align("align", text.horizontal);
             text.vertical = a.Align("valign", text.vertical);
+            text.letterSpacing = a.Float("letterSpacing", text.letterSpacing);
         } else if (kind == "Image") {
             object.AddComponent<UIImage>().color = a.Color("color", glm::vec4(1.0f));
         } else if (kind == "Button") {
