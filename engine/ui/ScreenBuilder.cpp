@@ -178,7 +178,7 @@ private:
         }
         std::set<std::string_view> allowed;
         if (kind == "View") allowed = kViewAttributes;
-        else if (kind == "Text") allowed = With({"fontSize", "color", "outline", "outlineWidth", "align", "valign", "letterSpacing"});
+        else if (kind == "Text") allowed = With({"fontSize", "color", "outline", "outlineWidth", "align", "valign", "letterSpacing", "wrap", "fit", "clip"});
         else if (kind == "Image") allowed = With({"color"});
         else if (kind == "Button") allowed = With({"onClick", "interactable"});
         else if (kind == "ViewSwitcher") allowed = With({"index"});
@@ -213,6 +213,9 @@ private:
             text.horizontal = a.Align("align", text.horizontal);
             text.vertical = a.Align("valign", text.vertical);
             text.letterSpacing = a.Float("letterSpacing", text.letterSpacing);
+            text.wrap = a.Bool("wrap", text.wrap);
+            text.fit = a.Bool("fit", text.fit);
+            text.clip = a.Bool("clip", text.clip);
         } else if (kind == "Image") {
             object.AddComponent<UIImage>().color = a.Color("color", glm::vec4(1.0f));
         } else if (kind == "Button") {

@@ -25,6 +25,9 @@ public:
     float letterSpacing = 0.0f;
     TextAlign horizontal = TextAlign::Center;
     TextAlign vertical = TextAlign::Center;
+    bool wrap = false;  ///< break lines at spaces to stay within the view's width
+    bool fit = false;   ///< shrink the font size until the text fits the view
+    bool clip = false;  ///< draw nothing outside the view
 
 private:
     std::string text_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -137,6 +138,31 @@ TEST_F(ScreenTest, AScreenBuiltDuringAFrameIsLaidOutForTheWindowItIsDrawnIn) {
     ASSERT_EQ(list.vertices().size(), 4u);
     EXPECT_NEAR(list.vertices()[1].position.x, 1280.0f, 1e-3f);  // the button's top-right corner
     EXPECT_NEAR(list.vertices()[1].position.y, 0.0f, 1e-3f);
+}
+
+TEST_F(ScreenTest, APortraitScreenInALandscapeWindowKeepsItsShape) {
+    // The HUD's fever line near the top and its level-clear banner just above the middle.
+    Build(R"(<Screen reference="720,1280" match="0.5">
+  <Image name="Fever" anchor="0.5,1" position="0,-260" size="400,44"/>
+  <Image name="LevelClear" anchor="0.5,0.6" size="680,140"/>
+</Screen>)", {});
+    struct Case {
+        glm::vec2 screen;
+        float scale;
+    };
+    const Case cases[] = {{{1280, 720}, 720.0f / 1280.0f}, {{2560, 1440}, 1440.0f / 1280.0f},
+                          {{720, 1280}, 1.0f}, {{360, 800}, std::sqrt(0.5f * 0.625f)}};
+    for (const Case& c : cases) {
+        canvas_->screenSize_set(c.screen);
+        EXPECT_NEAR(canvas_->scaleFactor(), c.scale, 1e-5f) << c.screen.x;
+        Engine::DrawList2D list;
+        canvas_->BuildDrawList(list, Engine::GlyphAtlas::Default());
+        ASSERT_EQ(list.vertices().size(), 8u);
+        const float feverBottom = list.vertices()[2].position.y;  // pixels, y down
+        const float bannerTop = list.vertices()[4].position.y;
+        EXPECT_LT(feverBottom, bannerTop) << c.screen.x;  // the banner stays clear of the fever text
+        EXPECT_LE(list.vertices()[2].position.x - list.vertices()[0].position.x, c.screen.x);
+    }
 }
 
 TEST_F(ScreenTest, AProgressBarFillsFromTheLeftAndASliderFollowsThePointer) {
