@@ -219,6 +219,53 @@ TEST_F(ScreenTest, SwitcherShowsTheChosenContentAndAnimationsPlayOnRequest) {
     EXPECT_EQ(score.transform().localScale(), glm::vec3(1.0f));
 }
 
+// A button popping in, as the HUD's next button does.
+constexpr const char* kPop = R"(<Screen reference="720,1280">
+  <Button name="Next" position="0,260" size="360,110"><Image/></Button>
+  <Animation name="Pop" target="Next" autoplay="true" onFinished="OnShown">
+    <Key time="0" scale="0.2,0.2" alpha="0" position="0,-40"/>
+    <Key time="0.4" scale="1,1" alpha="1" ease="outQuad"/>
+  </Animation>
+  <Particles name="Sparks" count="5" lifetime="1"/>
+</Screen>)";
+
+TEST_F(ScreenTest, StoppingAnAnimationPutsBackEveryPropertyItMoved) {
+    Engine::GameObject& root = Build(kPop, {{"OnShown", [] {}}});
+    Engine::ViewAnimation& pop = *Engine::ScreenBuilder::FindAnimation(root, "Pop");
+    auto& next = pop.gameObject();
+    pop.Play();
+    pop.Advance(0.2f);
+    EXPECT_NEAR(next.transform().localScale().x, 0.2f + 0.8f * 0.75f, 1e-5f);  // out-quad at half time
+    EXPECT_NEAR(next.GetComponent<Engine::View>()->alpha(), 0.75f, 1e-5f);
+    pop.Stop();
+    EXPECT_EQ(next.transform().localScale(), glm::vec3(1.0f));
+    EXPECT_EQ(next.GetComponent<Engine::View>()->alpha(), 1.0f);
+    EXPECT_EQ(next.transform().localPosition(), glm::vec3(0, 260, 0));
+}
+
+TEST_F(ScreenTest, AnimationsAutoplayOnShowRunWhileTheGameIsPausedAndReportTheirEnd) {
+    int shown = 0;
+    Engine::GameObject& root = Build(kPop, {{"OnShown", [&] { ++shown; }}});
+    Engine::ViewAnimation& pop = *Engine::ScreenBuilder::FindAnimation(root, "Pop");
+    auto& sparks = Engine::ScreenBuilder::Require<Engine::UIParticleEffect>(root, "Sparks");
+    runtime().time().timeScale_set(0.0f);  // the game is paused
+    Step(0.1f);
+    EXPECT_TRUE(pop.isPlaying());
+    EXPECT_EQ(pop.gameObject().transform().localScale().x, 0.2f);  // the first key shows first
+    ASSERT_TRUE(sparks.isAlive());
+    RunFrames(10, 0.1f);
+    EXPECT_FALSE(pop.isPlaying());
+    EXPECT_FALSE(sparks.isAlive());
+    EXPECT_EQ(shown, 1);
+    root.SetActive(false);
+    root.SetActive(true);  // shown again: plays again
+    RunFrames(10, 0.1f);
+    EXPECT_EQ(shown, 2);
+    pop.Play();
+    pop.Stop();  // a stopped play did not finish
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(ScreenTest, MarkupErrorsNameTheFileAndTheLine) {
     struct Case {
         std::string text;
@@ -236,6 +283,8 @@ TEST_F(ScreenTest, MarkupErrorsNameTheFileAndTheLine) {
         {"<Screen>\n  <Button onClick=\"A\" interactable=\"yes\"/>\n</Screen>", "UI/Bad.xml:2: interactable=\"yes\""},
         {"<Screen>\n  <Particles count=\"2000000000\"/>\n</Screen>", "UI/Bad.xml:2: count 2000000000 is not 0 .. 10000"},
         {"<Screen>\n  <Particles count=\"-1\"/>\n</Screen>", "UI/Bad.xml:2: count -1 is not 0 .. 10000"},
+        {"<Screen>\n  <Animation><Key ease=\"bouncy\"/></Animation>\n</Screen>", "UI/Bad.xml:2: ease=\"bouncy\" is not one of"},
+        {"<Screen>\n  <Slider value=\"half\"/>\n</Screen>", "UI/Bad.xml:2: value=\"half\" is not a number"},
     };
     for (const Case& c : cases) {
         try {
