@@ -74,9 +74,23 @@ TEST_F(ScreenTest, ButtonRunsItsHandlerThenThePointerClickEntriesAddedAtRunTime)
     Click(centre);
     EXPECT_EQ(calls_, (std::vector<std::string>{"retry"}));
 
-    retry->trigger().AddEntry(Engine::EventTriggerType::PointerClick, [this] { calls_.push_back("sound"); });
+    const int sound = retry->trigger().AddEntry(Engine::EventTriggerType::PointerClick, [this] { calls_.push_back("sound"); });
     Click(centre);
     EXPECT_EQ(calls_, (std::vector<std::string>{"retry", "retry", "sound"}));
+
+    // Shown again, the screen swaps its sound entry instead of adding a second one.
+    EXPECT_TRUE(retry->trigger().RemoveEntry(sound));
+    EXPECT_FALSE(retry->trigger().RemoveEntry(sound));
+    int second = 0;
+    const int once = retry->trigger().AddEntry(Engine::EventTriggerType::PointerClick, [&] {
+        calls_.push_back("once");
+        retry->trigger().RemoveEntry(once);
+        retry->trigger().RemoveEntry(second);  // taken out while the click runs: it does not run
+    });
+    second = retry->trigger().AddEntry(Engine::EventTriggerType::PointerClick, [this] { calls_.push_back("second"); });
+    Click(centre);
+    Click(centre);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"retry", "retry", "sound", "retry", "once", "retry"}));
 
     calls_.clear();
     pointer_.Down(Canvases(), centre);
