@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -87,6 +88,13 @@ float Canvas::scaleFactor() const {
     }
     const float byWidth = std::log2(screen.x / referenceResolution.x);
     const float byHeight = std::log2(screen.y / referenceResolution.y);
+    const bool portraitReference = referenceResolution.y > referenceResolution.x;
+    const bool portraitScreen = screen.y > screen.x;
+    if (portraitReference != portraitScreen && referenceResolution.x != referenceResolution.y) {
+        // Turned the other way from its design, a screen keeps its shape: the whole reference
+        // rectangle stays on screen, and the canvas grows along the long side.
+        return std::exp2(std::min(byWidth, byHeight));
+    }
     return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
 }
 
@@ -140,8 +148,12 @@ void Canvas::BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const {
             style.color = Faded(text->color, frame.alpha);
             style.outlineColor = Faded(text->outlineColor, frame.alpha);
             style.outlineWidth = text->outlineWidth * s;
+            style.letterSpacing = text->letterSpacing * 0.01f * static_cast<float>(text->fontSize) * s;
             style.horizontal = text->horizontal;
             style.vertical = text->vertical;
+            style.wrap = text->wrap;
+            style.fit = text->fit;
+            style.clip = text->clip;
             TextDrawer::Draw(list, atlas, text->text(), {{0.0f, 0.0f}, frame.rect.size * s}, style,
                              frame.toPixels * local);
         }

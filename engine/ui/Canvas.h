@@ -38,7 +38,9 @@ class Canvas : public Behaviour {
 public:
     /// Layout size the screens are designed at, in canvas units.
     glm::vec2 referenceResolution{720.0f, 1280.0f};
-    /// 0 scales to fit the width, 1 the height, between blends them (logarithmically).
+    /// 0 scales to fit the width, 1 the height, between blends them (logarithmically). On a
+    /// screen turned the other way from the reference (a portrait design in a landscape window)
+    /// the scale fits the whole reference rectangle instead (matched by the short side).
     float matchWidthOrHeight = 0.5f;
     /// Canvases with a higher order draw over and take the pointer before lower ones; equal
     /// orders stack in creation order (later on top).

@@ -116,6 +116,20 @@ public:
         Fail(fmt::format("{0}=\"{1}\" is not one of left, center, right (top, center, bottom)", name, text));
     }
 
+    Ease Easing(const char* name, Ease fallback) const {
+        if (!Has(name)) {
+            return fallback;
+        }
+        static const std::pair<std::string_view, Ease> kEases[] = {
+            {"linear", Ease::Linear},       {"inOutSine", Ease::InOutSine}, {"inQuad", Ease::InQuad},
+            {"outQuad", Ease::OutQuad},     {"inOutQuad", Ease::InOutQuad}, {"outBack", Ease::OutBack}};
+        const std::string_view text = node_.attribute(name).value();
+        for (const auto& [word, ease] : kEases) {
+            if (text == word) return ease;
+        }
+        Fail(fmt::format("{0}=\"{1}\" is not one of linear, inOutSine, inQuad, outQuad, inOutQuad, outBack", name, text));
+    }
+
 private:
     float ReadFloat(const char* name, std::string_view text) const {
         while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -178,7 +192,7 @@ private:
         }
         std::set<std::string_view> allowed;
         if (kind == "View") allowed = kViewAttributes;
-        else if (kind == "Text") allowed = With({"fontSize", "color", "outline", "outlineWidth", "align", "valign"});
+        else if (kind == "Text") allowed = With({"fontSize", "color", "outline", "outlineWidth", "align", "valign", "letterSpacing", "wrap", "fit", "clip"});
         else if (kind == "Image") allowed = With({"color"});
         else if (kind == "Button") allowed = With({"onClick", "interactable"});
         else if (kind == "ViewSwitcher") allowed = With({"index"});
@@ -212,6 +226,10 @@ private:
             text.outlineWidth = a.Float("outlineWidth", a.Has("outline") ? 2.0f : 0.0f);
             text.horizontal = a.Align("align", text.horizontal);
             text.vertical = a.Align("valign", text.vertical);
+            text.letterSpacing = a.Float("letterSpacing", text.letterSpacing);
+            text.wrap = a.Bool("wrap", text.wrap);
+            text.fit = a.Bool("fit", text.fit);
+            text.clip = a.Bool("clip", text.clip);
         } else if (kind == "Image") {
             object.AddComponent<UIImage>().color = a.Color("color", glm::vec4(1.0f));
         } else if (kind == "Button") {
@@ -291,8 +309,15 @@ private:
     }
 
     void BuildAnimation(const pugi::xml_node& node, GameObject& parent) {
-        const Attributes a(markup_, node, {"name", "target", "loop"});
-        Pending pending{node, &parent, a.Text("target"), a.Text("name"), a.Bool("loop", false), {}};
+        const Attributes a(markup_, node, {"name", "target", "loop", "autoplay", "onFinished"});
+        Pending pending{node,
+                        &parent,
+                        a.Text("target"),
+                        a.Text("name"),
+                        a.Bool("loop", false),
+                        a.Bool("autoplay", false),
+                        a.Has("onFinished") ? Handler(a.Text("onFinished"), node) : std::function<void()>(),
+                        {}};
         for (const pugi::xml_node& key : node.children()) {
             if (key.type() != pugi::node_element) {
                 continue;
@@ -300,12 +325,13 @@ private:
             if (std::string_view(key.name()) != "Key") {
                 FailAt(markup_, key, fmt::format("unknown element <{0}> in <Animation>", key.name()));
             }
-            const Attributes k(markup_, key, {"time", "scale", "alpha", "position"});
+            const Attributes k(markup_, key, {"time", "scale", "alpha", "position", "ease"});
             ViewAnimation::Key frame;
             frame.time = k.Float("time", 0.0f);
             frame.scale = k.Vec2("scale", frame.scale);
             frame.alpha = k.Float("alpha", frame.alpha);
             frame.position = k.Vec2("position", frame.position);
+            frame.ease = k.Easing("ease", frame.ease);
             pending.keys.push_back(frame);
         }
         pending_.push_back(std::move(pending));
@@ -324,9 +350,11 @@ private:
             ViewAnimation& animation = target->AddComponent<ViewAnimation>();
             animation.id = pending.name;
             animation.loop = pending.loop;
+            animation.onFinished_set(pending.onFinished);
             for (const auto& key : pending.keys) {
                 animation.AddKey(key);
             }
+            animation.autoplay = pending.autoplay;
         }
     }
 
@@ -336,6 +364,8 @@ private:
         std::string target;
         std::string name;
         bool loop;
+        bool autoplay;
+        std::function<void()> onFinished;
         std::vector<ViewAnimation::Key> keys;
     };
 

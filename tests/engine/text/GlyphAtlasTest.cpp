@@ -193,4 +193,72 @@ TEST(TextDrawerTest, TextLargerThanTheAtlasSizeIsDrawnAtItsSize) {
     EXPECT_NEAR(big.y, 2.0f * largest.y, 1.0f);
 }
 
+// Lines of a text as drawn: fill quads grouped by their top edge.
+std::vector<float> LineTops(const Engine::DrawList2D& list) {
+    std::vector<float> tops;
+    for (std::size_t v = 0; v < list.vertices().size(); v += 4) {
+        const float y = list.vertices()[v].position.y;
+        if (std::none_of(tops.begin(), tops.end(), [&](float top) { return std::abs(top - y) < 20.0f; })) {
+            tops.push_back(y);
+        }
+    }
+    return tops;
+}
+
+TEST(TextDrawerTest, WrapsAtSpacesAndBreaksAWordWiderThanTheBox) {
+    Engine::GlyphAtlas& atlas = Engine::GlyphAtlas::Default();
+    Engine::TextStyle2D style;
+    style.fontSize = 30;
+    style.wrap = true;
+    const float twoWords = Engine::TextDrawer::Measure(atlas, "one two", 30).x;
+    struct Case {
+        const char* text;
+        float width;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"one two three", twoWords + 1.0f, 2},
+        {"one two three", 1000.0f, 1},
+        {"one\ntwo three", twoWords + 1.0f, 3},  // each paragraph wraps on its own
+        {"AAAAAAAAAAAAAAAA", Engine::TextDrawer::Measure(atlas, "AAAAAAAA", 30).x + 1.0f, 2},
+    };
+    for (const Case& c : cases) {
+        Engine::DrawList2D list;
+        Engine::TextDrawer::Draw(list, atlas, c.text, {{0, 0}, {c.width, 400}}, style);
+        EXPECT_EQ(LineTops(list).size(), c.lines) << c.text << " in " << c.width;
+        for (const auto& v : list.vertices()) {
+            EXPECT_LE(v.position.x, c.width + 2.0f) << c.text;
+        }
+    }
+}
+
+TEST(TextDrawerTest, FitShrinksTheTextIntoItsBoxAndClipCutsAtTheBox) {
+    Engine::GlyphAtlas& atlas = Engine::GlyphAtlas::Default();
+    Engine::TextStyle2D style;
+    style.fontSize = 96;
+    style.fit = true;
+    const Engine::Box2D box{{100, 100}, {440, 120}};
+    const int size = Engine::TextDrawer::FittedSize(atlas, "1234567890", box, style);
+    EXPECT_LT(size, 96);
+    EXPECT_GT(size, 60);
+    EXPECT_LE(Engine::TextDrawer::Measure(atlas, "1234567890", size).x, 440.0f);
+    EXPECT_EQ(Engine::TextDrawer::FittedSize(atlas, "12", box, style), 96);  // fits already
+    EXPECT_EQ(Engine::TextDrawer::FittedSize(atlas, std::string(400, 'W'), box, style), 24);  // a quarter at most
+
+    Engine::DrawList2D list;
+    Engine::TextDrawer::Draw(list, atlas, "1234567890", box, style);
+    for (const auto& v : list.vertices()) {
+        EXPECT_GE(v.position.x, 99.0f);
+        EXPECT_LE(v.position.x, 541.0f);
+    }
+
+    style.fit = false;
+    style.clip = true;
+    Engine::DrawList2D clipped;
+    Engine::TextDrawer::Draw(clipped, atlas, "1234567890", box, style);
+    ASSERT_FALSE(clipped.empty());
+    EXPECT_EQ(clipped.commands().front().clipRect, glm::vec4(100, 100, 540, 220));
+    EXPECT_EQ(clipped.clipRect(), Engine::DrawList2D().clipRect());  // the list's clip comes back
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,9 +74,23 @@ TEST_F(ScreenTest, ButtonRunsItsHandlerThenThePointerClickEntriesAddedAtRunTime)
     Click(centre);
     EXPECT_EQ(calls_, (std::vector<std::string>{"retry"}));
 
-    retry->trigger().AddEntry(Engine::EventTriggerType::PointerClick, [this] { calls_.push_back("sound"); });
+    const int sound = retry->trigger().AddEntry(Engine::EventTriggerType::PointerClick, [this] { calls_.push_back("sound"); });
     Click(centre);
     EXPECT_EQ(calls_, (std::vector<std::string>{"retry", "retry", "sound"}));
+
+    // Shown again, the screen swaps its sound entry instead of adding a second one.
+    EXPECT_TRUE(retry->trigger().RemoveEntry(sound));
+    EXPECT_FALSE(retry->trigger().RemoveEntry(sound));
+    int second = 0;
+    const int once = retry->trigger().AddEntry(Engine::EventTriggerType::PointerClick, [&] {
+        calls_.push_back("once");
+        retry->trigger().RemoveEntry(once);
+        retry->trigger().RemoveEntry(second);  // taken out while the click runs: it does not run
+    });
+    second = retry->trigger().AddEntry(Engine::EventTriggerType::PointerClick, [this] { calls_.push_back("second"); });
+    Click(centre);
+    Click(centre);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"retry", "retry", "sound", "retry", "once", "retry"}));
 
     calls_.clear();
     pointer_.Down(Canvases(), centre);
@@ -139,6 +154,31 @@ TEST_F(ScreenTest, AScreenBuiltDuringAFrameIsLaidOutForTheWindowItIsDrawnIn) {
     EXPECT_NEAR(list.vertices()[1].position.y, 0.0f, 1e-3f);
 }
 
+TEST_F(ScreenTest, APortraitScreenInALandscapeWindowKeepsItsShape) {
+    // The HUD's fever line near the top and its level-clear banner just above the middle.
+    Build(R"(<Screen reference="720,1280" match="0.5">
+  <Image name="Fever" anchor="0.5,1" position="0,-260" size="400,44"/>
+  <Image name="LevelClear" anchor="0.5,0.6" size="680,140"/>
+</Screen>)", {});
+    struct Case {
+        glm::vec2 screen;
+        float scale;
+    };
+    const Case cases[] = {{{1280, 720}, 720.0f / 1280.0f}, {{2560, 1440}, 1440.0f / 1280.0f},
+                          {{720, 1280}, 1.0f}, {{360, 800}, std::sqrt(0.5f * 0.625f)}};
+    for (const Case& c : cases) {
+        canvas_->screenSize_set(c.screen);
+        EXPECT_NEAR(canvas_->scaleFactor(), c.scale, 1e-5f) << c.screen.x;
+        Engine::DrawList2D list;
+        canvas_->BuildDrawList(list, Engine::GlyphAtlas::Default());
+        ASSERT_EQ(list.vertices().size(), 8u);
+        const float feverBottom = list.vertices()[2].position.y;  // pixels, y down
+        const float bannerTop = list.vertices()[4].position.y;
+        EXPECT_LT(feverBottom, bannerTop) << c.screen.x;  // the banner stays clear of the fever text
+        EXPECT_LE(list.vertices()[2].position.x - list.vertices()[0].position.x, c.screen.x);
+    }
+}
+
 TEST_F(ScreenTest, AProgressBarFillsFromTheLeftAndASliderFollowsThePointer) {
     std::vector<float> changes;
     Engine::UISlider* music = nullptr;
@@ -193,6 +233,53 @@ TEST_F(ScreenTest, SwitcherShowsTheChosenContentAndAnimationsPlayOnRequest) {
     EXPECT_EQ(score.transform().localScale(), glm::vec3(1.0f));
 }
 
+// A button popping in, as the HUD's next button does.
+constexpr const char* kPop = R"(<Screen reference="720,1280">
+  <Button name="Next" position="0,260" size="360,110"><Image/></Button>
+  <Animation name="Pop" target="Next" autoplay="true" onFinished="OnShown">
+    <Key time="0" scale="0.2,0.2" alpha="0" position="0,-40"/>
+    <Key time="0.4" scale="1,1" alpha="1" ease="outQuad"/>
+  </Animation>
+  <Particles name="Sparks" count="5" lifetime="1"/>
+</Screen>)";
+
+TEST_F(ScreenTest, StoppingAnAnimationPutsBackEveryPropertyItMoved) {
+    Engine::GameObject& root = Build(kPop, {{"OnShown", [] {}}});
+    Engine::ViewAnimation& pop = *Engine::ScreenBuilder::FindAnimation(root, "Pop");
+    auto& next = pop.gameObject();
+    pop.Play();
+    pop.Advance(0.2f);
+    EXPECT_NEAR(next.transform().localScale().x, 0.2f + 0.8f * 0.75f, 1e-5f);  // out-quad at half time
+    EXPECT_NEAR(next.GetComponent<Engine::View>()->alpha(), 0.75f, 1e-5f);
+    pop.Stop();
+    EXPECT_EQ(next.transform().localScale(), glm::vec3(1.0f));
+    EXPECT_EQ(next.GetComponent<Engine::View>()->alpha(), 1.0f);
+    EXPECT_EQ(next.transform().localPosition(), glm::vec3(0, 260, 0));
+}
+
+TEST_F(ScreenTest, AnimationsAutoplayOnShowRunWhileTheGameIsPausedAndReportTheirEnd) {
+    int shown = 0;
+    Engine::GameObject& root = Build(kPop, {{"OnShown", [&] { ++shown; }}});
+    Engine::ViewAnimation& pop = *Engine::ScreenBuilder::FindAnimation(root, "Pop");
+    auto& sparks = Engine::ScreenBuilder::Require<Engine::UIParticleEffect>(root, "Sparks");
+    runtime().time().timeScale_set(0.0f);  // the game is paused
+    Step(0.1f);
+    EXPECT_TRUE(pop.isPlaying());
+    EXPECT_EQ(pop.gameObject().transform().localScale().x, 0.2f);  // the first key shows first
+    ASSERT_TRUE(sparks.isAlive());
+    RunFrames(10, 0.1f);
+    EXPECT_FALSE(pop.isPlaying());
+    EXPECT_FALSE(sparks.isAlive());
+    EXPECT_EQ(shown, 1);
+    root.SetActive(false);
+    root.SetActive(true);  // shown again: plays again
+    RunFrames(10, 0.1f);
+    EXPECT_EQ(shown, 2);
+    pop.Play();
+    pop.Stop();  // a stopped play did not finish
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(ScreenTest, MarkupErrorsNameTheFileAndTheLine) {
     struct Case {
         std::string text;
@@ -210,6 +297,8 @@ TEST_F(ScreenTest, MarkupErrorsNameTheFileAndTheLine) {
         {"<Screen>\n  <Button onClick=\"A\" interactable=\"yes\"/>\n</Screen>", "UI/Bad.xml:2: interactable=\"yes\""},
         {"<Screen>\n  <Particles count=\"2000000000\"/>\n</Screen>", "UI/Bad.xml:2: count 2000000000 is not 0 .. 10000"},
         {"<Screen>\n  <Particles count=\"-1\"/>\n</Screen>", "UI/Bad.xml:2: count -1 is not 0 .. 10000"},
+        {"<Screen>\n  <Animation><Key ease=\"bouncy\"/></Animation>\n</Screen>", "UI/Bad.xml:2: ease=\"bouncy\" is not one of"},
+        {"<Screen>\n  <Slider value=\"half\"/>\n</Screen>", "UI/Bad.xml:2: value=\"half\" is not a number"},
     };
     for (const Case& c : cases) {
         try {
