@@ -16,6 +16,13 @@ std::string TypeName(const std::type_info& type) {
     return name;
 }
 
+Container& ReachContainer(const WeakRef<Container>& link, std::string_view holder) {
+    if (Container* container = link.get()) {
+        return *container;
+    }
+    throw std::logic_error(std::string(holder) + ": its container is gone (the scene it was made for ended)");
+}
+
 void Container::AddErased(std::type_index type, std::string typeName, Kind kind, ErasedFactory make,
                           std::shared_ptr<void> instance) {
     if (bindings_.count(type) != 0) {

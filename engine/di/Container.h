@@ -17,12 +17,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WeakRef.h"
 #include "engine/di/IInjectable.h"
 
 namespace Engine {
@@ -36,7 +38,13 @@ public:
 /// Readable name of a type, for messages.
 std::string TypeName(const std::type_info& type);
 
-class Container {
+class Container;
+/// The container behind `link`; std::logic_error naming `holder` once it is gone (its scene
+/// ended). For objects that keep a container past the call that handed it to them.
+Container& ReachContainer(const WeakRef<Container>& link, std::string_view holder);
+
+/// Weak references (`WeakRef<Container>`) read as none once the container is gone.
+class Container : public Lifetime {
 public:
     template <class T>
     using Factory = std::function<std::shared_ptr<T>(Container&)>;
@@ -44,7 +52,7 @@ public:
     /// A root container.
     Container() = default;
     /// A child that resolves from `parent` what it does not bind itself. `parent` must outlive it.
-    explicit Container(Container& parent) : parent_(&parent) {}
+    explicit Container(Container& parent) : Lifetime(), parent_(&parent) {}
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 

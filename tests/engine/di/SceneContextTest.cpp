@@ -107,4 +107,33 @@ TEST_F(SceneContextTest, AFailedInjectionLeavesThePreviousSceneAndItsContainer) 
     EXPECT_EQ(scene().FindObjectOfType<Splash>(), nullptr);
 }
 
+// Reaches its scene's container as it goes, the way an object using a template factory does.
+struct Leaver : Engine::Behaviour, Engine::IInjectable {
+    static inline int rulesSeenAtDestroy = 0;
+    Engine::Container* container = nullptr;
+    void Inject(Engine::Container& c) override { container = &c; }
+    void OnDestroy() override { rulesSeenAtDestroy += container->Resolve<Rules>() != nullptr; }
+};
+
+TEST_F(SceneContextTest, TheCurrentSceneEndsBeforeItsContainerWhicheverGoesFirst) {
+    for (const bool contextFirst : {true, false}) {
+        Leaver::rulesSeenAtDestroy = 0;
+        auto engine = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{dataDir()});
+        engine->scenes().AddScene("Game", [](Engine::Scene& s) { s.CreateGameObject("leaver").AddComponent<Leaver>(); });
+        auto context = std::make_unique<Engine::SceneContext>(*engine, app);
+        context->AddInstaller(0, [](Engine::Container& c) { c.BindSingle<Rules>(); });
+        engine->scenes().LoadScene(0);
+        engine->Step();
+        if (contextFirst) {
+            context.reset();
+            EXPECT_EQ(engine->scene().objectCount(), 0u);
+            engine.reset();
+        } else {
+            engine.reset();
+            context.reset();
+        }
+        EXPECT_EQ(Leaver::rulesSeenAtDestroy, 1) << (contextFirst ? "context first" : "engine first");
+    }
+}
+
 }  // namespace
