@@ -2,11 +2,50 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 
 namespace Engine {
+
+namespace {
+// What is being built or injected right now, outermost first, across every container of this
+// thread: the chain an error reports.
+thread_local std::vector<std::string> chain;
+
+class ChainFrame {
+public:
+    explicit ChainFrame(std::string what) { chain.push_back(std::move(what)); }
+    ~ChainFrame() { chain.pop_back(); }
+    ChainFrame(const ChainFrame&) = delete;
+    ChainFrame& operator=(const ChainFrame&) = delete;
+};
+
+std::string ChainText(std::size_t from = 0) {
+    std::string text;
+    for (std::size_t i = from; i < chain.size(); ++i) {
+        text += (i == from ? "" : " → ") + chain[i];
+    }
+    return text;
+}
+
+/// Runs `work` inside the frame `what`; a failure that is not the container's own gets the
+/// chain in front of its text, the original nested.
+template <class Work>
+auto InFrame(std::string what, Work&& work) {
+    ChainFrame frame(std::move(what));
+    try {
+        return work();
+    } catch (const ContainerError&) {
+        throw;
+    } catch (const std::exception& error) {
+        std::throw_with_nested(BuildError("building " + ChainText() + ": " + error.what()));
+    }
+}
+}  // namespace
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
@@ -49,32 +88,51 @@ std::shared_ptr<void> Container::ResolveErased(std::type_index type) {
     if (binding.kind == Kind::Instance || (binding.kind == Kind::Single && binding.instance)) {
         return binding.instance;
     }
+    return Build(binding);
+}
+
+std::shared_ptr<void> Container::Build(Binding& binding) {
     if (binding.building) {
-        throw std::logic_error("circular dependency while building " + binding.typeName);
+        const auto first = std::find(chain.begin(), chain.end(), binding.typeName);
+        throw CycleError("circular dependency: " + ChainText(static_cast<std::size_t>(first - chain.begin())) +
+                         " → " + binding.typeName);
     }
     binding.building = true;
     std::shared_ptr<void> made;
     try {
-        made = binding.make(*this);
+        made = InFrame(binding.typeName, [&] {
+            std::shared_ptr<void> result = binding.make(*this);
+            if (!result) {
+                throw std::logic_error("the factory returned nothing");
+            }
+            return result;
+        });
     } catch (...) {
         binding.building = false;
         throw;
     }
     binding.building = false;
-    if (!made) {
-        throw std::logic_error("the factory of " + binding.typeName + " returned nothing");
-    }
     if (binding.kind == Kind::Single) {
         binding.instance = made;
     }
     return made;
 }
 
+void Container::ThrowUnbound(const std::type_info& type) {
+    if (chain.empty()) {
+        throw ResolveError("nothing is bound to " + TypeName(type));
+    }
+    throw ResolveError("building " + ChainText() + " → " + TypeName(type) + ": nothing is bound");
+}
+
 void Container::InjectGameObject(GameObject& object) {
     // Components are injected in order, then the children; a component list can grow while an
     // injection operation runs, so it is walked by index.
     for (std::size_t i = 0; i < object.components().size(); ++i) {
-        Inject(*object.components()[i]);
+        Component& component = *object.components()[i];
+        if (dynamic_cast<IInjectable*>(&component) != nullptr) {
+            InFrame("'" + object.name() + "' (" + TypeName(typeid(component)) + ")", [&] { Inject(component); });
+        }
     }
     for (std::size_t i = 0; i < object.transform().children().size(); ++i) {
         InjectGameObject(object.transform().children()[i]->gameObject());

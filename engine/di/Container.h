@@ -29,10 +29,27 @@
 
 namespace Engine {
 
-/// No binding answers a requested type (the message names it).
-class ResolveError : public std::out_of_range {
+/// Marks the container's own errors: their message already carries the chain of bindings
+/// being built ("building IAdsService → AdsSetting → AppConfig: nothing is bound").
+class ContainerError {
+public:
+    virtual ~ContainerError() = default;
+};
+/// No binding answers a requested type (the message names it and the chain that asked).
+class ResolveError : public std::out_of_range, public ContainerError {
 public:
     using std::out_of_range::out_of_range;
+};
+/// A single that needs itself: the message shows the whole cycle ("A → B → A").
+class CycleError : public std::logic_error, public ContainerError {
+public:
+    using std::logic_error::logic_error;
+};
+/// A factory or an injection operation failed: the chain, then the failure's own text; the
+/// original exception is nested (`std::rethrow_if_nested`).
+class BuildError : public std::runtime_error, public ContainerError {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// Readable name of a type, for messages.
@@ -98,13 +115,13 @@ public:
     }
 
     // [SECTION] Resolution
-    /// The object bound to T here or in a parent. ResolveError when none is; the factory's own
-    /// error when building fails (nothing is cached then); std::logic_error on a cycle.
+    /// The object bound to T here or in a parent. ResolveError when none is; BuildError when a
+    /// factory fails (nothing is cached then); CycleError on a cycle. Each names the chain.
     template <class T>
     std::shared_ptr<T> Resolve() {
         std::shared_ptr<T> found = TryResolve<T>();
         if (!found) {
-            throw ResolveError("nothing is bound to " + TypeName(typeid(T)));
+            ThrowUnbound(typeid(T));
         }
         return found;
     }
@@ -209,6 +226,8 @@ private:
     void AddErased(std::type_index type, std::string typeName, Kind kind, ErasedFactory make,
                    std::shared_ptr<void> instance);
     std::shared_ptr<void> ResolveErased(std::type_index type);
+    std::shared_ptr<void> Build(Binding& binding);
+    [[noreturn]] static void ThrowUnbound(const std::type_info& type);
     const Binding* FindBinding(std::type_index type) const;
     void InjectOrUndo(GameObject& copy);
     /// A new object from `Scene::Instantiate(source...)` in `scene()`, injected before its

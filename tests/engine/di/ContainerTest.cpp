@@ -108,6 +108,71 @@ TEST(Container, FailuresNameTheTypeAndAreNotCached) {
     EXPECT_THROW(container.Resolve<double>(), std::logic_error);
 }
 
+// [SECTION] Errors name the chain being built
+
+struct AppConfig {};
+struct AdsSetting {};
+struct IAds {};
+struct IInfo {};
+struct App {};
+struct CycleA {};
+struct CycleB {};
+struct CycleC {};
+
+template <class T>
+std::string N() {
+    return Engine::TypeName(typeid(T));
+}
+
+TEST(Container, ErrorsCarryTheChainBeingBuiltAndCyclesShowTheWholeCycle) {
+    Engine::Container app;
+    app.BindSingle<AdsSetting>([](Engine::Container& c) {
+        c.Resolve<AppConfig>();
+        return std::make_shared<AdsSetting>();
+    });
+    app.BindSingle<IAds>([](Engine::Container& c) {
+        c.Resolve<AdsSetting>();
+        return std::make_shared<IAds>();
+    });
+    app.BindSingle<IInfo>([](Engine::Container&) -> std::shared_ptr<IInfo> {
+        throw std::invalid_argument("Info/HelixLevelInfo: no such text resource");
+    });
+    app.BindSingle<App>([](Engine::Container& c) {
+        c.Resolve<IInfo>();
+        return std::make_shared<App>();
+    });
+    app.BindSingle<CycleA>([](Engine::Container& c) { return c.Resolve<CycleB>(), std::make_shared<CycleA>(); });
+    app.BindSingle<CycleB>([](Engine::Container& c) { return c.Resolve<CycleC>(), std::make_shared<CycleB>(); });
+    Engine::Container scene(app);
+    app.BindSingle<CycleC>([](Engine::Container& c) { return c.Resolve<CycleA>(), std::make_shared<CycleC>(); });
+
+    try {
+        app.Resolve<IAds>();
+        ADD_FAILURE() << "built without AppConfig";
+    } catch (const Engine::ResolveError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "building " + N<IAds>() + " → " + N<AdsSetting>() + " → " + N<AppConfig>() + ": nothing is bound");
+    }
+    try {
+        scene.Resolve<App>();
+        ADD_FAILURE() << "built with a failing factory";
+    } catch (const Engine::BuildError& error) {
+        EXPECT_EQ(std::string(error.what()), "building " + N<App>() + " → " + N<IInfo>() +
+                                                 ": Info/HelixLevelInfo: no such text resource");
+        EXPECT_THROW(std::rethrow_if_nested(error), std::invalid_argument);
+    }
+    try {
+        app.Resolve<CycleB>();
+        ADD_FAILURE() << "built a cycle";
+    } catch (const Engine::CycleError& error) {
+        EXPECT_EQ(std::string(error.what()), "circular dependency: " + N<CycleB>() + " → " + N<CycleC>() + " → " +
+                                                 N<CycleA>() + " → " + N<CycleB>());
+    }
+    // Nothing half-built stays behind: with the missing piece bound, the same request works.
+    app.BindInstance(std::make_shared<AppConfig>());
+    EXPECT_NE(app.Resolve<IAds>(), nullptr);
+}
+
 // [SECTION] Scene objects
 
 struct Wired : Engine::Behaviour, Engine::IInjectable {
@@ -160,11 +225,17 @@ TEST_F(Injection, NewComponentsAndExistingObjectsAreInjected) {
     EXPECT_NE(plain.greeter, nullptr);
 }
 
-TEST_F(Injection, ACopyThatCannotBeWiredIsRemoved) {
+TEST_F(Injection, ACopyThatCannotBeWiredIsRemovedAndTheErrorNamesTheObject) {
     Engine::GameObject& prefab = Template();
     Engine::Container empty;
     const std::size_t before = scene().objectCount();
-    EXPECT_THROW(empty.InstantiatePrefab(prefab), Engine::ResolveError);
+    try {
+        empty.InstantiatePrefab(prefab);
+        ADD_FAILURE() << "wired without a greeter";
+    } catch (const Engine::ResolveError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "building 'prefab' (" + N<Wired>() + ") → " + N<IGreeter>() + ": nothing is bound");
+    }
     EXPECT_EQ(scene().objectCount(), before);
 }
 

@@ -97,7 +97,9 @@ TEST_F(SceneContextTest, AFailedInjectionLeavesThePreviousSceneAndItsContainer) 
     EXPECT_EQ(context.container(), splashContainer);
     EXPECT_EQ(runtime().scenes().activeSceneIndex(), 0);
     ASSERT_EQ(log.Count(Engine::LogType::Error), 1u);
-    EXPECT_NE(log.Lines()[0].message.find("Info/HelixLevelInfo: no such text resource"), std::string::npos);
+    EXPECT_EQ(log.Lines()[0].message, "scene 'Game' (1) did not load, the current scene stays: building 'world' (" +
+                                          Engine::TypeName(typeid(World)) + ") → " + Engine::TypeName(typeid(Rules)) +
+                                          ": Info/HelixLevelInfo: no such text resource");
 
     rulesFail = false;
     runtime().scenes().LoadScene(1);
