@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/di/ISelfBinding.h"
 
 namespace Engine {
 
@@ -59,7 +60,7 @@ Container& ReachContainer(const WeakRef<Container>& link, std::string_view holde
     if (Container* container = link.get()) {
         return *container;
     }
-    throw std::logic_error(std::string(holder) + ": its container is gone (the scene it was made for ended)");
+    throw std::logic_error(std::string(holder) + ": no container (none was given yet, or the scene it was made for ended)");
 }
 
 void Container::AddErased(std::type_index type, std::string typeName, Kind kind, ErasedFactory make,
@@ -125,17 +126,59 @@ void Container::ThrowUnbound(const std::type_info& type) {
     throw ResolveError("building " + ChainText() + " → " + TypeName(type) + ": nothing is bound");
 }
 
-void Container::InjectGameObject(GameObject& object) {
+namespace {
+/// Every component of `object` and of its children, parents first, in order.
+void CollectComponents(GameObject& object, std::vector<WeakRef<Component>>& out) {
+    for (const auto& component : object.components()) {
+        out.emplace_back(*component);
+    }
+    for (Transform* child : object.transform().children()) {
+        CollectComponents(child->gameObject(), out);
+    }
+}
+
+std::string Describe(Component& component) {
+    return "'" + component.name() + "' (" + TypeName(typeid(component)) + ")";
+}
+}  // namespace
+
+void Container::InjectGameObject(GameObject& object) { InjectGameObjects({&object}); }
+
+void Container::InjectGameObjects(const std::vector<GameObject*>& roots) {
+    std::vector<WeakRef<Component>> components;
+    for (GameObject* root : roots) {
+        CollectComponents(*root, components);
+    }
+    for (const WeakRef<Component>& component : components) {
+        if (auto* binding = dynamic_cast<ISelfBinding*>(component.get())) {
+            InFrame(Describe(*component), [&] { binding->BindSelf(*this); });
+        }
+    }
+    for (GameObject* root : roots) {
+        InjectTree(*root);
+    }
+    components.clear();
+    for (GameObject* root : roots) {
+        CollectComponents(*root, components);
+    }
+    for (const WeakRef<Component>& component : components) {
+        if (auto* injectable = dynamic_cast<IInjectable*>(component.get())) {
+            InFrame(Describe(*component), [&] { injectable->AfterInjection(); });
+        }
+    }
+}
+
+void Container::InjectTree(GameObject& object) {
     // Components are injected in order, then the children; a component list can grow while an
     // injection operation runs, so it is walked by index.
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component& component = *object.components()[i];
-        if (dynamic_cast<IInjectable*>(&component) != nullptr) {
-            InFrame("'" + object.name() + "' (" + TypeName(typeid(component)) + ")", [&] { Inject(component); });
+        if (auto* injectable = dynamic_cast<IInjectable*>(&component)) {
+            InFrame(Describe(component), [&] { injectable->Inject(*this); });
         }
     }
     for (std::size_t i = 0; i < object.transform().children().size(); ++i) {
-        InjectGameObject(object.transform().children()[i]->gameObject());
+        InjectTree(object.transform().children()[i]->gameObject());
     }
 }
 

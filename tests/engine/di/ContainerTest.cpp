@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/di/MemoryPool.h"
+#include "engine/di/ObjectFactory.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -106,6 +107,78 @@ TEST(Container, FailuresNameTheTypeAndAreNotCached) {
 
     container.BindSingle<double>([](Engine::Container& c) { return std::make_shared<double>(*c.Resolve<double>()); });
     EXPECT_THROW(container.Resolve<double>(), std::logic_error);
+}
+
+// [SECTION] Constructor injection and factory objects
+
+struct ILogger {
+    virtual ~ILogger() = default;
+};
+struct Logger : ILogger {};
+struct Setting {
+    std::string gameId = "ring-1";
+};
+struct IService {
+    virtual ~IService() = default;
+};
+// Takes its collaborators by shared pointer, by reference and the container itself.
+struct Service : IService, Engine::IInjectable {
+    Service(std::shared_ptr<ILogger> l, const Setting& s, Engine::Container& c) : logger(std::move(l)), gameId(s.gameId), container(&c) {}
+    void Inject(Engine::Container&) override { ++injected; }
+    std::shared_ptr<ILogger> logger;
+    std::string gameId;
+    Engine::Container* container;
+    int injected = 0;
+};
+// Made per request with a runtime argument and a resolved one.
+struct Poll : Engine::IInjectable {
+    Poll(int level, std::shared_ptr<IService> s) : level(level), service(std::move(s)) {}
+    void Inject(Engine::Container&) override { injected = true; }
+    int level;
+    std::shared_ptr<IService> service;
+    bool injected = false;
+    struct Factory : Engine::ObjectFactory<Poll, IService> {};
+};
+
+TEST(Container, ConstructorsReceiveTheirDependenciesByType) {
+    Engine::Container app;
+    app.BindSingle<ILogger, Logger>();
+    app.BindInstance(std::make_shared<Setting>());
+    app.BindSingle<IService, Service, ILogger, Setting, Engine::Container>();
+    Engine::Container scene(app);
+    scene.BindFactory<Service, Service, ILogger, Setting, Engine::Container>();
+
+    auto service = std::static_pointer_cast<Service>(scene.Resolve<IService>());
+    EXPECT_EQ(service, app.Resolve<IService>());
+    EXPECT_EQ(service->logger, app.Resolve<ILogger>());
+    EXPECT_EQ(service->gameId, "ring-1");
+    EXPECT_EQ(service->container, &app) << "a single is built by the container that binds it";
+    EXPECT_EQ(service->injected, 1);
+    auto perRequest = scene.Resolve<Service>();
+    EXPECT_NE(perRequest, scene.Resolve<Service>());
+    EXPECT_EQ(perRequest->container, &scene);
+}
+
+TEST(Container, AFactoryObjectMakesInjectedObjectsUntilItsContainerIsGone) {
+    Engine::Container app;
+    app.BindSingle<ILogger, Logger>();
+    app.BindInstance(std::make_shared<Setting>());
+    app.BindSingle<IService, Service, ILogger, Setting, Engine::Container>();
+    auto scene = std::make_unique<Engine::Container>(app);
+    scene->BindSingle<Poll::Factory>();
+    auto factory = scene->Resolve<Poll::Factory>();
+
+    auto first = factory->Create(3);
+    auto second = factory->Create(4);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->level, 3);
+    EXPECT_EQ(second->level, 4);
+    EXPECT_EQ(first->service, app.Resolve<IService>());
+    EXPECT_TRUE(first->injected);
+
+    scene.reset();
+    EXPECT_THROW(factory->Create(5), std::logic_error);
+    EXPECT_THROW(Poll::Factory().Create(1), std::logic_error) << "never injected";
 }
 
 // [SECTION] Errors name the chain being built

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/di/ISelfBinding.h"
 #include "engine/di/SceneContext.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogRecorder.h"
@@ -135,6 +136,70 @@ TEST_F(SceneContextTest, TheCurrentSceneEndsBeforeItsContainerWhicheverGoesFirst
             context.reset();
         }
         EXPECT_EQ(Leaver::rulesSeenAtDestroy, 1) << (contextFirst ? "context first" : "engine first");
+    }
+}
+
+// [SECTION] What a composition root builds on: self-binding objects, the after-injection phase
+
+struct IGameWorld {
+    virtual ~IGameWorld() = default;
+};
+struct ICameraHelper {
+    virtual ~ICameraHelper() = default;
+};
+// The application's screen service: panels register themselves when injected.
+struct Screens {
+    Engine::WeakRef<Engine::Component> result;
+};
+struct GameWorld : Engine::Behaviour, Engine::ISelfBinding, IGameWorld, ICameraHelper {
+    void BindSelf(Engine::Container& c) override { c.BindSceneObject<IGameWorld, ICameraHelper>(*this); }
+};
+struct ResultPanel : Engine::Behaviour, Engine::IInjectable {
+    void Inject(Engine::Container& c) override { c.Resolve<Screens>()->result = *this; }
+};
+// Listed before the world and the panel in its scene, as a scene file may have it.
+struct FailRule : Engine::Behaviour, Engine::IInjectable {
+    std::shared_ptr<IGameWorld> world;
+    std::shared_ptr<ICameraHelper> camera;
+    std::shared_ptr<Screens> screens;
+    Engine::Component* resultAtInject = nullptr;
+    Engine::Component* resultAfterInjection = nullptr;
+    void Inject(Engine::Container& c) override {
+        world = c.Resolve<IGameWorld>();
+        camera = c.Resolve<ICameraHelper>();
+        screens = c.Resolve<Screens>();
+        resultAtInject = screens->result.get();
+    }
+    void AfterInjection() override { resultAfterInjection = screens->result.get(); }
+};
+
+TEST_F(SceneContextTest, SceneObjectsBindThemselvesAndRulesReadPanelsAfterEveryObjectIsInjected) {
+    app.BindSingle<Screens>();
+    const int play = runtime().scenes().AddScene("Play", [](Engine::Scene& s) {
+        s.CreateGameObject("rules").AddComponent<FailRule>();
+        s.CreateGameObject("world").AddComponent<GameWorld>();
+        s.CreateGameObject("result").AddComponent<ResultPanel>();
+    });
+    Engine::SceneContext context(runtime(), app);
+    runtime().scenes().LoadScene(play);
+    Step();
+
+    auto* rule = scene().FindObjectOfType<FailRule>();
+    auto* world = scene().FindObjectOfType<GameWorld>();
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->world.get(), static_cast<IGameWorld*>(world));
+    EXPECT_EQ(rule->camera.get(), static_cast<ICameraHelper*>(world));
+    EXPECT_EQ(rule->resultAtInject, nullptr) << "the panel comes later in the scene";
+    EXPECT_EQ(rule->resultAfterInjection, scene().FindObjectOfType<ResultPanel>());
+    EXPECT_FALSE(app.HasBinding<IGameWorld>()) << "the world binds into its scene's container only";
+
+    scene().DestroyImmediate(world->gameObject());
+    try {
+        context.container()->Resolve<IGameWorld>();
+        ADD_FAILURE() << "resolved a destroyed world";
+    } catch (const Engine::BuildError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "building " + Engine::TypeName(typeid(IGameWorld)) + ": the scene object 'world' is gone");
     }
 }
 
