@@ -145,6 +145,8 @@ std::string Describe(Component& component) {
 void Container::InjectGameObject(GameObject& object) { InjectGameObjects({&object}); }
 
 void Container::InjectGameObjects(const std::vector<GameObject*>& roots) {
+    // Only what exists now is wired here: whatever an injection makes through the container
+    // was wired as it was made, and would otherwise be injected twice.
     std::vector<WeakRef<Component>> components;
     for (GameObject* root : roots) {
         CollectComponents(*root, components);
@@ -154,31 +156,15 @@ void Container::InjectGameObjects(const std::vector<GameObject*>& roots) {
             InFrame(Describe(*component), [&] { binding->BindSelf(*this); });
         }
     }
-    for (GameObject* root : roots) {
-        InjectTree(*root);
-    }
-    components.clear();
-    for (GameObject* root : roots) {
-        CollectComponents(*root, components);
+    for (const WeakRef<Component>& component : components) {
+        if (auto* injectable = dynamic_cast<IInjectable*>(component.get())) {
+            InFrame(Describe(*component), [&] { injectable->Inject(*this); });
+        }
     }
     for (const WeakRef<Component>& component : components) {
         if (auto* injectable = dynamic_cast<IInjectable*>(component.get())) {
             InFrame(Describe(*component), [&] { injectable->AfterInjection(); });
         }
-    }
-}
-
-void Container::InjectTree(GameObject& object) {
-    // Components are injected in order, then the children; a component list can grow while an
-    // injection operation runs, so it is walked by index.
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        Component& component = *object.components()[i];
-        if (auto* injectable = dynamic_cast<IInjectable*>(&component)) {
-            InFrame(Describe(component), [&] { injectable->Inject(*this); });
-        }
-    }
-    for (std::size_t i = 0; i < object.transform().children().size(); ++i) {
-        InjectTree(object.transform().children()[i]->gameObject());
     }
 }
 

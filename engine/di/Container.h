@@ -202,7 +202,9 @@ public:
         }
     }
     /// Wires `object` and its children, parents first: every `ISelfBinding` binds, then every
-    /// component is injected, then every `AfterInjection` runs.
+    /// component is injected, then every `AfterInjection` runs. Each component that exists when
+    /// the call begins is wired once; what an injection makes through the container is wired as
+    /// it is made.
     void InjectGameObject(GameObject& object);
     /// The same over several trees at once (a scene's objects): each pass covers all of them.
     void InjectGameObjects(const std::vector<GameObject*>& roots);
@@ -315,7 +317,6 @@ private:
     [[noreturn]] static void ThrowUnbound(const std::type_info& type);
     const Binding* FindBinding(std::type_index type) const;
     void InjectOrUndo(GameObject& copy);
-    void InjectTree(GameObject& object);
     template <class I, class T>
     void BindLiving(T& component) {
         static_assert(std::is_convertible_v<T*, I*>, "the component must derive from each interface");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -310,6 +311,50 @@ TEST_F(Injection, ACopyThatCannotBeWiredIsRemovedAndTheErrorNamesTheObject) {
                   "building 'prefab' (" + N<Wired>() + ") → " + N<IGreeter>() + ": nothing is bound");
     }
     EXPECT_EQ(scene().objectCount(), before);
+}
+
+// Counts its injections.
+struct Counted : Engine::Behaviour, Engine::IInjectable {
+    int injections = 0;
+    int afterInjections = 0;
+    Counted() = default;
+    Counted(const Counted& other) : Behaviour(other) {}
+    void Inject(Engine::Container&) override { ++injections; }
+    void AfterInjection() override { ++afterInjections; }
+};
+struct Added final : Counted {};
+// While injected, has the container copy `prefab` under `spawnUnder` and add a component to its
+// own object.
+struct Spawner : Counted {
+    Engine::GameObject* prefab = nullptr;
+    Engine::Transform* spawnUnder = nullptr;
+    void Inject(Engine::Container& c) override {
+        Counted::Inject(c);
+        c.InstantiatePrefab(*prefab, spawnUnder);
+        c.InstantiateComponent<Added>(gameObject());
+    }
+};
+
+TEST_F(Injection, ObjectsMadeWhileASceneIsInjectedAreInjectedOnce) {
+    Engine::ComponentRegistry::Shared().Register<Counted>("Counted");
+    Engine::GameObject& prefab = scene().CreateGameObject("spawned");
+    prefab.SetActive(false);
+    Counted& original = prefab.AddComponent<Counted>();
+    Engine::GameObject& first = scene().CreateGameObject("first");
+    Spawner& spawner = first.AddComponent<Spawner>();
+    Engine::GameObject& later = scene().CreateGameObject("later");
+    later.AddComponent<Counted>();
+    spawner.prefab = &prefab;
+    spawner.spawnUnder = &later.transform();
+
+    container.InjectGameObjects({&first, &later});
+    std::vector<Counted*> all = scene().FindObjectsOfType<Counted>(true);
+    all.erase(std::remove(all.begin(), all.end(), &original), all.end());
+    ASSERT_EQ(all.size(), 4u) << "the spawner, the component added to it, later and the copy under it";
+    for (Counted* counted : all) {
+        EXPECT_EQ(counted->injections, 1) << counted->name();
+        EXPECT_EQ(counted->afterInjections, 1) << counted->name();
+    }
 }
 
 TEST_F(Injection, MemoryPoolDoublesWhenEmptyAndReusesReturnedItems) {
