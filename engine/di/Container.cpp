@@ -63,6 +63,14 @@ Container& ReachContainer(const WeakRef<Container>& link, std::string_view holde
     throw std::logic_error(std::string(holder) + ": no container (none was given yet, or the scene it was made for ended)");
 }
 
+Container::~Container() {
+    while (!builtSingles_.empty()) {
+        std::shared_ptr<void> last = std::move(builtSingles_.back()->instance);
+        builtSingles_.pop_back();
+        last.reset();
+    }
+}
+
 void Container::AddErased(std::type_index type, std::string typeName, Kind kind, ErasedFactory make,
                           std::shared_ptr<void> instance) {
     if (bindings_.count(type) != 0) {
@@ -115,6 +123,7 @@ std::shared_ptr<void> Container::Build(Binding& binding) {
     binding.building = false;
     if (binding.kind == Kind::Single) {
         binding.instance = made;
+        builtSingles_.push_back(&binding);
     }
     return made;
 }

@@ -104,6 +104,9 @@ public:
     Container() = default;
     /// A child that resolves from `parent` what it does not bind itself. `parent` must outlive it.
     explicit Container(Container& parent) : Lifetime(), parent_(&parent) {}
+    /// Lets go of the singles it built in reverse order of construction (a single outlives
+    /// what was built on it), then of everything else.
+    ~Container();
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
@@ -336,6 +339,7 @@ private:
     Container* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::unordered_map<std::type_index, Binding> bindings_;
+    std::vector<Binding*> builtSingles_;  // in order of construction; map nodes do not move
 };
 
 }  // namespace Engine

@@ -182,6 +182,45 @@ TEST(Container, AFactoryObjectMakesInjectedObjectsUntilItsContainerIsGone) {
     EXPECT_THROW(Poll::Factory().Create(1), std::logic_error) << "never injected";
 }
 
+// [SECTION] Lifetimes
+
+template <int N>
+struct Numbered {
+    static inline std::vector<int>* died = nullptr;
+    ~Numbered() { died->push_back(N); }
+};
+
+TEST(Container, SinglesDieInReverseOrderOfConstruction) {
+    std::vector<int> died;
+    auto bind = [&](Engine::Container& c, auto number) {
+        using T = Numbered<decltype(number)::value>;
+        T::died = &died;
+        c.BindSingle<T>();
+    };
+    {
+        Engine::Container container;
+        bind(container, std::integral_constant<int, 1>{});
+        bind(container, std::integral_constant<int, 2>{});
+        bind(container, std::integral_constant<int, 3>{});
+        bind(container, std::integral_constant<int, 4>{});
+        bind(container, std::integral_constant<int, 5>{});
+        bind(container, std::integral_constant<int, 6>{});
+        // 5 is built while 6 is: it is finished first, so it goes after 6.
+        container.BindSingle<Numbered<7>>([](Engine::Container& c) {
+            c.Resolve<Numbered<5>>();
+            return std::make_shared<Numbered<7>>();
+        });
+        Numbered<7>::died = &died;
+        container.Resolve<Numbered<1>>();
+        container.Resolve<Numbered<2>>();
+        container.Resolve<Numbered<3>>();
+        container.Resolve<Numbered<4>>();
+        container.Resolve<Numbered<7>>();
+        container.Resolve<Numbered<6>>();
+    }
+    EXPECT_EQ(died, (std::vector<int>{6, 7, 5, 4, 3, 2, 1}));
+}
+
 // [SECTION] Errors name the chain being built
 
 struct AppConfig {};
