@@ -7,6 +7,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/EngineConfig.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ISelfBinding.h"
 
@@ -101,10 +102,15 @@ std::shared_ptr<void> Container::ResolveErased(std::type_index type) {
 }
 
 std::shared_ptr<void> Container::Build(Binding& binding) {
-    if (binding.building) {
+    // Only a single can need itself; a per-request binding may recurse, as long as it ends.
+    if (binding.kind == Kind::Single && binding.building) {
         const auto first = std::find(chain.begin(), chain.end(), binding.typeName);
         throw CycleError("circular dependency: " + ChainText(static_cast<std::size_t>(first - chain.begin())) +
                          " → " + binding.typeName);
+    }
+    if (chain.size() >= static_cast<std::size_t>(Config::kMaxResolveDepth)) {
+        throw CycleError("binding chain longer than " + std::to_string(Config::kMaxResolveDepth) +
+                         " requests: " + ChainText() + " → " + binding.typeName);
     }
     binding.building = true;
     std::shared_ptr<void> made;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/EngineConfig.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/di/MemoryPool.h"
@@ -11,6 +12,12 @@
 #include "tests/support/EngineFixture.h"
 
 namespace {
+
+template <class T>
+std::string N() {
+    return Engine::TypeName(typeid(T));
+}
+
 
 struct IGreeter {
     virtual ~IGreeter() = default;
@@ -182,6 +189,40 @@ TEST(Container, AFactoryObjectMakesInjectedObjectsUntilItsContainerIsGone) {
     EXPECT_THROW(Poll::Factory().Create(1), std::logic_error) << "never injected";
 }
 
+// A tree of per-request nodes: each asks for a child until the depth it was told.
+struct Node {
+    std::shared_ptr<Node> child;
+};
+
+TEST(Container, APerRequestBindingMayRecurseToAFiniteDepthButNotForever) {
+    Engine::Container container;
+    int depth = 0;
+    int limit = 3;
+    container.BindFactory<Node>([&](Engine::Container& c) {
+        auto node = std::make_shared<Node>();
+        if (++depth <= limit) {
+            node->child = c.Resolve<Node>();
+        }
+        --depth;
+        return node;
+    });
+    int levels = 0;
+    for (auto node = container.Resolve<Node>(); node; node = node->child) {
+        ++levels;
+    }
+    EXPECT_EQ(levels, 4);
+
+    limit = 1 << 20;  // never ends on its own
+    try {
+        container.Resolve<Node>();
+        ADD_FAILURE() << "recursed without end";
+    } catch (const Engine::CycleError& error) {
+        const std::string start = "binding chain longer than " + std::to_string(Engine::Config::kMaxResolveDepth) +
+                                  " requests: " + N<Node>() + " → " + N<Node>() + " → ";
+        EXPECT_EQ(std::string(error.what()).substr(0, start.size()), start);
+    }
+}
+
 // [SECTION] Lifetimes
 
 template <int N>
@@ -231,11 +272,6 @@ struct App {};
 struct CycleA {};
 struct CycleB {};
 struct CycleC {};
-
-template <class T>
-std::string N() {
-    return Engine::TypeName(typeid(T));
-}
 
 TEST(Container, ErrorsCarryTheChainBeingBuiltAndCyclesShowTheWholeCycle) {
     Engine::Container app;
