@@ -43,11 +43,13 @@ void SceneContext::OnSceneBuilt(const SceneInfo& info) {
     }
     // Objects that survived the load were injected when they were made, and the outgoing
     // scene's objects belong to the current container: only the new ones are injected here.
+    std::vector<GameObject*> roots;
     for (const WeakRef<GameObject>& root : runtime_->scenes().incomingRoots()) {
         if (root && !scene.SurvivesLoad(*root)) {
-            incoming_->InjectGameObject(*root);
+            roots.push_back(root.get());
         }
     }
+    incoming_->InjectGameObjects(roots);
 }
 
 }  // namespace Engine
