@@ -45,6 +45,13 @@ public:
     virtual void SetSfxVolume(float volume) = 0;
     virtual float GetMusicVolume() const = 0;
     virtual void SetMusicVolume(float volume) = 0;
+
+    /// Pauses the music and every effect that plays (the game is paused beneath a screen).
+    /// Paused effects keep their sources: effects played meanwhile, such as the pause screen's
+    /// clicks, take other ones.
+    virtual void PauseAll() = 0;
+    /// Continues everything `PauseAll` paused, from where it was.
+    virtual void ResumeAll() = 0;
 };
 
 }  // namespace Quor::Audio

@@ -144,11 +144,10 @@ void AudioService::PlaySound(const ClipRef& clip, bool force) {
     }
     Engine::AudioSource* source = voices_->Free();
     if (source == nullptr) {
-        const auto& pool = voices_->sources();
-        if (!force || pool.empty() || !pool.back()) {
+        source = force ? voices_->LastUnpaused() : nullptr;
+        if (source == nullptr) {
             return;
         }
-        source = pool.back().get();
     }
     voices_->Started(*source, SoundPriority::Normal);
     if (source->clip() != clip) {
@@ -212,6 +211,24 @@ void AudioService::WarnRefused() {
 
 void AudioService::StopAllSfx() {
     voices_->StopAll();
+}
+
+void AudioService::PauseAll() {
+    Engine::AudioSource* music = musicSource_.get();
+    if (music != nullptr && music->isPlaying()) {
+        music->Pause();
+        musicPausedByAll_ = true;
+    }
+    voices_->PauseAll();
+}
+
+void AudioService::ResumeAll() {
+    Engine::AudioSource* music = musicSource_.get();
+    if (music != nullptr && musicPausedByAll_) {
+        music->UnPause();
+    }
+    musicPausedByAll_ = false;
+    voices_->ResumeAll();
 }
 
 const std::vector<Engine::WeakRef<Engine::AudioSource>>& AudioService::sfxSources() const {

@@ -64,6 +64,8 @@ public:
     void SetSfxVolume(float volume) override;
     float GetMusicVolume() const override { return musicVolume_; }
     void SetMusicVolume(float volume) override;
+    void PauseAll() override;
+    void ResumeAll() override;
 
     /// Volume 0..1 (clamped) to decibels: 0..0.5 onto -80..0 dB, 0.5..1 onto 0..+20 dB.
     static float VolumeToDecibel(float volume);
@@ -93,6 +95,7 @@ private:
     const Engine::Time& time_;
     Engine::WeakRef<Engine::AudioSource> musicSource_;
     std::unique_ptr<EffectVoices> voices_;
+    bool musicPausedByAll_ = false;
     int refused_ = 0;
     std::optional<double> lastRefusalWarning_;
     bool useSFX_ = true;

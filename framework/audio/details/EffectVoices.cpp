@@ -33,9 +33,19 @@ EffectVoices::EffectVoices(Engine::Runtime& runtime, Engine::GameObject& holder,
 }
 
 Engine::AudioSource* EffectVoices::Free() const {
-    for (const auto& source : sources_) {
-        if (source && !source->isPlaying()) {
-            return source.get();
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        // A paused source does not play, yet its effect is to go on.
+        if (sources_[i] && !voices_[i].paused && !sources_[i]->isPlaying()) {
+            return sources_[i].get();
+        }
+    }
+    return nullptr;
+}
+
+Engine::AudioSource* EffectVoices::LastUnpaused() const {
+    for (std::size_t i = sources_.size(); i-- > 0;) {
+        if (sources_[i] && !voices_[i].paused) {
+            return sources_[i].get();
         }
     }
     return nullptr;
@@ -47,7 +57,7 @@ Engine::AudioSource* EffectVoices::Take(SoundPriority priority) {
     }
     std::size_t victim = sources_.size();
     for (std::size_t i = 0; i < sources_.size(); ++i) {
-        if (!sources_[i] || voices_[i].priority > priority) {
+        if (!sources_[i] || voices_[i].paused || voices_[i].priority > priority) {
             continue;
         }
         if (victim == sources_.size() || voices_[i].priority < voices_[victim].priority ||
@@ -73,7 +83,7 @@ Engine::AudioSource* EffectVoices::Take(SoundPriority priority) {
 void EffectVoices::Started(Engine::AudioSource& source, SoundPriority priority) {
     for (std::size_t i = 0; i < sources_.size(); ++i) {
         if (sources_[i].get() == &source) {
-            voices_[i] = {priority, nextStart_++};
+            voices_[i] = {priority, nextStart_++, false};
             return;
         }
     }
@@ -121,12 +131,32 @@ void EffectVoices::Advance(float seconds) {
 }
 
 void EffectVoices::StopAll() {
-    for (const auto& source : sources_) {
-        if (source) {
-            source->Stop();
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        voices_[i].paused = false;
+        if (sources_[i]) {
+            sources_[i]->Stop();
         }
     }
     Advance(kFadeSeconds);
+}
+
+void EffectVoices::PauseAll() {
+    Advance(kFadeSeconds);  // an effect being cut short ends rather than waits
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        if (sources_[i] && sources_[i]->isPlaying()) {
+            sources_[i]->Pause();
+            voices_[i].paused = true;
+        }
+    }
+}
+
+void EffectVoices::ResumeAll() {
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        if (voices_[i].paused && sources_[i]) {
+            sources_[i]->UnPause();
+        }
+        voices_[i].paused = false;
+    }
 }
 
 }  // namespace Quor::Audio::Details

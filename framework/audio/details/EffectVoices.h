@@ -33,16 +33,23 @@ public:
     /// its slot); entries read as none once their object is destroyed.
     const std::vector<Engine::WeakRef<Engine::AudioSource>>& sources() const { return sources_; }
 
-    /// The first pool source that is not playing, or none.
+    /// The first pool source neither playing nor paused, or none.
     Engine::AudioSource* Free() const;
     /// A source for an effect of `priority`: a free one, else the one playing the oldest effect
     /// of the lowest priority at or below `priority`, whose effect fades out elsewhere; none
-    /// when every source plays something more important.
+    /// when every source plays something more important or is paused.
     Engine::AudioSource* Take(SoundPriority priority);
     /// Records that `source` (of the pool) now plays an effect of `priority`.
     void Started(Engine::AudioSource& source, SoundPriority priority);
     /// Stops every pool source and every fading effect.
     void StopAll();
+    /// Pauses every playing effect (a fading one ends); paused sources stay taken until
+    /// `ResumeAll`, so effects played meanwhile use the others.
+    void PauseAll();
+    /// Continues every effect `PauseAll` paused.
+    void ResumeAll();
+    /// The last pool source that is not paused, or none.
+    Engine::AudioSource* LastUnpaused() const;
 
     /// Moves every fade on by `seconds`; the frame hook calls it.
     void Advance(float seconds);
@@ -51,6 +58,7 @@ private:
     struct Voice {
         SoundPriority priority = SoundPriority::Low;
         std::uint64_t started = 0;  // order of starting; the smallest is the oldest
+        bool paused = false;
     };
     struct Fade {
         Engine::WeakRef<Engine::AudioSource> source;

@@ -225,6 +225,50 @@ TEST_F(AudioServiceTest, WhenAllAreBusyTheOldestLeastImportantEffectFadesOutForT
     }
 }
 
+TEST_F(AudioServiceTest, PauseAllHoldsEveryEffectAndTheMusicAndClicksMeanwhileTakeOtherSources) {
+    auto service = MakeService();
+    ClipRef longClip = Clip(*service, "long");
+    ClipRef shortClip = Clip(*service, "short");
+    service->PlayMusic("long", true);
+    for (int i = 0; i < 6; ++i) {
+        service->PlayRandomPitch(longClip, SoundPriority::Low);
+    }
+    now += 1;
+    std::vector<Engine::AudioSource*> held;
+    std::vector<float> heldAt;
+    for (int i = 0; i < 6; ++i) {
+        held.push_back(service->sfxSources()[i].get());
+        heldAt.push_back(held.back()->time());
+    }
+    service->PauseAll();
+    EXPECT_EQ(Playing(*service), 0);
+    EXPECT_FALSE(service->musicSource()->isPlaying());
+    now += 5;
+
+    // Clicks of the pause screen: two free sources, then the older click is cut, and nothing
+    // paused is given away, not even to a more important or a forced sound.
+    for (int i = 0; i < 3; ++i) {
+        service->PlayRandomPitch(shortClip, SoundPriority::High);
+    }
+    EXPECT_EQ(Playing(*service), 2);
+    now += 1;  // the clicks are over
+    service->PlaySound(shortClip, false);
+    service->PlaySound(Clip(*service, "long"), true);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(service->sfxSources()[i].get(), held[i]);
+        EXPECT_EQ(held[i]->clip(), longClip) << "a paused effect was given away";
+    }
+
+    service->ResumeAll();
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_TRUE(held[i]->isPlaying());
+        EXPECT_NEAR(held[i]->time(), heldAt[i], 1e-4f) << "did not continue where it was paused";
+    }
+    EXPECT_TRUE(service->musicSource()->isPlaying());
+    service->ResumeAll();  // a second resume changes nothing
+    EXPECT_EQ(Playing(*service), 8);
+}
+
 TEST_F(AudioServiceTest, RefusalsAreLoggedAtMostOnceASecondWithTheirCount) {
     auto service = MakeService();
     ClipRef longClip = Clip(*service, "long");
