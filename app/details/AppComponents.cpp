@@ -5,6 +5,7 @@
 #include "framework/dev/DebugPanel.h"
 #include "game/details/GameDevPanel.h"
 #include "game/details/GameInstaller.h"
+#include "game/details/KeyTurning.h"
 #include "ui/details/ScreenComponents.h"
 
 namespace Main::App::Details {
@@ -19,6 +20,7 @@ void RegisterAppComponents() {
                                                        Engine::ReadField(fields, "height", panel.height);
                                                        Engine::ReadField(fields, "easyMode", panel.easyMode);
                                                    });
+    registry.Register<Game::Details::KeyTurning>("KeyTurning");
     registry.Register<Quor::Dev::DebugPanel>("DebugPanel", [](Quor::Dev::DebugPanel& panel, const nlohmann::json& fields) {
         Engine::ReadField(fields, "fontSize", panel.fontSize);
     });

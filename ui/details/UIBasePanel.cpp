@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/di/Container.h"
-#include "engine/ui/View.h"
+#include "engine/ui/Canvas.h"
 #include "ui/details/ScreenLoader.h"
 
 namespace Main::UI::Details {
@@ -21,10 +21,10 @@ Engine::GameObject& UIBasePanel::screenRoot() const {
     return *root;
 }
 
-Engine::View& UIBasePanel::view() const { return *screenRoot().GetComponent<Engine::View>(); }
+Engine::Canvas& UIBasePanel::canvas() const { return *screenRoot().GetComponent<Engine::Canvas>(); }
 
-bool UIBasePanel::IsViewVisible() const { return view().visible(); }
+bool UIBasePanel::IsViewVisible() const { return canvas().enabled(); }
 
-void UIBasePanel::SetViewVisible(bool visible) { view().visible_set(visible); }
+void UIBasePanel::SetViewVisible(bool visible) { canvas().enabled_set(visible); }
 
 }  // namespace Main::UI::Details

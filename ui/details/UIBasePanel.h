@@ -1,6 +1,6 @@
 // Base of the screen panels (main menu, HUD, result): a scene component that builds its screen
-// from markup under its own object when it is injected, and whose visibility is the screen's
-// visible flag. Start by deriving from `UIPanel<IUIHUD>` and offering the button handlers in
+// from markup under its own object when it is injected, and whose visibility is whether the
+// screen's canvas is enabled (a hidden screen neither draws nor takes the pointer). Start by deriving from `UIPanel<IUIHUD>` and offering the button handlers in
 // `Handlers()`; the scene sets the markup path in the field "markup".
 #pragma once
 
@@ -13,7 +13,7 @@
 #include "ui/IUIService.h"
 
 namespace Engine {
-class View;
+class Canvas;
 }
 
 namespace Main::UI::Details {
@@ -29,7 +29,7 @@ public:
 
     /// The root object of the built screen; std::logic_error before injection.
     Engine::GameObject& screenRoot() const;
-    Engine::View& view() const;
+    Engine::Canvas& canvas() const;
 
     bool IsViewVisible() const;
     void SetViewVisible(bool visible);

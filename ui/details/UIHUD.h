@@ -1,11 +1,17 @@
-// The in-play overlay: score, best score, level, fever gauge and the level-clear banner.
-// Registers itself as the service's HUD; gameplay drives it through `IUIHUD`.
+// The in-play overlay: score, best score, level, fever gauge and the level-clear banner, and a
+// level progress bar (this level and the next, and the share of the level's pads passed) that
+// follows the game world by itself. Registers itself as the service's HUD; gameplay drives the
+// rest through `IUIHUD`.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "ui/details/UIBasePanel.h"
+
+namespace Main::App {
+class IGameApp;
+}
 
 namespace Main::UI::Details {
 
@@ -35,11 +41,20 @@ public:
     std::int32_t fever() const { return fever_; }
     std::int32_t feverMax() const { return feverMax_; }
 
+    /// Shows `level` and the next one, and `passed` of `total` pads as the bar's fill.
+    void SetLevelProgress(std::int32_t level, int passed, int total);
+
 protected:
     Engine::ScreenHandlers Handlers() override;
+    /// Follows the tower of the current game world for the progress bar.
+    void LateUpdate() override;
 
 private:
     void RefreshFever();
+
+    std::shared_ptr<App::IGameApp> gameApp_;
+    std::int32_t progressLevel_ = 0;
+    int progressTotal_ = 0;
 
     std::int32_t fever_ = 0;
     std::int32_t feverMax_ = kDefaultFeverMax;

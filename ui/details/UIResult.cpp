@@ -21,6 +21,7 @@ void UIResult::Inject(Engine::Container& container) {
     config_ = container.Resolve<App::AppConfig>();
     uiService().result_set(Ref());
     Require<Engine::ViewSwitcher>("ContentViewSwitcher").SwitchTo(1);
+    Hide();
 }
 
 Engine::ScreenHandlers UIResult::Handlers() {
@@ -35,9 +36,14 @@ void UIResult::ShowResult() {
         return;
     }
     const std::int32_t score = world->score();
+    const bool newBest = world->bestScoreAtStart() < score;
     Require<Engine::UIText>("Score").text_set(fmt::format("{0}", score));
+    Require<Engine::UIText>("Best").text_set(fmt::format("Best: {0}", world->bestScoreAtStart()));
+    Require<Engine::View>("Best").visible_set(!newBest);
+    Require<Engine::View>("NewBest").visible_set(newBest);
+    Require<Engine::UIText>("RetryLabel").text_set(world->NeedToWatchAdsForRetry() ? kVideoRetryLabel : kRetryLabel);
     Show();
-    if (world->bestScoreAtStart() < score && config_->pfBestResultParticle) {
+    if (newBest && config_->pfBestResultParticle) {
         Engine::View& window = Require<Engine::View>("Window");
         Engine::GameObject& effect = scene().Instantiate(*config_->pfBestResultParticle, &window.transform());
         const glm::vec2 offset = config_->bestResultEffectOffset;
@@ -46,6 +52,10 @@ void UIResult::ShowResult() {
 }
 
 void UIResult::OnRetryButton() {
+    // A second click while the first video still shows asks nothing more.
+    if (video_.pending()) {
+        return;
+    }
     Hide();
     Game::IGameWorld* world = gameApp_->gameworld();
     if (world == nullptr) {
@@ -55,11 +65,11 @@ void UIResult::OnRetryButton() {
         world->GameRetry(false);
         return;
     }
-    // Whatever the video's outcome, the retry follows, unless the world that asked for it is
-    // gone by then (another scene loaded while the video ran).
-    ads_->ShowVideo(kVideoPlacement, [app = gameApp_, world](Quor::Ads::AdsResult) {
-        if (app->gameworld() == world) {
-            world->GameRetry(true);
+    // Whatever the video's outcome, the retry follows; the request ends with this screen, so
+    // an answer never reaches a world that is gone.
+    video_ = ads_->ShowVideo(kVideoPlacement, [this](Quor::Ads::AdsResult) {
+        if (Game::IGameWorld* current = gameApp_->gameworld()) {
+            current->GameRetry(true);
         }
     });
 }

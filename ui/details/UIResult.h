@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "framework/ads/VideoRequest.h"
 #include "ui/details/UIBasePanel.h"
 
 namespace Main::App {
@@ -21,6 +22,8 @@ class UIResult final : public UIPanel<IUIResult> {
 public:
     /// The rewarded-video placement shown before a retry that needs one.
     static constexpr const char* kVideoPlacement = "video";
+    static constexpr const char* kRetryLabel = "Retry";
+    static constexpr const char* kVideoRetryLabel = "Watch a video, retry";
 
     void Inject(Engine::Container& container) override;
 
@@ -38,6 +41,7 @@ private:
     std::shared_ptr<Quor::Ads::IAdsService> ads_;
     std::shared_ptr<App::IGameApp> gameApp_;
     std::shared_ptr<const App::AppConfig> config_;
+    Quor::Ads::VideoRequest video_;
 };
 
 }  // namespace Main::UI::Details
