@@ -27,18 +27,11 @@ void Time::timeScale_set(float scale) {
     timeScale_ = scale;
 }
 
-void Time::RemovePauseHold() {
-    if (pauseHolds_ == 0) {
-        throw std::logic_error("RemovePauseHold: no pause hold is on");
-    }
-    --pauseHolds_;
-}
-
 void Time::BeginFrame(float realSeconds) {
     inFrame_ = true;
     realtime_ += realSeconds;
     unscaledDeltaTime_ = std::min(realSeconds, maximumDeltaTime_);
-    deltaTime_ = paused() ? 0.0f : unscaledDeltaTime_ * timeScale_;
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
 }
 

@@ -32,12 +32,6 @@ public:
     float timeScale() const { return timeScale_; }
     /// std::invalid_argument ("timeScale") when negative.
     void timeScale_set(float scale);
-    /// Holds game time (and physics steps) still from the next frame on while any hold is on,
-    /// whatever the time scale: a minimised window and a pause panel each take one.
-    void AddPauseHold() { ++pauseHolds_; }
-    /// std::logic_error when no hold is on.
-    void RemovePauseHold();
-    bool paused() const { return pauseHolds_ > 0; }
 
     /// Frames completed before this one; 0 during the first frame.
     int frameCount() const { return frameCount_; }
@@ -68,7 +62,6 @@ private:
     float fixedDeltaTime_ = Config::kFixedStepSeconds;
     float maximumDeltaTime_ = Config::kMaxFrameSeconds;
     float timeScale_ = 1.0f;
-    int pauseHolds_ = 0;
     int frameCount_ = 0;
     int targetFrameRate_ = Config::kDefaultTargetFrameRate;
     bool inFixedTimeStep_ = false;
