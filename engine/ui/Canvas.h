@@ -23,6 +23,8 @@ public:
     glm::vec2 referenceResolution{720.0f, 1280.0f};
     /// 0 scales to fit the width, 1 the height, between blends them (logarithmically).
     float matchWidthOrHeight = 0.5f;
+    /// Canvases draw in rising order, equal ones in scene order: a higher one covers the rest.
+    int sortingOrder = 0;
 
     glm::vec2 screenSize() const { return screenSize_; }
     void screenSize_set(const glm::vec2& pixels) { screenSize_ = pixels; }

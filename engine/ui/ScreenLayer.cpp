@@ -1,5 +1,7 @@
 #include "engine/ui/ScreenLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +15,11 @@ ScreenLayer::ScreenLayer(Runtime& runtime, GlyphAtlas* atlas)
 
 void ScreenLayer::Build() {
     list_.Clear();
-    for (const Canvas* canvas : runtime_.scene().FindObjectsOfType<Canvas>()) {
+    auto canvases = runtime_.scene().FindObjectsOfType<Canvas>();
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (const Canvas* canvas : canvases) {
         if (canvas->isActiveAndEnabled()) {
             canvas->BuildDrawList(list_, *atlas_);
         }
