@@ -1,12 +1,16 @@
 // The desktop ads SDK: a rewarded-video stand-in that "plays" for a few seconds of real time,
 // can be skipped, and reports its outcome exactly once. Start with `Show`; the video moves on
-// with `Advance` (every frame, from `DriveWith`) and ends early with `Skip`.
+// with `Advance` (every frame, from `DriveWith`) and ends early with `Skip`. While it shows it
+// holds the game as a phone's ad does: the engine it drives with is paused (`Time::Pause`, not
+// the time scale) and the input is captured (`Input::Capture`), so nothing beneath it sees a
+// press; its own skip keys are read through the capture and consumed.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "engine/core/WeakRef.h"
+#include "engine/input/Input.h"
 #include "engine/platform/IAdScreen.h"
 #include "engine/platform/IAdsSdk.h"
 
@@ -60,9 +64,14 @@ public:
 
 private:
     void End(AdsShowResult result);
+    void HoldGame();
+    void ReleaseGame();
 
     IAdScreen* screen_;
     WeakRef<Behaviour> driver_;
+    Runtime* runtime_ = nullptr;  // read only while `driver_` lives
+    InputCapture input_;
+    bool pausing_ = false;
     bool initialized_ = false;
     std::string gameId_;
     std::string placement_;

@@ -20,7 +20,7 @@ WindowHost::~WindowHost() {
     input_.RemoveSource(window_);
     // An engine that ended first has no clock left to resume.
     if (heldClock_ && startHook_.runtime() != nullptr) {
-        runtime_.time().RemovePauseHold();
+        runtime_.time().Resume();
     }
 }
 
@@ -38,7 +38,7 @@ void WindowHost::BeginFrame() {
     // A minimised game must not run on unseen.
     if (window_.minimized() != heldClock_) {
         heldClock_ = window_.minimized();
-        heldClock_ ? runtime_.time().AddPauseHold() : runtime_.time().RemovePauseHold();
+        heldClock_ ? runtime_.time().Pause() : runtime_.time().Resume();
     }
 }
 

@@ -48,9 +48,9 @@ public:
 
     /// Pauses the music and every effect that plays (the game is paused beneath a screen).
     /// Paused effects keep their sources: effects played meanwhile, such as the pause screen's
-    /// clicks, take other ones.
+    /// clicks, take other ones. Pauses nest: each needs its `ResumeAll`.
     virtual void PauseAll() = 0;
-    /// Continues everything `PauseAll` paused, from where it was.
+    /// Ends one `PauseAll`; the last one continues everything it paused, from where it was.
     virtual void ResumeAll() = 0;
 };
 

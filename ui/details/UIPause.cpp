@@ -50,7 +50,7 @@ void UIPause::Update() {
 void UIPause::OnDestroy() {
     // A scene that ends while paused must not leave the next one without a clock.
     if (paused_ && Engine::Runtime::HasCurrent()) {
-        Engine::Runtime::Current().time().RemovePauseHold();
+        Engine::Runtime::Current().time().Resume();
     }
 }
 
@@ -58,7 +58,7 @@ void UIPause::Pause() {
     if (paused()) {
         return;
     }
-    Engine::Runtime::Current().time().AddPauseHold();
+    Engine::Runtime::Current().time().Pause();
     paused_ = true;
     SetWorldRunning(false);
     Refresh();
@@ -69,7 +69,7 @@ void UIPause::Resume() {
     if (!paused()) {
         return;
     }
-    Engine::Runtime::Current().time().RemovePauseHold();
+    Engine::Runtime::Current().time().Resume();
     paused_ = false;
     SetWorldRunning(true);
     Hide();

@@ -72,6 +72,8 @@ AudioService::AudioService(AudioSetting setting, Resource::IResourceService& res
 
     voices_ = std::make_unique<EffectVoices>(runtime, FindOrCreate(scene, "_Sound/Sound"),
                                              FindGroup("Sfx"), setting_.sourceCount, system);
+    pauseHook_ = Engine::FrameHook(runtime, Engine::FramePhase::FrameStart,
+                                   [this] { FollowEnginePause(); });
 }
 
 AudioService::~AudioService() = default;
@@ -214,6 +216,9 @@ void AudioService::StopAllSfx() {
 }
 
 void AudioService::PauseAll() {
+    if (pauseHolds_++ > 0) {
+        return;
+    }
     Engine::AudioSource* music = musicSource_.get();
     if (music != nullptr && music->isPlaying()) {
         music->Pause();
@@ -223,12 +228,23 @@ void AudioService::PauseAll() {
 }
 
 void AudioService::ResumeAll() {
+    if (pauseHolds_ == 0 || --pauseHolds_ > 0) {
+        return;
+    }
     Engine::AudioSource* music = musicSource_.get();
     if (music != nullptr && musicPausedByAll_) {
         music->UnPause();
     }
     musicPausedByAll_ = false;
     voices_->ResumeAll();
+}
+
+void AudioService::FollowEnginePause() {
+    // The engine's pause (a rewarded video over the game) holds the game's sound with it.
+    if (time_.paused() != heldByEngine_) {
+        heldByEngine_ = time_.paused();
+        heldByEngine_ ? PauseAll() : ResumeAll();
+    }
 }
 
 const std::vector<Engine::WeakRef<Engine::AudioSource>>& AudioService::sfxSources() const {

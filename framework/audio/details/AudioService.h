@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/WeakRef.h"
 #include "engine/settings/StoredSettings.h"
@@ -64,6 +65,7 @@ public:
     void SetSfxVolume(float volume) override;
     float GetMusicVolume() const override { return musicVolume_; }
     void SetMusicVolume(float volume) override;
+    /// Also while the engine is paused (`Engine::Time::Pause`), from its next frame on.
     void PauseAll() override;
     void ResumeAll() override;
 
@@ -95,7 +97,12 @@ private:
     const Engine::Time& time_;
     Engine::WeakRef<Engine::AudioSource> musicSource_;
     std::unique_ptr<EffectVoices> voices_;
+    void FollowEnginePause();
+
     bool musicPausedByAll_ = false;
+    int pauseHolds_ = 0;  // PauseAll calls not yet resumed, the engine's pause among them
+    bool heldByEngine_ = false;
+    Engine::FrameHook pauseHook_;
     int refused_ = 0;
     std::optional<double> lastRefusalWarning_;
     bool useSFX_ = true;

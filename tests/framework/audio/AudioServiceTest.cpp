@@ -265,8 +265,26 @@ TEST_F(AudioServiceTest, PauseAllHoldsEveryEffectAndTheMusicAndClicksMeanwhileTa
         EXPECT_NEAR(held[i]->time(), heldAt[i], 1e-4f) << "did not continue where it was paused";
     }
     EXPECT_TRUE(service->musicSource()->isPlaying());
-    service->ResumeAll();  // a second resume changes nothing
+    service->ResumeAll();  // a resume too many changes nothing
     EXPECT_EQ(Playing(*service), 8);
+}
+
+TEST_F(AudioServiceTest, TheEnginesPauseHoldsTheSoundAndPausesNest) {
+    auto service = MakeService();
+    service->PlayMusic("long", true);
+    service->PlayRandomPitch(Clip(*service, "long"), SoundPriority::Low);
+    runtime().time().Pause();  // a rewarded video comes up
+    Step();
+    EXPECT_EQ(Playing(*service), 0);
+    EXPECT_FALSE(service->musicSource()->isPlaying());
+
+    service->PauseAll();  // the game's own pause screen, under the video
+    runtime().time().Resume();
+    Step();
+    EXPECT_EQ(Playing(*service), 0) << "the video's end undid the game's own pause";
+    service->ResumeAll();
+    EXPECT_EQ(Playing(*service), 1);
+    EXPECT_TRUE(service->musicSource()->isPlaying());
 }
 
 TEST_F(AudioServiceTest, RefusalsAreLoggedAtMostOnceASecondWithTheirCount) {

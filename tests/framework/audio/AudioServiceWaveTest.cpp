@@ -24,6 +24,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/audio/details/AudioService.h"
 #include "framework/resource/details/ResourceService.h"
+#include "tests/support/SourcePath.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -31,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Quor::Audio::SoundPriority;
 
-const fs::path kAssets = fs::path(__FILE__).parent_path() / "../../../assets";
+const fs::path kAssets = Testing::SourcePath(__FILE__).parent_path() / "../../../assets";
 constexpr int kRate = 44100;
 constexpr int kEffects = 300;  // 10 s at 30 a second
 
