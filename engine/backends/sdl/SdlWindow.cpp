@@ -216,10 +216,7 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    minimized_ = true;
-                    input.FeedFocus(false);
-                    break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;

@@ -139,6 +139,7 @@ TEST_F(SceneAdScreenTest, WhileItShowsTheGameBeneathStandsStillAndHearsNothing) 
     Engine::Input input;
     Engine::SyntheticInput player;
     input.AddSource(player);
+    Engine::ScreenLayer screens(runtime());  // routes the pointer to the canvases
     ScreenSize size(720, 1280);
     int pauses = 0;
     AddHud(scene()).onClick_set([&] { ++pauses; });

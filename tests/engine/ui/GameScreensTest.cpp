@@ -19,7 +19,8 @@ namespace {
 
 struct ShippedScreen {
     const char* name;
-    std::vector<std::string> handlers;
+    std::vector<std::string> handlers;  ///< of buttons, each clicked once
+    std::vector<std::string> sliders;   ///< of sliders, offered but not clicked
     std::vector<std::string> texts;
     std::vector<std::string> animations;
 };
@@ -31,11 +32,13 @@ TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
     Engine::AssetStore store(std::filesystem::path(__FILE__).parent_path() / "../../../assets");
     Engine::ScreenMarkup::RegisterLoader(store);
     const ShippedScreen screens[] = {
-        {"UI/HUD", {"OnNextButton", "OnPauseButton", "OnCollectButton"}, {"Score", "Best", "Level", "Fever", "LevelClear"},
+        {"UI/HUD", {"OnNextButton", "OnPauseButton", "OnCollectButton"}, {},
+         {"Score", "Best", "Level", "Fever", "LevelClear", "CurrentLevel", "NextLevel"},
          {"ScoreLabelAnimation", "NextTurnButtonAnimation", "CollectButtonAnimation"}},
-        {"UI/MainMenu", {"OnPlay", "OnLeaderboard"}, {"Title"}, {}},
-        {"UI/Result", {"OnRetryButton", "OnContinueButton", "OnCloseButton"}, {"Score"}, {}},
-        {"UI/Splash", {}, {"Title"}, {"TitleAnimation"}},
+        {"UI/MainMenu", {}, {}, {"Title", "Hint"}, {"HintAnimation"}},
+        {"UI/Result", {"OnRetryButton", "OnContinueButton", "OnCloseButton"}, {}, {"Score", "Best", "NewBest", "RetryLabel"}, {}},
+        {"UI/Pause", {"OnResumeButton", "OnSfxButton", "OnQuitButton"}, {"OnMusicVolume", "OnSfxVolume"}, {"SfxLabel"}, {}},
+        {"UI/Splash", {}, {}, {"Title"}, {"TitleAnimation"}},
     };
     for (const ShippedScreen& screen : screens) {
         Testing::LogRecorder log;
@@ -45,6 +48,9 @@ TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
         std::vector<std::string> called;
         for (const std::string& name : screen.handlers) {
             handlers[name] = [&called, name] { called.push_back(name); };
+        }
+        for (const std::string& name : screen.sliders) {
+            handlers[name] = [] {};
         }
         Engine::GameObject& root = Engine::ScreenBuilder::Build(scene(), *markup, handlers);
         EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << screen.name;
