@@ -123,6 +123,10 @@ TEST_F(ScreenTest, APressGoesToTheTopmostCanvasAndABlockingViewStopsIt) {
     ASSERT_EQ(Canvases(), (std::vector<Engine::Canvas*>{dialogCanvas, canvas_}));  // sort order beats creation order
 
     const glm::vec2 pause{360 - 25, 640 - 25};
+    pointer_.Down(Canvases(), pause);
+    EXPECT_TRUE(pointer_.captured());  // the press is the screens', not the game's
+    pointer_.Up(Canvases(), pause);
+    EXPECT_FALSE(pointer_.captured());
     Click(pause);  // on the shade, over the pause button
     Click({180, 320});
     EXPECT_EQ(calls_, (std::vector<std::string>{"retry"}));
@@ -132,6 +136,9 @@ TEST_F(ScreenTest, APressGoesToTheTopmostCanvasAndABlockingViewStopsIt) {
     Click(pause);
     dialog.SetActive(false);
     Click({180, 320});
+    pointer_.Down(Canvases(), {180, 320});
+    EXPECT_FALSE(pointer_.captured());  // nothing there: the pointer is the game's
+    pointer_.Cancel();
     Click(pause);
     EXPECT_EQ(calls_, (std::vector<std::string>{"retry", "pause", "pause"}));
 
