@@ -1,11 +1,13 @@
-// Sample: the screens of assets/UI, one after another for a second each in name order, over
-// a plain background, so their markup can be looked at in any window size. Run with
-// `ringfall --sample screens --size 1280x720` (`--screenshot hud.png --frames 50` saves the
-// first screen, `--frames 110` the second, and so on). Buttons answer with a log line.
+// Sample: the screens of assets/UI in name order over a plain background, so their markup can
+// be looked at in any window size. Run with `ringfall --sample screens --size 1280x720` and
+// press Space for the next screen; with `--frames N` each shows for a second instead
+// (`--screenshot hud.png --frames 50` saves the first screen, `--frames 110` the second, and so
+// on). Buttons answer with a line on the standard output.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/ScreenLayer.h"
@@ -34,10 +37,15 @@ constexpr int kFramesPerScreen = 60;
 class ScreenCycler final : public Behaviour {
 public:
     std::vector<GameObject*> screens;
+    bool byKey = false;  // Space moves on; otherwise a second each
 
 protected:
     void Update() override {
-        const int index = (time().frameCount() / kFramesPerScreen) % static_cast<int>(screens.size());
+        if (byKey && Input::HasCurrent() && Input::Current().GetKeyDown(KeyCode::Space)) {
+            ++shown_;
+        }
+        const int step = byKey ? shown_ : time().frameCount() / kFramesPerScreen;
+        const int index = step % static_cast<int>(screens.size());
         for (std::size_t i = 0; i < screens.size(); ++i) {
             const bool shown = static_cast<int>(i) == index;
             if (shown && !screens[i]->activeSelf()) {
@@ -48,6 +56,9 @@ protected:
             screens[i]->SetActive(shown);
         }
     }
+
+private:
+    int shown_ = 0;
 };
 
 int Run(const Samples::SampleArgs& args) {
@@ -78,12 +89,16 @@ int Run(const Samples::SampleArgs& args) {
     }
     std::sort(names.begin(), names.end());
     auto& cycler = scene.CreateGameObject("Cycler").AddComponent<ScreenCycler>();
+    cycler.byKey = args.frames == 0;
     for (const std::string& name : names) {
         const auto markup = store.Load<ScreenMarkup>(name);
         ScreenHandlers handlers;
         for (const auto& node : markup->root().select_nodes("//*[@onClick]")) {
             const std::string handler = node.node().attribute("onClick").value();
-            handlers[handler] = [name, handler] { fmt::print("{0}: {1}\n", name, handler); };
+            handlers[handler] = [name, handler] {
+                fmt::print("{0}: {1}\n", name, handler);
+                std::fflush(stdout);
+            };
         }
         GameObject& screen = ScreenBuilder::Build(scene, *markup, handlers);
         screen.SetActive(false);

@@ -61,8 +61,6 @@ public:
     void BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const;
     /// The topmost visible view under `pixel` that takes the pointer.
     PointerHit HitTest(const glm::vec2& pixel) const;
-    /// The topmost visible, interactable button under `pixel`, or null.
-    UIButton* HitButton(const glm::vec2& pixel) const { return HitTest(pixel).button; }
     /// `pixel` in the units of `view` (a visible view below this canvas), or none.
     std::optional<ViewPoint> Locate(const View& view, const glm::vec2& pixel) const;
 

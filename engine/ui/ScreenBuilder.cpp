@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
@@ -153,8 +154,8 @@ std::set<std::string_view> With(std::set<std::string_view> extra) {
 
 class Builder {
 public:
-    Builder(Scene& scene, const ScreenMarkup& markup, const ScreenHandlers& handlers)
-        : scene_(scene), markup_(markup), handlers_(handlers) {}
+    Builder(Scene& scene, const ScreenMarkup& markup, const ScreenHandlers& handlers, const AssetStore* assets)
+        : scene_(scene), markup_(markup), handlers_(handlers), assets_(assets) {}
 
     GameObject& BuildRoot(Transform* parent) {
         const pugi::xml_node root = markup_.root();
@@ -193,7 +194,7 @@ private:
         std::set<std::string_view> allowed;
         if (kind == "View") allowed = kViewAttributes;
         else if (kind == "Text") allowed = With({"fontSize", "color", "outline", "outlineWidth", "align", "valign", "letterSpacing", "wrap", "fit", "clip"});
-        else if (kind == "Image") allowed = With({"color"});
+        else if (kind == "Image") allowed = With({"color", "texture"});
         else if (kind == "Button") allowed = With({"onClick", "interactable"});
         else if (kind == "ViewSwitcher") allowed = With({"index"});
         else if (kind == "ProgressBar") allowed = With({"fill", "color", "fillColor"});
@@ -231,7 +232,11 @@ private:
             text.fit = a.Bool("fit", text.fit);
             text.clip = a.Bool("clip", text.clip);
         } else if (kind == "Image") {
-            object.AddComponent<UIImage>().color = a.Color("color", glm::vec4(1.0f));
+            UIImage& image = object.AddComponent<UIImage>();
+            image.color = a.Color("color", glm::vec4(1.0f));
+            if (a.Has("texture")) {
+                image.texture = Picture(a, a.Text("texture"));
+            }
         } else if (kind == "Button") {
             UIButton& button = object.AddComponent<UIButton>();
             button.trigger();  // every button carries its event trigger list from the start
@@ -296,6 +301,22 @@ private:
     void Bind(UIButton& button, const std::string& handler, const pugi::xml_node& node) {
         button.handlerName_set(handler);
         button.onClick_set(Handler(handler, node));
+    }
+
+    std::shared_ptr<const UiTexture> Picture(const Attributes& a, const std::string& name) const {
+        if (assets_ == nullptr) {
+            a.Fail(fmt::format("texture \"{0}\" but the screen was built without an asset store", name));
+        }
+        std::shared_ptr<const UiTexture> texture;
+        try {
+            texture = assets_->Load<UiTexture>(name);
+        } catch (const std::exception& error) {
+            a.Fail(fmt::format("texture \"{0}\": {1}", name, error.what()));
+        }
+        if (texture == nullptr) {
+            a.Fail(fmt::format("no picture \"{0}\" among the assets", name));
+        }
+        return texture;
     }
 
     // The handler of that name, or none (logged).
@@ -372,14 +393,15 @@ private:
     Scene& scene_;
     const ScreenMarkup& markup_;
     const ScreenHandlers& handlers_;
+    const AssetStore* assets_;
     std::vector<Pending> pending_;
 };
 
 }  // namespace
 
 GameObject& ScreenBuilder::Build(Scene& scene, const ScreenMarkup& markup, const ScreenHandlers& handlers,
-                                 Transform* parent) {
-    return Builder(scene, markup, handlers).BuildRoot(parent);
+                                 Transform* parent, const AssetStore* assets) {
+    return Builder(scene, markup, handlers, assets).BuildRoot(parent);
 }
 
 std::string ScreenBuilder::MissingMessage(const GameObject& root, std::string_view name) {

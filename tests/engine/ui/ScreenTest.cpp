@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/render/Image.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/window/Screen.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIParticleEffect.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/ViewAnimation.h"
@@ -120,6 +123,10 @@ TEST_F(ScreenTest, APressGoesToTheTopmostCanvasAndABlockingViewStopsIt) {
     ASSERT_EQ(Canvases(), (std::vector<Engine::Canvas*>{dialogCanvas, canvas_}));  // sort order beats creation order
 
     const glm::vec2 pause{360 - 25, 640 - 25};
+    pointer_.Down(Canvases(), pause);
+    EXPECT_TRUE(pointer_.captured());  // the press is the screens', not the game's
+    pointer_.Up(Canvases(), pause);
+    EXPECT_FALSE(pointer_.captured());
     Click(pause);  // on the shade, over the pause button
     Click({180, 320});
     EXPECT_EQ(calls_, (std::vector<std::string>{"retry"}));
@@ -129,6 +136,9 @@ TEST_F(ScreenTest, APressGoesToTheTopmostCanvasAndABlockingViewStopsIt) {
     Click(pause);
     dialog.SetActive(false);
     Click({180, 320});
+    pointer_.Down(Canvases(), {180, 320});
+    EXPECT_FALSE(pointer_.captured());  // nothing there: the pointer is the game's
+    pointer_.Cancel();
     Click(pause);
     EXPECT_EQ(calls_, (std::vector<std::string>{"retry", "pause", "pause"}));
 
@@ -366,6 +376,42 @@ TEST_F(ScreenTest, ScreensLoadFromTheAssetStore) {
     EXPECT_NE(markup->file().find("UI/Result.xml"), std::string::npos);
     EXPECT_THROW(store.Load<Engine::ScreenMarkup>("UI/Broken"), std::runtime_error);
     EXPECT_EQ(store.Load<Engine::ScreenMarkup>("UI/Missing"), nullptr);
+}
+
+TEST_F(ScreenTest, AnImageShowsThePictureItsMarkupNames) {
+    Testing::AssetFolder assets;
+    std::filesystem::create_directories(assets.path() / "UI/Pictures");
+    Engine::Image star(2, 1);
+    star.pixel_set(0, 0, {255, 200, 0, 255});
+    star.SavePng(assets.path() / "UI/Pictures/Star.png");
+    Engine::AssetStore store(assets.path());
+    Engine::ScreenMarkup::RegisterLoader(store);
+    auto markup = Engine::ScreenMarkup::Parse(R"(<Screen>
+  <Image name="Star" texture="UI/Pictures/Star" size="64,64"/>
+</Screen>)", "UI/Star.xml");
+    Engine::GameObject& root = Engine::ScreenBuilder::Build(scene(), *markup, {}, nullptr, &store);
+    const auto& image = Engine::ScreenBuilder::Require<Engine::UIImage>(root, "Star");
+    ASSERT_NE(image.texture, nullptr);
+    EXPECT_EQ(image.texture->width(), 2);
+    EXPECT_EQ(image.texture->pixels()[1], 200);
+    Engine::DrawList2D list;
+    root.GetComponent<Engine::Canvas>()->BuildDrawList(list, Engine::GlyphAtlas::Default());
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.commands().front().texture, image.texture.get());
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"<Screen>\n  <Image texture=\"UI/Pictures/Moon\"/>\n</Screen>", "UI/Bad.xml:2: no picture \"UI/Pictures/Moon\""},
+        {"<Screen>\n  <Image texture=\"../../etc/passwd\"/>\n</Screen>", "UI/Bad.xml:2: texture \"../../etc/passwd\": "},
+    };
+    for (const auto& [text, message] : failures) {
+        try {
+            Engine::ScreenBuilder::Build(scene(), *Engine::ScreenMarkup::Parse(text, "UI/Bad.xml"), {}, nullptr, &store);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+        }
+    }
+    EXPECT_THROW(Engine::ScreenBuilder::Build(scene(), *markup, {}), std::runtime_error);  // no store to read it from
 }
 
 }  // namespace
