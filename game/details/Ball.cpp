@@ -104,6 +104,7 @@ void Ball::Inject(Engine::Container& container) {
 void Ball::Initialize(const glm::vec3& pos) {
     PlaceUnder(HierarchyFolders::FolderType::Players);
     transform().position_set(pos);
+    column_ = glm::vec2(pos.x, pos.z);
     isFalling = false;
     if (auto* ready = feverReady_.get()) ready->SetActive(false);
     if (auto* on = feverOn_.get()) on->SetActive(false);
@@ -175,6 +176,7 @@ void Ball::OnTriggerEnter(Engine::Collider& other) {
 // [SECTION] Once per physics step and once per frame
 
 void Ball::TickFixed(float) {
+    KeepToColumn();
     const glm::vec3 velocity = rigidbody->velocity();
     if (auto* panel = Quor::Dev::DebugPanel::scene()) {
         panel->AddValue("speed", velocity.y);
@@ -242,6 +244,19 @@ void Ball::TickPost(float) {
         } else if (!charged && ready->activeSelf()) {
             ready->SetActive(false);
         }
+    }
+}
+
+void Ball::KeepToColumn() {
+    // The ball only ever moves up and down: a turning piece that brushes it must not carry it
+    // off its line round the tower.
+    const glm::vec3 at = transform().position();
+    if (at.x != column_.x || at.z != column_.y) {
+        transform().position_set(glm::vec3(column_.x, at.y, column_.y));
+    }
+    const glm::vec3 velocity = rigidbody->velocity();
+    if (velocity.x != 0.0f || velocity.z != 0.0f) {
+        rigidbody->velocity_set(glm::vec3(0.0f, velocity.y, 0.0f));
     }
 }
 

@@ -4,6 +4,7 @@
 // trigger and it crashes through pads. Start with `Ball::Factory::Create(template, pos)`.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -107,6 +108,7 @@ protected:
 
 private:
     void StopMoving();
+    void KeepToColumn();
     void SetTrail(const MaterialRef& material);
     static HelixPad* PadOf(const Engine::Collider& other);
 
@@ -121,6 +123,7 @@ private:
     TemplateRef particleDie_;
     Engine::WeakRef<Engine::GameObject> feverReady_;
     Engine::WeakRef<Engine::GameObject> feverOn_;
+    glm::vec2 column_{0.0f};  ///< x and z of the ball's vertical line
     bool subscribed_ = false;
 };
 
