@@ -173,6 +173,56 @@ TEST_F(PhysicsComponentsTest, KinematicRingTurnedByItsNodeCarriesARestingSphere)
     EXPECT_GT(p.y, 0.5f) << "and stayed on it";
 }
 
+/// A kinematic pad at the origin, as a template's copy stands before the game places it.
+struct KinematicPad {
+    GameObject* object;
+    RigidBody* body;
+};
+
+TEST_F(PhysicsComponentsTest, AKinematicBodyPlacedAfterCreationOrActivationJumpsThereAtRest) {
+    const glm::quat quarterTurn = glm::angleAxis(std::numbers::pi_v<float> / 2.0f, glm::vec3(0, 1, 0));
+    const auto makePad = [&] {
+        auto& holder = scene().CreateGameObject("Holder");
+        auto& object = scene().CreateGameObject("Pad", &holder.transform());
+        auto& body = object.AddComponent<RigidBody>();
+        body.isKinematic_set(true);
+        object.AddComponent<BoxCollider>().size_set({4.0f, 0.5f, 4.0f});
+        return KinematicPad{&object, &body};
+    };
+    // Created, then put in its slot: 1 m up, turned a quarter; a ball rests there already.
+    KinematicPad placed = makePad();
+    placed.object->transform().localPosition_set({0, 1, 0});
+    placed.object->transform().localRotation_set(quarterTurn);
+    Ball ball = MakeBall({0, 1.76f, 0});
+    Frames(1);
+    EXPECT_LT(glm::length(placed.body->velocity()), 0.01f);
+    EXPECT_LT(glm::length(placed.body->angularVelocity()), 0.01f);
+    Frames(30);
+    EXPECT_LT(glm::length(ball.body->velocity()), 0.5f) << "the ball was not thrown";
+    EXPECT_NEAR(ball.object->transform().position().y, 1.75f, 0.05f);
+
+    // A pooled pad switched on, then moved, jumps as well.
+    placed.object->SetActive(false);
+    Frames(1);
+    placed.object->SetActive(true);
+    placed.object->transform().localPosition_set({0, 1.2f, 0});
+    Frames(1);
+    EXPECT_LT(glm::length(placed.body->velocity()), 0.01f);
+
+    // Once in place, moves of the node are swept (the body carries what it meets) unless the
+    // caller teleports it.
+    placed.object->transform().localPosition_set({0, 1.3f, 0});
+    Frames(1);
+    EXPECT_NEAR(placed.body->velocity().y, 0.1f / time().fixedDeltaTime(), 0.01f);
+    placed.body->Teleport({0, 9, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(placed.object->transform().position(), glm::vec3(0, 9, 0));
+    Frames(1);
+    EXPECT_LT(glm::length(placed.body->velocity()), 0.01f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 9.25f, 1e-3f);
+}
+
 TEST_F(PhysicsComponentsTest, ATriggerBallFallsThroughASolidPadHearingTriggersOnly) {
     auto& upper = MakePad({0, 0, 0});
     auto& lower = MakePad({0, -6, 0});
