@@ -48,6 +48,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) {
         return;
     }
+    scene().CheckMovable(*this, parent);
     if (parent != nullptr) {
         if (parent->IsChildOf(*this)) {
             throw std::invalid_argument("parent");
