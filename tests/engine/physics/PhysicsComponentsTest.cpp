@@ -11,6 +11,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/Physics.h"
@@ -291,6 +294,32 @@ TEST_F(PhysicsComponentsTest, ALevelBuiltAgainPlaysTheSameWhateverCameBefore) {
     EXPECT_EQ(again.ball, first.ball);
     EXPECT_EQ(again.ballVelocity, first.ballVelocity);
     EXPECT_EQ(again.fragments, first.fragments);
+}
+
+TEST_F(PhysicsComponentsTest, CollidersOfAnObjectScaledToZeroKeepALeastSize) {
+    auto& object = scene().CreateGameObject("GrowIn");
+    object.transform().localScale_set(glm::vec3(0.0f));
+    EXPECT_NO_THROW(object.AddComponent<SphereCollider>());
+    EXPECT_NO_THROW(object.AddComponent<BoxCollider>());
+    auto& hull = object.AddComponent<ConvexCollider>();
+    EXPECT_NO_THROW(object.AddComponent<CircleCollider2D>());
+    EXPECT_NO_THROW(object.AddComponent<BoxCollider2D>());
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({3.0f, 0.0f}, 1.0f).empty());
+    auto& flat = scene().CreateGameObject("Flat").AddComponent<BoxCollider>();
+    flat.transform().position_set({10, 0, 0});
+    flat.transform().localScale_set({1.0f, 0.0f, 1.0f});
+    EXPECT_NO_THROW(flat.Refresh());
+    Frames(1);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0.4f, 5, 0.4f}, {0, -1, 0}, hit, 10.0f)) << "a shrunk shape is next to nothing";
+    ASSERT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit, 10.0f)) << "a flat box is a thin plate";
+    EXPECT_NEAR(hit.point.y, 0.0f, 0.05f);
+
+    object.transform().localScale_set(glm::vec3(1.0f));
+    hull.Refresh();
+    Frames(1);
+    ASSERT_TRUE(Physics::Raycast({0.4f, 5, 0.4f}, {0, -1, 0}, hit, 10.0f)) << "grown back, it answers";
+    EXPECT_EQ(hit.collider, &hull);
 }
 
 TEST_F(PhysicsComponentsTest, ATriggerBallFallsThroughASolidPadHearingTriggersOnly) {
