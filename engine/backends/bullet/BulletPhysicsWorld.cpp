@@ -647,7 +647,9 @@ void BulletWorld::FindEntered() {
                 PhysicsContact{touch.a, touch.b, touch.isTrigger, touch.point, touch.normal});
         }
     }
-    previous_.swap(touches_);
+    // Copied, not swapped: both buffers then only grow with the most touches ever seen, so a
+    // bounce frame allocates nothing once the world has run a while.
+    previous_.assign(touches_.begin(), touches_.end());
     touches_.clear();
 }
 
