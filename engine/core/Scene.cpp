@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/ComponentRegistry.h"
@@ -30,6 +31,10 @@ const Time& Scene::time() const { return runtime_.time(); }
 // [SECTION] Creation
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    if (parent != nullptr && parent->gameObject().destroying_) {
+        throw std::logic_error("cannot create '" + name + "' under '" + parent->gameObject().name() +
+                               "' while it is being destroyed");
+    }
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& created = *object;
     objects_.push_back(std::move(object));
@@ -264,6 +269,16 @@ void Scene::RefreshActive(GameObject& object) {
     }
 }
 
+void Scene::CheckMovable(const Transform& node, const Transform* parent) const {
+    // A tree being destroyed was collected once: nothing may join or leave it now.
+    for (const Transform* end : {&node, parent}) {
+        if (end != nullptr && end->gameObject().destroying_) {
+            throw std::logic_error("cannot move '" + node.gameObject().name() + "': '" + end->gameObject().name() +
+                                   "' is being destroyed");
+        }
+    }
+}
+
 void Scene::SetActiveInHierarchy(GameObject& object, bool active) {
     WeakRef<GameObject> guard(object);
     object.activeInHierarchy_ = active;
@@ -382,14 +397,11 @@ std::vector<GameObject*> Scene::roots() const {
 // [SECTION] Destruction
 
 void Scene::Destroy(GameObject& object) {
+    // Only the object is marked: its children are pending through it while they stay below it.
     if (object.destroying_ || object.destroyPending_) {
         return;
     }
-    std::vector<GameObject*> tree;
-    CollectTree(object, tree);
-    for (GameObject* member : tree) {
-        member->destroyPending_ = true;
-    }
+    object.destroyPending_ = true;
     doomedObjects_.emplace_back(object);
 }
 
@@ -410,8 +422,7 @@ void Scene::DestroyTree(GameObject& root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     for (GameObject* object : tree) {
-        object->destroying_ = true;
-        object->destroyPending_ = true;
+        object->destroying_ = true;  // refuses new children and moves in or out (Transform)
     }
     std::vector<WeakRef<GameObject>> guards(tree.begin(), tree.end());
     // Disable first, then destroy, then tell the listeners, so every OnDestroy still sees the
@@ -528,33 +539,34 @@ bool Scene::SurvivesLoad(const GameObject& object) const {
 }
 
 void Scene::DestroyAllButSurvivors() {
-    std::vector<WeakRef<GameObject>> doomed;
-    for (GameObject* root : roots()) {
-        if (!root->survivesLoad_) {
-            doomed.emplace_back(*root);
-        }
-    }
-    for (const auto& object : doomed) {
-        if (GameObject* alive = object.get()) {
-            DestroyImmediate(*alive);
-        }
-    }
-    Compact();
+    DestroyRootsWhile([](const GameObject& root) { return !root.survivesLoad_; });
 }
 
 void Scene::DestroyAll() {
-    // Callbacks may create objects while others go; repeat until nothing is left.
-    for (int round = 0; round < 16 && !objects_.empty(); ++round) {
-        std::vector<WeakRef<GameObject>> doomed;
+    DestroyRootsWhile([](const GameObject&) { return true; });
+}
+
+void Scene::DestroyRootsWhile(const std::function<bool(const GameObject&)>& doomed) {
+    // OnDestroy may create objects while others go; repeat until none of them is left.
+    constexpr int kRounds = 16;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<WeakRef<GameObject>> found;
         for (GameObject* root : roots()) {
-            doomed.emplace_back(*root);
+            if (doomed(*root)) {
+                found.emplace_back(*root);
+            }
         }
-        for (const auto& object : doomed) {
+        if (found.empty()) {
+            Compact();
+            return;
+        }
+        for (const auto& object : found) {
             if (GameObject* alive = object.get()) {
                 DestroyImmediate(*alive);
             }
         }
     }
+    Log::Error(kTag, "objects are still being created by OnDestroy after {0} rounds of destruction", kRounds);
     Compact();
 }
 

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -142,6 +143,8 @@ private:
     void DestroyAllButSurvivors();
     /// Destroys every object (engine shutdown).
     void DestroyAll();
+    /// Destroys the top-level trees `doomed` picks, again while destruction callbacks create more.
+    void DestroyRootsWhile(const std::function<bool(const GameObject&)>& doomed);
 
     // Lifecycle plumbing.
     void OnAttached(Component& component);
@@ -149,6 +152,8 @@ private:
     void DeactivateBehaviour(Behaviour& behaviour);
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
     void RefreshActive(GameObject& object);
+    /// std::logic_error when `node` or `parent` belongs to a tree being destroyed.
+    void CheckMovable(const Transform& node, const Transform* parent) const;
     void SetActiveInHierarchy(GameObject& object, bool active);
     void ReleaseHold();
     void DestroyTree(GameObject& object);

@@ -159,7 +159,8 @@ void AudioService::PlayRandomPitch(const ClipRef& clip) {
     if (!useSFX_) {
         return;
     }
-    float pitch = Engine::Random::Range(1.0f - setting_.pitchRange, 1.0f + setting_.pitchRange);
+    // The cosmetic stream: playing or muting effects must not shift the game's own draws.
+    float pitch = Engine::Random::cosmetic().Range(1.0f - setting_.pitchRange, 1.0f + setting_.pitchRange);
     Engine::AudioSource* source = FreeSource();
     if (source == nullptr) {
         Engine::Log::Warning(kTag, "sources are not enough");
