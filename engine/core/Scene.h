@@ -156,9 +156,9 @@ private:
     void Compact();
     GameObject& CopyTree(const GameObject& original, Transform* parent);
     GameObject& CopyOrUndo(const GameObject& original, Transform* parent);
-    GameObject& BuildTree(const Template::Node& node, Transform* parent, const std::string& source,
-                          const std::string& path);
-    GameObject& BuildOrUndo(const Template::Node& node, Transform* parent, const std::string& source);
+    class TemplateBuild;
+    GameObject& BuildTree(const Template::Node& node, Transform* parent, const std::string& path, TemplateBuild& build);
+    GameObject& BuildOrUndo(const Template& original, const Template::Node& node, Transform* parent);
     static bool Eligible(const GameObject& object, bool includeInactive) {
         return includeInactive || (object.activeInHierarchy() && !object.destroyPending());
     }

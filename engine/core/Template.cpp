@@ -6,7 +6,9 @@
 
 #include "engine/EngineConfig.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Layers.h"
+#include "engine/core/TemplateFields.h"
 
 namespace Engine {
 
@@ -103,7 +105,77 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Template> Template::Parse(std::string_view text, std::string source) {
+// Reads every component entry once as the template loads: types, field values and references.
+class Template::Checker final : public ReferenceResolver {
+public:
+    Checker(Template& result, const AssetStore* assets) : result_(result), assets_(assets) {}
+
+    void CheckTree(const Node& root) {
+        root_ = &root;
+        CheckNode(root, root.name);
+    }
+
+    std::shared_ptr<void> Asset(std::type_index kind, const std::string& path) override {
+        if (auto cached = result_.assets_.find({kind, path}); cached != result_.assets_.end()) {
+            return cached->second;
+        }
+        if (assets_ == nullptr) {
+            throw std::invalid_argument("asset '" + path + "': references resolve only in a template loaded through an asset store");
+        }
+        std::shared_ptr<void> asset;
+        try {
+            asset = assets_->LoadAsset(kind, path);
+        } catch (const std::exception& error) {
+            // A file of another kind under that path, or one that does not read.
+            throw std::invalid_argument("'" + path + "' is not a usable " + assets_->KindName(kind) + ": " + error.what());
+        }
+        if (!asset) {
+            throw std::invalid_argument("no " + assets_->KindName(kind) + " asset '" + path + "'");
+        }
+        result_.assets_.emplace(AssetKey{kind, path}, asset);
+        return asset;
+    }
+
+    void Object(const std::string& path, const ComponentKind* component, std::function<void(GameObject&)>) override {
+        const Node* target = FindNode(*root_, path);
+        if (target == nullptr) {
+            throw std::invalid_argument("no object '" + path + "' in the template (paths start below the root '" +
+                                        root_->name + "'; \".\" is the root)");
+        }
+        if (component == nullptr) {
+            return;
+        }
+        const ComponentRegistry& registry = ComponentRegistry::Shared();
+        for (const ComponentEntry& entry : target->components) {
+            if (component->matches(*registry.New(entry.type))) {
+                return;
+            }
+        }
+        throw std::invalid_argument("object '" + path + "' has no " + registry.NameOf(component->type) + " component");
+    }
+
+private:
+    void CheckNode(const Node& node, const std::string& path) {
+        const ComponentRegistry& registry = ComponentRegistry::Shared();
+        for (const ComponentEntry& entry : node.components) {
+            try {
+                registry.Check(entry.type, entry.fields, this);
+            } catch (const std::exception& error) {
+                throw std::invalid_argument(result_.source_ + ": object '" + path + "', component '" + entry.type +
+                                            "': " + error.what());
+            }
+        }
+        for (const Node& child : node.children) {
+            CheckNode(child, path + "/" + child.name);
+        }
+    }
+
+    Template& result_;
+    const AssetStore* assets_;
+    const Node* root_ = nullptr;
+};
+
+std::shared_ptr<Template> Template::Parse(std::string_view text, std::string source, const AssetStore* assets) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
@@ -127,21 +199,56 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string sou
     } else {
         result->roots_.push_back(reader.ReadNode(document, ""));
     }
+    Checker checker(*result, assets);
+    for (const Node& root : result->roots_) {
+        checker.CheckTree(root);
+    }
     return result;
 }
 
-std::shared_ptr<Template> Template::LoadFile(const std::filesystem::path& file) {
+std::shared_ptr<Template> Template::LoadFile(const std::filesystem::path& file, const AssetStore* assets) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw std::invalid_argument(file.string() + ": cannot be read");
     }
     std::stringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(text.str(), file.string(), assets);
 }
 
 void Template::RegisterLoader(AssetStore& store) {
-    store.RegisterLoader<Template>("Template", {".json"}, [](const std::filesystem::path& file) { return LoadFile(file); });
+    // The store keeps the loader, so it outlives every use of the pointer.
+    store.RegisterLoader<Template>("Template", {".json"},
+                                   [&store](const std::filesystem::path& file) { return LoadFile(file, &store); });
+}
+
+std::shared_ptr<void> Template::ReferencedAsset(std::type_index kind, const std::string& path) const {
+    auto found = assets_.find({kind, path});
+    return found == assets_.end() ? nullptr : found->second;
+}
+
+const Template::Node* Template::FindNode(const Node& root, std::string_view path) {
+    const Node* node = &root;
+    if (path == ".") {
+        return node;
+    }
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const Node* next = nullptr;
+        for (const Node& child : node->children) {
+            if (child.name == name) {
+                next = &child;
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        node = next;
+    }
+    return node == &root ? nullptr : node;
 }
 
 const Template::Node& Template::root() const {
