@@ -1,5 +1,6 @@
 #include "engine/core/Template.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,10 +14,13 @@
 namespace Engine {
 
 namespace {
+// Template files being read on this thread: a template that instances itself is refused.
+thread_local std::vector<std::filesystem::path> loading;
+}  // namespace
 
-class Reader {
+class Template::Reader {
 public:
-    explicit Reader(const std::string& source) : source_(source) {}
+    Reader(Template& result, const AssetStore* assets) : source_(result.source_), result_(result), assets_(assets) {}
 
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
         throw std::invalid_argument(source_ + ": " + (path.empty() ? "/" : path) + ": " + what);
@@ -36,14 +40,22 @@ public:
         return out;
     }
 
-    Template::Node ReadNode(const nlohmann::json& object, const std::string& path) const {
+    Template::Node ReadNode(const nlohmann::json& object, const std::string& path) {
         if (!object.is_object()) {
             Fail(path, "expected an object, got " + object.dump());
         }
         Template::Node node;
+        const auto instanced = object.find("template");
+        if (instanced != object.end()) {
+            node = Instance(*instanced, path + "/template");
+        }
         for (const auto& [key, value] : object.items()) {
             const std::string at = path + "/" + key;
-            if (key == "name" || key == "tag") {
+            if (key == "template") {
+                continue;
+            } else if (key == "fields" && instanced != object.end()) {
+                Override(node, value, at);
+            } else if (key == "name" || key == "tag") {
                 if (!value.is_string()) Fail(at, "expected a text, got " + value.dump());
                 (key == "name" ? node.name : node.tag) = value.get<std::string>();
             } else if (key == "layer" && value.is_string()) {
@@ -100,10 +112,46 @@ public:
     }
 
 private:
-    const std::string& source_;
-};
+    /// The root of the template at `value` (an asset path), with the assets it refers to.
+    Template::Node Instance(const nlohmann::json& value, const std::string& at) {
+        if (!value.is_string() || value.get<std::string>().empty()) Fail(at, "expected the path of a template, got " + value.dump());
+        const std::string name = value.get<std::string>();
+        auto& inner = instanced_[name];
+        if (!inner) {
+            if (assets_ == nullptr) Fail(at, "templates inside templates load only through an asset store");
+            try {
+                inner = assets_->Load<Template>(name);
+            } catch (const std::exception& error) {
+                Fail(at, "'" + name + "' is not a usable template: " + error.what());
+            }
+            if (!inner) Fail(at, "no template '" + name + "'");
+            result_.assets_.insert(inner->assets_.begin(), inner->assets_.end());
+        }
+        return inner->root();
+    }
 
-}  // namespace
+    /// "fields": { "TypeName": { "field": value } } replaces those fields of every component of
+    /// that type in the instanced object.
+    void Override(Template::Node& node, const nlohmann::json& value, const std::string& at) const {
+        if (!value.is_object()) Fail(at, "expected { \"ComponentType\": { fields } }, got " + value.dump());
+        for (const auto& [type, fields] : value.items()) {
+            if (!fields.is_object()) Fail(at + "/" + type, "expected an object of fields, got " + fields.dump());
+            bool found = false;
+            for (Template::ComponentEntry& entry : node.components) {
+                if (entry.type == type) {
+                    entry.fields.update(fields);
+                    found = true;
+                }
+            }
+            if (!found) Fail(at + "/" + type, "the instanced object has no component of that type");
+        }
+    }
+
+    const std::string& source_;
+    Template& result_;
+    const AssetStore* assets_;
+    std::map<std::string, std::shared_ptr<Template>> instanced_;
+};
 
 // Reads every component entry once as the template loads: types, field values and references.
 class Template::Checker final : public ReferenceResolver {
@@ -184,7 +232,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string sou
     }
     auto result = std::make_shared<Template>();
     result->source_ = std::move(source);
-    Reader reader(result->source_);
+    Reader reader(*result, assets);
     if (document.is_object() && document.contains("objects")) {
         const nlohmann::json& objects = document["objects"];
         if (!objects.is_array()) {
@@ -207,6 +255,13 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string sou
 }
 
 std::shared_ptr<Template> Template::LoadFile(const std::filesystem::path& file, const AssetStore* assets) {
+    if (std::find(loading.begin(), loading.end(), file) != loading.end()) {
+        throw std::invalid_argument(file.string() + ": the template instances itself");
+    }
+    loading.push_back(file);
+    struct Done {
+        ~Done() { loading.pop_back(); }
+    } done;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw std::invalid_argument(file.string() + ": cannot be read");

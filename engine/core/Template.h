@@ -10,6 +10,14 @@
 // A scene holds several trees: { "objects": [ {...}, {...} ] }. Rotations are Euler degrees; a
 // layer is a number or a name defined with `Layers::Define` before the template is parsed.
 //
+// A child may be an instance of another template, with overrides: any node member replaces the
+// instanced root's ("name", "tag", "layer", "active", "position", "rotation", "scale"),
+// "components" and "children" are added to its own, and "fields" replaces fields of its
+// components by type. Twelve pieces of a pad:
+//
+//   "children": [ { "template": "Prefabs/HelixPieces/Piece30", "rotation": [0, 30, 0], "tag": "Deadly",
+//                   "fields": { "MeshRenderer": { "material": "Materials/Theme0/Deadly" } } }, ... ]
+//
 // Component types come from the `ComponentRegistry`; every entry is read once as the template
 // loads, so an unknown type, a bad field value or a broken reference is refused then, naming
 // the file, the object, the component and the field. A field may refer to a stored asset or to
@@ -82,6 +90,7 @@ public:
 
 private:
     class Checker;
+    class Reader;
     using AssetKey = std::pair<std::type_index, std::string>;
 
     std::vector<Node> roots_;
