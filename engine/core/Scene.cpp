@@ -153,7 +153,7 @@ private:
 };
 
 GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, const std::string& path,
-                             TemplateBuild& build) {
+                             TemplateBuild& build, const Pose* pose) {
     GameObject& object = CreateGameObject(node.name, parent);
     object.tag_ = node.tag;
     object.layer_set(node.layer);
@@ -161,6 +161,11 @@ GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, cons
     transform.localPosition_set(node.position);
     transform.localEulerAngles_set(node.rotation);
     transform.localScale_set(node.scale);
+    if (pose != nullptr) {
+        // Before any component attaches: bodies are born where the object will be, and a push
+        // in their own frame right after creation goes the way the object faces.
+        transform.SetPositionAndRotation(pose->position, pose->rotation);
+    }
     object.SetActive(node.active);
     const ComponentRegistry& registry = ComponentRegistry::Shared();
     for (const Template::ComponentEntry& entry : node.components) {
@@ -172,16 +177,17 @@ GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, cons
         }
     }
     for (const Template::Node& child : node.children) {
-        BuildTree(child, &transform, path + "/" + child.name, build);
+        BuildTree(child, &transform, path + "/" + child.name, build, nullptr);
     }
     return object;
 }
 
-GameObject& Scene::BuildOrUndo(const Template& original, const Template::Node& node, Transform* parent) {
+GameObject& Scene::BuildOrUndo(const Template& original, const Template::Node& node, Transform* parent,
+                               const Pose* pose) {
     const std::size_t before = objects_.size();
     try {
         TemplateBuild build(original);
-        GameObject& root = BuildTree(node, parent, node.name, build);
+        GameObject& root = BuildTree(node, parent, node.name, build, pose);
         build.Finish(root);
         return root;
     } catch (...) {
@@ -194,22 +200,21 @@ GameObject& Scene::BuildOrUndo(const Template& original, const Template::Node& n
 
 GameObject& Scene::Instantiate(const Template& original, Transform* parent) {
     auto hold = HoldCreation();
-    return BuildOrUndo(original, original.root(), parent);
+    return BuildOrUndo(original, original.root(), parent, nullptr);
 }
 
 GameObject& Scene::Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
     auto hold = HoldCreation();
-    GameObject& object = BuildOrUndo(original, original.root(), parent);
-    object.transform().SetPositionAndRotation(position, rotation);
-    return object;
+    const Pose pose{position, rotation};
+    return BuildOrUndo(original, original.root(), parent, &pose);
 }
 
 std::vector<GameObject*> Scene::InstantiateAll(const Template& scene) {
     auto hold = HoldCreation();
     std::vector<GameObject*> made;
     for (const Template::Node& root : scene.roots()) {
-        made.push_back(&BuildOrUndo(scene, root, nullptr));
+        made.push_back(&BuildOrUndo(scene, root, nullptr, nullptr));
     }
     return made;
 }
