@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <string>
 
 #include "engine/render/Meshes.h"
@@ -28,6 +31,14 @@ Color ColorFromJson(const Json& value, const char* field) {
 std::shared_ptr<Material> MaterialFromJson(const Json& value) {
     if (!value.is_object()) {
         Bad("material", "an object", value);
+    }
+    // Strict, so a typo or a file of another kind (a template) is not taken for a plain material.
+    static constexpr std::string_view kMembers[] = {"name", "color", "shading", "blend", "doubleSided"};
+    for (const auto& [key, member] : value.items()) {
+        if (std::find(std::begin(kMembers), std::end(kMembers), key) == std::end(kMembers)) {
+            throw std::invalid_argument(
+                fmt::format("{0}: unknown member of a material (it has name, color, shading, blend, doubleSided)", key));
+        }
     }
     auto material = std::make_shared<Material>();
     Field(value, "name", [&](const Json& v, const char* n) { material->name_set(ReadString(v, n)); });
