@@ -41,6 +41,7 @@ GameSession::GameSession(Engine::Runtime& runtime, std::filesystem::path assets)
     app_.BindSingle<Audio::IAudioService>([&runtime](Engine::Container& c) {
         Audio::AudioSetting setting;
         setting.audioDir = "Audios/";
+        setting.sourceCount = 16;
         auto audio = std::make_shared<Audio::Details::AudioService>(setting, *c.Resolve<Resource::IResourceService>(), runtime);
         audio->Initialize();
         return audio;
