@@ -2,14 +2,15 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <cstdint>
 #include <csignal>
 #include <iostream>
 #include <sstream>
 
 #include "app/Version.h"
-#include "app/details/AppHost.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "game/details/GameRun.h"
 #include "samples/Sample.h"
 
 namespace {
@@ -31,23 +32,6 @@ int RunHeadless(int frames, const std::string& dataDir) {
     runtime.time().targetFrameRate_set(60);
     runtime.RunRealtime([] { return !interrupted.load(); });
     return 0;
-}
-
-// The whole game: the splash, then the game scene with its screens, in a window (or headless).
-int RunApplication(const Samples::SampleArgs& args, const std::string& dataDir, bool fullscreen, bool dev) {
-    Main::App::Details::AppHostSettings settings;
-    settings.display.headless = args.headless;
-    settings.display.frames = args.frames;
-    settings.display.screenshot = args.screenshot;
-    settings.display.window.fullscreen = fullscreen;
-    if (args.width > 0) {
-        settings.display.window.width = args.width;
-        settings.display.window.height = args.height;
-    }
-    settings.dataDir = dataDir;
-    settings.launch.devMode = dev;
-    Main::App::Details::AppHost host(std::move(settings));
-    return host.Run();
 }
 
 constexpr const char* kControls = R"(Controls:
@@ -78,10 +62,16 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)");
     bool mute = false;
     cli.add_flag("--mute", mute, "Play no sound");
-    bool fullscreen = false;
-    cli.add_flag("--fullscreen", fullscreen, "Open fullscreen (F11 switches back)");
-    bool dev = false;
-    cli.add_flag("--dev", dev, "Start in developer mode (the developer panel and debug values)");
+    Main::Game::Details::GameRunOptions game;
+    cli.add_flag("--fullscreen", game.fullscreen, "Open fullscreen (F11 switches back)");
+    cli.add_flag("--dev", game.dev, "Start in developer mode (the developer panel and debug values)");
+    std::string scene;
+    cli.add_option("--scene", scene, "Start this scene directly (Game), skipping the splash");
+    cli.add_flag("--demo", game.demo, "Let the autopilot play");
+    cli.add_option("--levels", game.levels, "Stop after this many levels cleared (failures are retried in a demo)")
+        ->check(CLI::NonNegativeNumber);
+    std::uint64_t seed = 0;
+    auto* seedOption = cli.add_option("--seed", seed, "Fix every random draw of the run");
     cli.footer(kControls);
     CLI11_PARSE(cli, argc, argv);
     // Headless runs never open an audio device; muted ones open it and stay silent.
@@ -112,13 +102,23 @@ int main(int argc, char** argv) {
         }
         return sample->run(sampleArgs);
     }
-    if (sampleArgs.headless) {
+    if (!scene.empty() && scene != "Game") {
+        std::cerr << "ringfall: --scene knows only 'Game', got '" << scene << "'\n";
+        return 2;
+    }
+    const bool playsGame = !scene.empty() || game.demo || game.levels > 0 || !sampleArgs.headless;
+    if (!playsGame) {
         return RunHeadless(sampleArgs.frames, dataDir);
     }
-    try {
-        return RunApplication(sampleArgs, dataDir, fullscreen, dev);
-    } catch (const std::exception& error) {
-        std::cerr << "ringfall: " << error.what() << "\n";
-        return 1;
+    game.startInGame = !scene.empty();
+    game.headless = sampleArgs.headless;
+    game.frames = sampleArgs.frames;
+    game.screenshot = sampleArgs.screenshot;
+    game.width = sampleArgs.width;
+    game.height = sampleArgs.height;
+    game.dataDir = dataDir;
+    if (*seedOption) {
+        game.seed = seed;
     }
+    return Main::Game::Details::RunGame(game);
 }

@@ -15,13 +15,13 @@ void RegisterAppComponents() {
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Shared();
     UI::Details::RegisterScreenComponents(registry);
     registry.Register<Game::Details::GameDevPanel>("GameDevPanel",
-                                                   [](Game::Details::GameDevPanel& panel, const nlohmann::json& fields) {
+                                                   [](Game::Details::GameDevPanel& panel, const Engine::ComponentFields& fields) {
                                                        Engine::ReadField(fields, "width", panel.width);
                                                        Engine::ReadField(fields, "height", panel.height);
                                                        Engine::ReadField(fields, "easyMode", panel.easyMode);
                                                    });
     registry.Register<Game::Details::KeyTurning>("KeyTurning");
-    registry.Register<Quor::Dev::DebugPanel>("DebugPanel", [](Quor::Dev::DebugPanel& panel, const nlohmann::json& fields) {
+    registry.Register<Quor::Dev::DebugPanel>("DebugPanel", [](Quor::Dev::DebugPanel& panel, const Engine::ComponentFields& fields) {
         Engine::ReadField(fields, "fontSize", panel.fontSize);
     });
 }

@@ -32,25 +32,48 @@ void ComponentRegistry::Add(std::type_index type, Entry entry) {
 bool ComponentRegistry::Contains(std::string_view typeName) const { return byName_.find(typeName) != byName_.end(); }
 
 std::string ComponentRegistry::NameOf(const Component& component) const {
-    auto found = byType_.find(std::type_index(typeid(component)));
+    return NameOf(std::type_index(typeid(component)));
+}
+
+std::string ComponentRegistry::NameOf(std::type_index type) const {
+    auto found = byType_.find(type);
     return found == byType_.end() ? std::string() : found->second.name;
 }
 
-Component& ComponentRegistry::Create(GameObject& target, std::string_view typeName,
-                                     const nlohmann::json& fields) const {
+const ComponentRegistry::Entry& ComponentRegistry::Find(std::string_view typeName) const {
     auto named = byName_.find(typeName);
     if (named == byName_.end()) {
         throw std::out_of_range("unknown component type '" + std::string(typeName) + "'");
     }
-    const Entry& entry = byType_.at(named->second);
+    return byType_.at(named->second);
+}
+
+std::unique_ptr<Component> ComponentRegistry::New(std::string_view typeName) const {
+    const Entry& entry = Find(typeName);
     if (!entry.create) {
         throw std::logic_error("component type '" + entry.name + "' has no default constructor");
     }
-    std::unique_ptr<Component> component = entry.create();
-    if (entry.read && !fields.is_null()) {
-        entry.read(*component, fields);
+    return entry.create();
+}
+
+std::unique_ptr<Component> ComponentRegistry::Read(std::string_view typeName, const nlohmann::json& values,
+                                                   ReferenceResolver* references) const {
+    std::unique_ptr<Component> component = New(typeName);
+    const Entry& entry = Find(typeName);
+    if (entry.read && !values.is_null()) {
+        entry.read(*component, ComponentFields(values, references));
     }
-    return target.AddComponent(std::move(component));
+    return component;
+}
+
+Component& ComponentRegistry::Create(GameObject& target, std::string_view typeName, const nlohmann::json& fields,
+                                     ReferenceResolver* references) const {
+    return target.AddComponent(Read(typeName, fields, references));
+}
+
+void ComponentRegistry::Check(std::string_view typeName, const nlohmann::json& fields,
+                              ReferenceResolver* references) const {
+    Read(typeName, fields, references);
 }
 
 std::unique_ptr<Component> ComponentRegistry::Copy(const Component& original) const {

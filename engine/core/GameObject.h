@@ -41,8 +41,9 @@ public:
     /// Activating runs creation and enable callbacks below; deactivating runs `OnDisable` and
     /// stops the routines hosted below.
     void SetActive(bool value);
-    /// True once `Scene::Destroy` was asked for this object or one of its parents.
-    bool destroyPending() const { return destroyPending_; }
+    /// True once `Scene::Destroy` was asked for this object or one of its present parents, or
+    /// while it is being destroyed.
+    bool destroyPending() const;
 
     // [SECTION] Node and scene
     Transform& transform() const { return *transform_; }
@@ -142,7 +143,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
+    bool destroyPending_ = false;  ///< Destroy asked for this very object
     bool destroying_ = false;
     bool survivesLoad_ = false;
     Transform* transform_ = nullptr;

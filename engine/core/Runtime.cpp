@@ -30,6 +30,8 @@ Runtime::Runtime(RuntimeOptions options)
       tweens_(std::make_unique<Tweens>(time_)),
       id_(++lastId) {
     Live().push_back(this);
+    // A level starts with no step time left over, so it steps on the same frames whatever came before.
+    scenes_->AddSceneBuilt([this](const SceneInfo&) { fixedAccumulator_ = 0.0; });
 }
 
 Runtime::~Runtime() {

@@ -75,7 +75,7 @@ void Collider::Bind() {
         return;
     }
     const Transform& node = transform();
-    const glm::vec3 scale = glm::abs(node.lossyScale());
+    const glm::vec3 scale = ShapeScaleOf(node);
     const ShapeDesc shape = MakeShape(scale);
     const Pose world{node.position(), node.rotation()};
     RigidBody* carrier = RigidBody::FindLive(node);

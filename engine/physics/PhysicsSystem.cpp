@@ -86,9 +86,9 @@ void PhysicsSystem::Simulate(float seconds) {
 }
 
 void PhysicsSystem::ReportContacts() {
-    const std::vector<Entered> entered = std::move(entered_);
-    entered_.clear();
-    for (const Entered& pair : entered) {
+    // Only Simulate adds pairs, so handlers cannot grow the list; it keeps its room for the
+    // next bounce and a contact frame allocates nothing.
+    for (const Entered& pair : entered_) {
         if (pair.a && pair.b) {
             Deliver(*pair.a.get(), *pair.b.get(), pair.isTrigger, pair.point, pair.normal);
         }
@@ -96,6 +96,7 @@ void PhysicsSystem::ReportContacts() {
             Deliver(*pair.b.get(), *pair.a.get(), pair.isTrigger, pair.point, -pair.normal);
         }
     }
+    entered_.clear();
 }
 
 void PhysicsSystem::Deliver(Collider& self, Collider& other, bool isTrigger, const glm::vec3& point,
@@ -108,16 +109,13 @@ void PhysicsSystem::Deliver(Collider& self, Collider& other, bool isTrigger, con
     const Collision collision(other, point, normal, relative);
 
     // The collider's own object hears it, and so does the object of the body it rides.
-    std::vector<WeakRef<Behaviour>> receivers;
-    for (Behaviour* behaviour : self.gameObject().GetComponents<Behaviour>()) {
-        receivers.emplace_back(*behaviour);
-    }
+    behaviours_.clear();
+    self.gameObject().GetComponents(behaviours_);
     if (selfBody != nullptr && &selfBody->gameObject() != &self.gameObject()) {
-        for (Behaviour* behaviour : selfBody->gameObject().GetComponents<Behaviour>()) {
-            receivers.emplace_back(*behaviour);
-        }
+        selfBody->gameObject().GetComponents(behaviours_);
     }
-    for (const auto& receiver : receivers) {
+    receivers_.assign(behaviours_.begin(), behaviours_.end());
+    for (const auto& receiver : receivers_) {
         Behaviour* behaviour = receiver.get();
         if (behaviour == nullptr || !otherRef || !behaviour->gameObject().activeInHierarchy()) {
             continue;

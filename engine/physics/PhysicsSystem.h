@@ -17,6 +17,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class Collider;
 class Collider2D;
 class RigidBody;
@@ -89,6 +90,8 @@ private:
     std::vector<LayerWatch> layers_;
     std::vector<Collider2D*> colliders2D_; ///< live 2D colliders
     std::vector<Entered> entered_;
+    std::vector<Behaviour*> behaviours_;        ///< Deliver's scratch: the receivers found
+    std::vector<WeakRef<Behaviour>> receivers_;  ///< ... and held weakly while they are told
     std::vector<PhysicsRayHit> scratch_;
     std::vector<PhysicsRayHit2D> scratch2D_;
     bool closing_ = false;  ///< set while the system takes everything out on destruction

@@ -89,6 +89,11 @@ void RigidBody::AddRelativeForce(const glm::vec3& force, ForceMode mode) {
     }
 }
 
+void RigidBody::Teleport(const glm::vec3& position, const glm::quat& rotation) {
+    transform().SetPositionAndRotation(position, rotation);
+    jumpPending_ = true;
+}
+
 void RigidBody::OnAttached() { Create(); }
 
 void RigidBody::OnDetaching() { Destroy(); }
@@ -111,6 +116,7 @@ void RigidBody::Create() {
         return;
     }
     written_ = NodePose(transform());
+    jumpPending_ = true;  // the node may still be placed before the first step
     body_ = &system.world().CreateBody(type(), written_);
     system_ = &system;
     body_->userData_set(this);
@@ -152,7 +158,11 @@ void RigidBody::Destroy() {
 
 void RigidBody::SyncBeforeStep(NodePoseCache& poses) {
     const Pose node = poses.Of(transform());
-    if (isKinematic_) {
+    if (jumpPending_) {
+        body_->pose_set(node);
+        written_ = node;
+        jumpPending_ = false;
+    } else if (isKinematic_) {
         body_->MoveKinematic(node);
     } else if (!Same(node, written_)) {
         body_->pose_set(node);  // someone moved the node: the body jumps there

@@ -49,6 +49,10 @@ public:
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
 
+    /// Puts the node at a world pose and has the body jump there at the next step instead of
+    /// sweeping through what lies between. A body also jumps to its node on its first step after
+    /// it enters the simulation (creation, activation), so placing a fresh object is never swept.
+    void Teleport(const glm::vec3& position, const glm::quat& rotation);
 
 protected:
     void OnAttached() override;
@@ -64,7 +68,8 @@ private:
     void Destroy();
     /// The nearest rigid body at or above `node` that is in the simulation, or nullptr.
     static RigidBody* FindLive(const Transform& node);
-    /// Before a step: a kinematic body heads for its node, a dynamic one jumps to a moved node.
+    /// Before a step: a kinematic body heads for its node, a dynamic one jumps to a moved node;
+    /// a body with a jump pending jumps to its node either way.
     void SyncBeforeStep(NodePoseCache& poses);
     void SyncAfterStep();
     BodyType type() const { return isKinematic_ ? BodyType::Kinematic : BodyType::Dynamic; }
@@ -73,6 +78,7 @@ private:
     IPhysicsBody* body_ = nullptr;
     std::vector<Collider*> colliders_;  ///< colliders bound to this body
     Pose written_;                      ///< pose last written to the node (dynamic bodies)
+    bool jumpPending_ = false;          ///< the next step puts the body at its node unswept
     float mass_ = 1.0f;
     bool useGravity_ = true;
     bool isKinematic_ = false;

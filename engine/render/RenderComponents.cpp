@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,8 +21,16 @@ using namespace RenderJsonFields;
 
 constexpr int kMostParticles = 100000;
 
-void ReadMaterial(Renderer& renderer, const Json& fields) {
-    Field(fields, "material", [&](const Json& v, const char*) { renderer.material_set(MaterialFromJson(v)); });
+// A material is the path of a material asset or the material's own fields.
+void ReadMaterial(Renderer& renderer, const ComponentFields& fields) {
+    const Json* value = fields.Find("material");
+    if (value != nullptr && value->is_object()) {
+        renderer.material_set(MaterialFromJson(*value));
+    } else if (value != nullptr) {
+        AssetRef<Material> material;
+        ReadField(fields, "material", material);
+        renderer.material_set(material.asset());
+    }
 }
 
 FloatRange ReadRange(const Json& value, const char* field) {
@@ -35,7 +44,7 @@ FloatRange ReadRange(const Json& value, const char* field) {
     return {ReadFloat(value[0], field), ReadFloat(value[1], field)};
 }
 
-void ReadParticles(ParticleSystem& system, const Json& f) {
+void ReadParticles(ParticleSystem& system, const ComponentFields& f) {
     ParticleSettings& s = system.settings();
     ReadMaterial(system, f);
     Field(f, "duration", [&](const Json& v, const char* n) { s.duration = ReadFloat(v, n); });
@@ -83,7 +92,7 @@ void ReadParticles(ParticleSystem& system, const Json& f) {
     });
 }
 
-void ReadTrail(TrailRenderer& t, const Json& f) {
+void ReadTrail(TrailRenderer& t, const ComponentFields& f) {
     ReadMaterial(t, f);
     Field(f, "time", [&](const Json& v, const char* n) { t.time_set(ReadFloat(v, n)); });
     Field(f, "startWidth", [&](const Json& v, const char* n) { t.startWidth_set(ReadFloat(v, n)); });
@@ -94,7 +103,7 @@ void ReadTrail(TrailRenderer& t, const Json& f) {
     Field(f, "emitting", [&](const Json& v, const char* n) { t.emitting_set(ReadBool(v, n)); });
 }
 
-void ReadCamera(Camera& c, const Json& f) {
+void ReadCamera(Camera& c, const ComponentFields& f) {
     Field(f, "fieldOfView", [&](const Json& v, const char* n) { c.fieldOfView_set(ReadFloat(v, n)); });
     Field(f, "nearClipPlane", [&](const Json& v, const char* n) { c.nearClipPlane_set(ReadFloat(v, n)); });
     Field(f, "farClipPlane", [&](const Json& v, const char* n) { c.farClipPlane_set(ReadFloat(v, n)); });
@@ -113,7 +122,7 @@ void ReadCamera(Camera& c, const Json& f) {
     });
 }
 
-void ReadLight(Light& l, const Json& f) {
+void ReadLight(Light& l, const ComponentFields& f) {
     Field(f, "color", [&](const Json& v, const char* n) { l.color_set(ColorFromJson(v, n)); });
     Field(f, "intensity", [&](const Json& v, const char* n) { l.intensity_set(ReadFloat(v, n)); });
     Field(f, "ambient", [&](const Json& v, const char* n) { l.ambient_set(ColorFromJson(v, n)); });
@@ -122,11 +131,11 @@ void ReadLight(Light& l, const Json& f) {
 }  // namespace
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry.Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& r, const Json& f) {
+    registry.Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& r, const ComponentFields& f) {
         Field(f, "mesh", [&](const Json& v, const char*) { r.mesh_set(MeshFromJson(v)); });
         ReadMaterial(r, f);
     });
-    registry.Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& r, const Json& f) {
+    registry.Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& r, const ComponentFields& f) {
         Field(f, "color", [&](const Json& v, const char* n) { r.color_set(ColorFromJson(v, n)); });
     });
     registry.Register<TrailRenderer>("TrailRenderer", &ReadTrail);

@@ -77,38 +77,22 @@ void Ball::Inject(Engine::Container& container) {
     levelClear_ = container.Resolve<LevelClear>();
     levelFailed_ = container.Resolve<LevelFailed>();
     texts_ = container.Resolve<TextB::Factory>();
-    auto resources = container.Resolve<Quor::Resource::IResourceService>();
-    auto loadEffect = [&](const std::string& path, const char* field) {
-        if (path.empty()) return TemplateRef();
-        TemplateRef effect = resources->LoadPrefab(path);
-        if (!effect) throw std::invalid_argument(fmt::format("Ball.{0}: no template {1}", field, path));
-        return effect;
-    };
-    particle_ = loadEffect(config.particle, "particle");
-    particleDie_ = loadEffect(config.pfParticleDie, "pfParticleDie");
     rigidbody = GetComponent<Engine::RigidBody>();
     collider = GetComponent<Engine::Collider>();
-    trail = gameObject().GetComponentInChildren<Engine::TrailRenderer>(true);
     if (rigidbody == nullptr || collider == nullptr) {
         throw std::invalid_argument("Ball: the ball's object needs a RigidBody and a collider");
     }
-    auto child = [&](const std::string& name) {
-        Engine::Transform* found = name.empty() ? nullptr : transform().Find(name);
-        return found != nullptr ? Engine::WeakRef<Engine::GameObject>(found->gameObject())
-                                : Engine::WeakRef<Engine::GameObject>();
-    };
-    feverReady_ = child(config.feverReady);
-    feverOn_ = child(config.feverOn);
 }
 
 void Ball::Initialize(const glm::vec3& pos) {
     PlaceUnder(HierarchyFolders::FolderType::Players);
     transform().position_set(pos);
+    column_ = glm::vec2(pos.x, pos.z);
     isFalling = false;
-    if (auto* ready = feverReady_.get()) ready->SetActive(false);
-    if (auto* on = feverOn_.get()) on->SetActive(false);
+    if (auto* ready = config.feverReady.get()) ready->SetActive(false);
+    if (auto* on = config.feverOn.get()) on->SetActive(false);
     SetTrail(config.normalTrail);
-    if (trail != nullptr) trail->Clear();
+    if (auto* trail = config.trail.get()) trail->Clear();
     if (!subscribed_) {
         tickControl->sigPost.Add<&Ball::TickPost>(this);
         tickControl->sigFixed.Add<&Ball::TickFixed>(this);
@@ -117,8 +101,8 @@ void Ball::Initialize(const glm::vec3& pos) {
 }
 
 void Ball::SetTrail(const MaterialRef& material) {
-    if (trail != nullptr && material) {
-        trail->material_set(material);
+    if (auto* trail = config.trail.get(); trail != nullptr && material) {
+        trail->material_set(material.asset());
     }
 }
 
@@ -128,17 +112,17 @@ void Ball::FeverMode(int crashStep) {
     isFeverMode = true;
     crashStepRemain = crashStep;
     collider->isTrigger_set(true);
-    if (auto* on = feverOn_.get()) on->SetActive(true);
+    if (auto* on = config.feverOn.get()) on->SetActive(true);
     SetTrail(config.feverTrail);
     if (gameConfig_->fever.feverOnSound) {
-        audio_->PlayRandomPitch(gameConfig_->fever.feverOnSound);
+        audio_->PlayRandomPitch(gameConfig_->fever.feverOnSound.asset());
     }
 }
 
 void Ball::FeverModeOff() {
     isFeverMode = false;
     collider->isTrigger_set(false);
-    if (auto* on = feverOn_.get()) on->SetActive(false);
+    if (auto* on = config.feverOn.get()) on->SetActive(false);
     SetTrail(config.normalTrail);
 }
 
@@ -175,6 +159,7 @@ void Ball::OnTriggerEnter(Engine::Collider& other) {
 // [SECTION] Once per physics step and once per frame
 
 void Ball::TickFixed(float) {
+    KeepToColumn();
     const glm::vec3 velocity = rigidbody->velocity();
     if (auto* panel = Quor::Dev::DebugPanel::scene()) {
         panel->AddValue("speed", velocity.y);
@@ -232,16 +217,29 @@ void Ball::TickPost(float) {
             break;
     }
     collisionCollector.Reset();
-    if (Engine::GameObject* ready = feverReady_.get()) {
+    if (Engine::GameObject* ready = config.feverReady.get()) {
         const bool charged = gameworld->feverCharged();
         if (charged && !ready->activeSelf()) {
             if (gameConfig_->fever.feverReadySound) {
-                audio_->PlayRandomPitch(gameConfig_->fever.feverReadySound);
+                audio_->PlayRandomPitch(gameConfig_->fever.feverReadySound.asset());
             }
             ready->SetActive(true);
         } else if (!charged && ready->activeSelf()) {
             ready->SetActive(false);
         }
+    }
+}
+
+void Ball::KeepToColumn() {
+    // The ball only ever moves up and down: a turning piece that brushes it must not carry it
+    // off its line round the tower.
+    const glm::vec3 at = transform().position();
+    if (at.x != column_.x || at.z != column_.y) {
+        transform().position_set(glm::vec3(column_.x, at.y, column_.y));
+    }
+    const glm::vec3 velocity = rigidbody->velocity();
+    if (velocity.x != 0.0f || velocity.z != 0.0f) {
+        rigidbody->velocity_set(glm::vec3(0.0f, velocity.y, 0.0f));
     }
 }
 

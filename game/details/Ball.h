@@ -4,6 +4,7 @@
 // trigger and it crashes through pads. Start with `Ball::Factory::Create(template, pos)`.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -40,13 +41,14 @@ public:
         std::shared_ptr<Quor::World::BhvFactoryByPrefab> factory_;
     };
 
-    /// Per-template look, set in the template: effect templates by path, indicators by child
-    /// name, trail materials in place.
+    /// Per-template look, set in the template: effect templates and trail materials by asset
+    /// path, the indicators and the trail by their path in the template.
     struct Config {
-        std::string particle;       ///< bounce effect template
-        std::string pfParticleDie;  ///< death effect template
-        std::string feverReady;     ///< child shown while the gauge is charged
-        std::string feverOn;        ///< child shown during fever mode
+        TemplateRef particle;       ///< bounce effect template
+        TemplateRef pfParticleDie;  ///< death effect template
+        Engine::WeakRef<Engine::GameObject> feverReady;  ///< shown while the gauge is charged
+        Engine::WeakRef<Engine::GameObject> feverOn;     ///< shown during fever mode
+        Engine::WeakRef<Engine::TrailRenderer> trail;
         MaterialRef normalTrail;
         MaterialRef feverTrail;
     };
@@ -85,16 +87,10 @@ public:
     void TickFixed(float deltaTime);
     void TickPost(float deltaTime);
 
-    /// The effect templates of `config`, loaded at injection (none when unset).
-    const TemplateRef& particle() const { return particle_; }
-    const TemplateRef& pfParticleDie() const { return particleDie_; }
-    Engine::GameObject* feverReadyIndicator() const { return feverReady_.get(); }
-    Engine::GameObject* feverOnIndicator() const { return feverOn_.get(); }
 
     Config config;
     Engine::RigidBody* rigidbody = nullptr;
     Engine::Collider* collider = nullptr;
-    Engine::TrailRenderer* trail = nullptr;
     bool isFalling = false;
     bool isFeverMode = false;
     int crashStepRemain = 0;
@@ -107,6 +103,7 @@ protected:
 
 private:
     void StopMoving();
+    void KeepToColumn();
     void SetTrail(const MaterialRef& material);
     static HelixPad* PadOf(const Engine::Collider& other);
 
@@ -117,10 +114,7 @@ private:
     std::shared_ptr<LevelClear> levelClear_;
     std::shared_ptr<LevelFailed> levelFailed_;
     std::shared_ptr<TextB::Factory> texts_;
-    TemplateRef particle_;
-    TemplateRef particleDie_;
-    Engine::WeakRef<Engine::GameObject> feverReady_;
-    Engine::WeakRef<Engine::GameObject> feverOn_;
+    glm::vec2 column_{0.0f};  ///< x and z of the ball's vertical line
     bool subscribed_ = false;
 };
 

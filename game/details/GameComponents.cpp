@@ -5,10 +5,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/render/RenderJson.h"
-#include "engine/ui/UiComponents.h"
 #include "game/details/Ball.h"
 #include "game/details/GameInstaller.h"
 #include "game/details/GameWorld.h"
@@ -25,20 +21,12 @@ namespace {
 using Json = nlohmann::json;
 using Engine::ReadField;
 
-void ReadMaterial(const Json& fields, const char* name, MaterialRef& out) {
-    if (auto found = fields.find(name); found != fields.end()) {
-        try {
-            out = Engine::MaterialFromJson(*found);
-        } catch (const std::invalid_argument& error) {
-            throw std::invalid_argument(std::string("field '") + name + "': " + error.what());
-        }
-    }
-}
-
+// Each object of the list `name` through `read(item)`; an object with a member no reader
+// asked for is refused, like the component's own fields.
 template <class Read>
-void ReadList(const Json& fields, const char* name, Read read) {
-    auto found = fields.find(name);
-    if (found == fields.end()) return;
+void ReadList(const Engine::ComponentFields& fields, const char* name, Read read) {
+    const Json* found = fields.Find(name);
+    if (found == nullptr) return;
     if (!found->is_array()) {
         throw std::invalid_argument(std::string("field '") + name + "': expected a list, got " + found->dump());
     }
@@ -46,24 +34,29 @@ void ReadList(const Json& fields, const char* name, Read read) {
         if (!item.is_object()) {
             throw std::invalid_argument(std::string("field '") + name + "': expected objects, got " + item.dump());
         }
-        read(item);
+        Engine::ComponentFields entry(item);
+        read(entry);
+        if (const auto unknown = entry.Unknown(); !unknown.empty()) {
+            throw std::invalid_argument(std::string("field '") + name + "': unknown member '" + unknown.front() + "'");
+        }
     }
 }
 
-void ReadBall(Ball& ball, const Json& f) {
+void ReadBall(Ball& ball, const Engine::ComponentFields& f) {
     ReadField(f, "particle", ball.config.particle);
     ReadField(f, "pfParticleDie", ball.config.pfParticleDie);
     ReadField(f, "feverReady", ball.config.feverReady);
     ReadField(f, "feverOn", ball.config.feverOn);
-    ReadMaterial(f, "normalTrail", ball.config.normalTrail);
-    ReadMaterial(f, "feverTrail", ball.config.feverTrail);
+    ReadField(f, "trail", ball.config.trail);
+    ReadField(f, "normalTrail", ball.config.normalTrail);
+    ReadField(f, "feverTrail", ball.config.feverTrail);
 }
 
-void ReadText(TextB& text, const Json& f) {
+void ReadText(TextB& text, const Engine::ComponentFields& f) {
     ReadField(f, "lifeTime", text.config.lifeTime);
     ReadField(f, "ease", text.config.ease);
     text.config.animFrames.clear();
-    ReadList(f, "animFrames", [&](const Json& item) {
+    ReadList(f, "animFrames", [&](const Engine::ComponentFields& item) {
         TextB::AnimFrame frame;
         ReadField(item, "time", frame.time);
         ReadField(item, "frontcolor", frame.frontcolor);
@@ -75,15 +68,15 @@ void ReadText(TextB& text, const Json& f) {
     });
 }
 
-void ReadParticle(ParticleB& effect, const Json& f) {
+void ReadParticle(ParticleB& effect, const Engine::ComponentFields& f) {
     ReadField(f, "particle", effect.config.particle);
     ReadField(f, "sound", effect.config.sound);
     ReadField(f, "lifeTime", effect.config.lifeTime);
 }
 
-void ReadCamera(PresetCamera& camera, const Json& f) {
+void ReadCamera(PresetCamera& camera, const Engine::ComponentFields& f) {
     camera.config.presets.clear();
-    ReadList(f, "presets", [&](const Json& item) {
+    ReadList(f, "presets", [&](const Engine::ComponentFields& item) {
         PresetCamera::CameraPreset preset;
         ReadField(item, "name", preset.name);
         ReadField(item, "fov", preset.fov);
@@ -95,7 +88,7 @@ void ReadCamera(PresetCamera& camera, const Json& f) {
     });
 }
 
-void ReadRotator(PadRotator& rotator, const Json& f) {
+void ReadRotator(PadRotator& rotator, const Engine::ComponentFields& f) {
     ReadField(f, "pingpong", rotator.pingpong);
     ReadField(f, "degree", rotator.degree);
     ReadField(f, "time", rotator.time);

@@ -46,29 +46,25 @@ std::string GameDevPanel::FrameTimeLabel(float seconds) {
 
 void GameDevPanel::OnGUIRender() {
     Engine::DebugGui& gui = Engine::DebugGui::Current();
-    gui.BeginColumn();
-    gui.Label(FrameTimeLabel(gameworld_->elapsedTime), fpsStyle);
-    gui.BeginRow();
-    if (gui.Button("턴 넘기기")) {
+    gui.Label(kFrameTimeRect, FrameTimeLabel(gameworld_->elapsedTime), fpsStyle);
+    if (gui.Button(kSkipRect, "턴 넘기기")) {
         levelClear_->Do(1);
     }
-    if (gui.Button("턴 넘기기 x5")) {
+    if (gui.Button(kSkipFiveRect, "턴 넘기기 x5")) {
         levelClear_->Do(5);
     }
-    gui.EndRow();
-    gameworld_->isInvincible = gui.Toggle(gameworld_->isInvincible, "무적");
-    if (gui.Button("초기화")) {
+    gameworld_->isInvincible = gui.Toggle(kInvincibleRect, gameworld_->isInvincible, "무적");
+    if (gui.Button(kResetRect, "초기화")) {
         Engine::StoredSettings& settings = Engine::Runtime::Current().settings();
         settings.DeleteAll();
         settings.Save();
     }
-    if (gui.Button("로그보기")) {
+    if (gui.Button(kLogRect, "로그보기")) {
         devPanel_->ShowLog();
     }
-    if (gui.Button("닫기")) {
+    if (gui.Button(kCloseRect, "닫기")) {
         devPanel_->CloseDevMode();
     }
-    gui.EndColumn();
 }
 
 }  // namespace Main::Game::Details

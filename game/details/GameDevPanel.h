@@ -27,6 +27,15 @@ class LevelClear;
 
 class GameDevPanel final : public Engine::Behaviour, public Engine::IInjectable, public Quor::Dev::IGameDevPanel {
 public:
+    // Where the content stands in the panel's reference layout (`width` x `height`).
+    static constexpr Engine::GuiRect kFrameTimeRect{10, 8, 300, 30};
+    static constexpr Engine::GuiRect kSkipRect{10, 44, 150, 40};
+    static constexpr Engine::GuiRect kSkipFiveRect{170, 44, 150, 40};
+    static constexpr Engine::GuiRect kInvincibleRect{10, 92, 150, 32};
+    static constexpr Engine::GuiRect kResetRect{10, 132, 150, 40};
+    static constexpr Engine::GuiRect kLogRect{10, 180, 150, 40};
+    static constexpr Engine::GuiRect kCloseRect{10, 228, 150, 40};
+
     Engine::GuiStyle fpsStyle{{1.0f, 1.0f, 0.4f, 1.0f}, 22};
     float width = 640.0f;
     float height = 360.0f;

@@ -85,7 +85,7 @@ void HelixPad::Paint(const char* tag, const MaterialRef& material) {
     for (const auto& piece : pieces) {
         if (piece && piece->CompareTag(tag)) {
             if (auto* renderer = piece->GetComponentInChildren<Engine::Renderer>(true)) {
-                renderer->material_set(material);
+                renderer->material_set(material.asset());
             }
         }
     }
@@ -106,7 +106,7 @@ void HelixPad::Bounce() {
     for (const auto& piece : pieces) {
         if (piece && piece->CompareTag(BhvTags::SafePiece)) {
             if (auto* renderer = piece->GetComponentInChildren<Engine::Renderer>(true)) {
-                renderer->material_set(materials.back());
+                renderer->material_set(materials.back().asset());
             }
             TagRecursively(piece->transform(), BhvTags::DeathPiece);
         }
@@ -138,7 +138,7 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
     };
     if (instance.transform().childCount() == 0) {
         if (auto* renderer = instance.GetComponent<Engine::Renderer>()) {
-            renderer->material_set(colour);
+            renderer->material_set(colour.asset());
         }
         if (auto* body = instance.GetComponent<Engine::RigidBody>()) {
             push(*body, glm::vec3(0.0f, 0.0f, -1.0f));
@@ -149,7 +149,7 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
     for (Engine::Transform* child : instance.transform().children()) {
         Engine::GameObject& part = child->gameObject();
         if (auto* renderer = part.GetComponent<Engine::Renderer>()) {
-            renderer->material_set(colour);
+            renderer->material_set(colour.asset());
         }
         if (auto* body = part.GetComponent<Engine::RigidBody>()) {
             const glm::vec3 direction = RandomUtil::RandomCone(glm::radians(settings.angle), glm::vec3(0.0f, 0.0f, -1.0f));

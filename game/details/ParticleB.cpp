@@ -24,16 +24,6 @@ ParticleB* ParticleB::Factory::Create(const Engine::Template& prefab, GameBehavi
 void ParticleB::Inject(Engine::Container& container) {
     GameBehaviour::Inject(container);
     audio_ = container.Resolve<Quor::Audio::IAudioService>();
-    auto resources = container.Resolve<Quor::Resource::IResourceService>();
-    if (!config.particle.empty()) {
-        particleTemplate_ = resources->LoadPrefab(config.particle);
-        if (!particleTemplate_) {
-            throw std::invalid_argument(fmt::format("ParticleB.particle: no template {0}", config.particle));
-        }
-    }
-    if (!config.sound.empty()) {
-        sound_ = resources->LoadAudioClip(config.sound);
-    }
     PlaceUnder(HierarchyFolders::FolderType::Particles);
 }
 
@@ -41,8 +31,8 @@ void ParticleB::Initialize(GameBehaviour* owner, const glm::vec3& pos) {
     ownerFollower = TargetFollower(owner, pos);
     transform().position_set(ownerFollower.CurrentPosition());
     life = Quor::Base::MiniTimer(config.lifeTime);
-    if (particleTemplate_) {
-        Engine::GameObject& instance = scene().Instantiate(*particleTemplate_, &transform());
+    if (config.particle) {
+        Engine::GameObject& instance = scene().Instantiate(*config.particle, &transform());
         instance.transform().localPosition_set(glm::vec3(0.0f));
         if (auto* system = instance.GetComponent<Engine::ParticleSystem>()) {
             particle = Engine::WeakRef<Engine::ParticleSystem>(*system);
@@ -57,8 +47,8 @@ void ParticleB::Initialize(GameBehaviour* owner, const glm::vec3& pos) {
         tickControl->sigPost.Add<&ParticleB::PostUpdate>(this);
         subscribed_ = true;
     }
-    if (sound_) {
-        audio_->PlayRandomPitch(sound_);
+    if (config.sound) {
+        audio_->PlayRandomPitch(config.sound.asset());
     }
 }
 

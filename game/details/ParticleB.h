@@ -15,6 +15,7 @@
 #include "framework/resource/IResourceService.h"
 #include "framework/world/BhvFactoryByPrefab.h"
 #include "game/details/GameBehaviour.h"
+#include "game/details/GameConfig.h"
 #include "game/details/TargetFollower.h"
 
 namespace Main::Game::Details {
@@ -33,8 +34,8 @@ public:
     };
 
     struct Config {
-        std::string particle;  ///< template of the particle system, by path
-        std::string sound;     ///< clip by path; empty for none
+        TemplateRef particle;  ///< template of the particle system
+        ClipRef sound;         ///< none: silent
         float lifeTime = 0;    ///< seconds; 0: the particle system's duration
     };
 
@@ -56,8 +57,6 @@ protected:
 
 private:
     std::shared_ptr<Quor::Audio::IAudioService> audio_;
-    std::shared_ptr<Engine::Template> particleTemplate_;
-    Quor::Audio::ClipRef sound_;
     bool subscribed_ = false;
 };
 

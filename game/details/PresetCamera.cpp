@@ -13,7 +13,11 @@ namespace {
 glm::quat Pitch(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(1.0f, 0.0f, 0.0f)); }
 }  // namespace
 
-void PresetCamera::Inject(Engine::Container& container) { helper_ = container.Resolve<ICameraHelper>(); }
+void PresetCamera::Inject(Engine::Container& container) {
+    helper_ = container.Resolve<ICameraHelper>();
+    // The first level setup may place the camera before the camera's own first frame.
+    ChangeCamera(0);
+}
 
 Engine::Camera* PresetCamera::camera() {
     if (camera_ == nullptr) {

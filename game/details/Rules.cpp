@@ -48,7 +48,7 @@ void BallBounceOnPad::Do(Ball& ball, HelixPad* pad) {
             pad->Bounce();
         }
     }
-    particles_->Create(ball.particle().get(), ball.position());
+    particles_->Create(ball.config.particle.get(), ball.position());
 }
 
 // [SECTION] BreakingPad
@@ -84,7 +84,7 @@ void BreakingPad::Do(HelixPad* pad) {
     }
     world.helixPoll->RemovePad(pad);
     if (config_->helix.breakPad) {
-        audio_->PlayRandomPitch(config_->helix.breakPad);
+        audio_->PlayRandomPitch(config_->helix.breakPad.asset());
     }
     if (pad != nullptr) {
         pad->Explode(ball != nullptr && ball->isFeverMode);
@@ -146,7 +146,7 @@ void LevelFailed::Inject(Engine::Container& container) {
 }
 
 void LevelFailed::Do(Ball& ball) {
-    if (const auto& effect = ball.pfParticleDie()) {
+    if (const auto& effect = ball.config.pfParticleDie) {
         ball.gameObject().SetActive(false);
         particles_->Create(effect.get(), ball.position());
     }

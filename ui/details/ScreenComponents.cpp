@@ -14,7 +14,7 @@ namespace {
 
 template <class T>
 void RegisterWithMarkup(Engine::ComponentRegistry& registry, const char* name) {
-    registry.Register<T>(name, [](T& component, const nlohmann::json& fields) {
+    registry.Register<T>(name, [](T& component, const Engine::ComponentFields& fields) {
         Engine::ReadField(fields, "markup", component.markup);
     });
 }

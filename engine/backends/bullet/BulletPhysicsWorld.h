@@ -200,6 +200,9 @@ private:
     void NoteTouch(BulletCollider& a, BulletCollider& b, bool isTrigger, const btManifoldPoint& pt);
     void CollectSolidTouches();
     void FindEntered();
+    /// Once the world is empty: the pair search, the solver and the serials start afresh, so
+    /// the next level plays the same whatever came before it.
+    void ForgetHistory();
     bool HitsTriggers(QueryTriggers triggers) const;
     float RayLength(const glm::vec3& origin, float maxDistance) const;
 
@@ -217,6 +220,7 @@ private:
     std::vector<Touch> previous_;  ///< last step, sorted by pair
     std::vector<PhysicsContact> entered_;
     btManifoldArray manifolds_;
+    mutable std::vector<PhysicsRayHit> rayHits_;  ///< RaycastAll's scratch (main thread only)
 };
 
 }  // namespace Engine::Bullet

@@ -172,7 +172,8 @@ void AudioService::PlayRandomPitch(const ClipRef& clip, SoundPriority priority) 
     if (!useSFX_) {
         return;
     }
-    float pitch = Engine::Random::Range(1.0f - setting_.pitchRange, 1.0f + setting_.pitchRange);
+    // The cosmetic stream: playing or muting effects must not shift the game's own draws.
+    float pitch = Engine::Random::cosmetic().Range(1.0f - setting_.pitchRange, 1.0f + setting_.pitchRange);
     if (!clip) {
         return;  // nothing to hear, so no effect is cut short for it
     }

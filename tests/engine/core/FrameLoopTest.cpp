@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/IPhysicsStep.h"
 #include "engine/routines/Routine.h"
@@ -82,6 +84,26 @@ TEST_F(FrameLoop, PhysicsStepsFollowTheFixedStep) {
         engine.RunFrames(c.frames, c.frameSeconds);
         EXPECT_NEAR(steps, c.expectedSteps, 1) << c.frameSeconds << " s x " << c.frames;
     }
+}
+
+TEST_F(FrameLoop, ALoadedLevelStepsOnTheSameFramesWhateverCameBefore) {
+    // Frames of 1.5 steps: a fresh level steps once, twice, once, twice...
+    const float frame = 1.5f * Engine::Config::kFixedStepSeconds;
+    const auto stepsPerFrame = [&](int frames) {
+        Journal steps;
+        for (int i = 0; i < frames; ++i) {
+            journal.clear();
+            Step(frame);
+            steps.push_back(std::to_string(std::count(journal.begin(), journal.end(), "physics:Simulate")));
+        }
+        return steps;
+    };
+    runtime().scenes().AddScene("Level", [](Engine::Scene&) {});
+    runtime().scenes().LoadScene("Level");
+    const Journal fresh = stepsPerFrame(4);
+    stepsPerFrame(1);  // half a step left over
+    runtime().scenes().LoadScene("Level");
+    EXPECT_EQ(stepsPerFrame(4), fresh);
 }
 
 TEST_F(FrameLoop, TimeAdvancesWithTheFedClockAndScale) {

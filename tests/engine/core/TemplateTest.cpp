@@ -25,7 +25,7 @@ struct Spinner : Engine::Behaviour, Engine::IInjectable {
 };
 
 void RegisterSpinner() {
-    Engine::ComponentRegistry::Shared().Register<Spinner>("Spinner", [](Spinner& s, const nlohmann::json& f) {
+    Engine::ComponentRegistry::Shared().Register<Spinner>("Spinner", [](Spinner& s, const Engine::ComponentFields& f) {
         Engine::ReadField(f, "speed", s.speed);
         Engine::ReadField(f, "axis", s.axis);
         Engine::ReadField(f, "label", s.label);

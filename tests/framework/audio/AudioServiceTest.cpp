@@ -8,6 +8,10 @@
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/random/Random.h"
 #include "framework/resource/details/ResourceService.h"
 #include "tests/support/AssetFolder.h"
@@ -307,24 +311,66 @@ TEST_F(AudioServiceTest, RefusalsAreLoggedAtMostOnceASecondWithTheirCount) {
     EXPECT_EQ(Playing(*service), 8);
 }
 
-TEST_F(AudioServiceTest, RandomPitchIsDrawnFromTheEngineGeneratorBeforeThePoolIsLookedAt) {
+TEST_F(AudioServiceTest, RandomPitchIsDrawnFromTheCosmeticStreamBeforeThePoolIsLookedAt) {
     auto service = MakeService();
     Engine::Random::InitState(7);
-    float expected = Engine::Random::Range(0.95f, 1.05f);
+    float expected = Engine::Random::cosmetic().Range(0.95f, 1.05f);
     Engine::Random::InitState(7);
+    const auto gameplay = Engine::Random::state();
     service->PlayRandomPitch(Clip(*service, "long"));
     const auto& first = *service->sfxSources().front();
     EXPECT_FLOAT_EQ(first.pitch(), expected);
     EXPECT_GE(first.pitch(), 0.95f);
     EXPECT_LE(first.pitch(), 1.05f);
+    EXPECT_EQ(Engine::Random::state(), gameplay) << "the gameplay stream was not drawn from";
 
     for (int i = 1; i < 8; ++i) {
         service->PlayRandomPitch(Clip(*service, "long"));
     }
-    auto before = Engine::Random::state();
+    auto before = Engine::Random::cosmetic().state();
     Testing::LogRecorder log;
     service->PlayRandomPitch(Clip(*service, "short"));
-    EXPECT_FALSE(Engine::Random::state() == before) << "no pitch was drawn for the refused effect";
+    EXPECT_FALSE(Engine::Random::cosmetic().state() == before) << "no pitch was drawn for the refused effect";
+}
+
+TEST_F(AudioServiceTest, ASeededRunPlaysTheSameWithEffectsOnAndOff) {
+    // A ball whose every bounce plays an effect and then draws its next bounce from the game's
+    // stream, as the game's rules do.
+    class Bouncer final : public Engine::Behaviour {
+    public:
+        AudioService* service = nullptr;
+        ClipRef clip;
+        std::vector<float> bounces;
+        void OnCollisionEnter(const Engine::Collision&) override {
+            service->PlayRandomPitch(clip);
+            bounces.push_back(Engine::Random::Range(4.0f, 9.0f));
+            gameObject().GetComponent<Engine::RigidBody>()->velocity_set({0.0f, bounces.back(), 0.0f});
+        }
+    };
+    auto service = MakeService();
+    const auto play = [&](bool effects) {
+        service->SetUseSFX(effects);
+        Engine::Random::InitState(2024);
+        auto& pad = scene().CreateGameObject("Pad");
+        pad.AddComponent<Engine::BoxCollider>().size_set({4.0f, 0.5f, 4.0f});
+        auto& ball = scene().CreateGameObject("Ball");
+        ball.transform().position_set({0, 2, 0});
+        ball.AddComponent<Engine::RigidBody>();
+        ball.AddComponent<Engine::SphereCollider>();
+        auto& bouncer = ball.AddComponent<Bouncer>();
+        bouncer.service = service.get();
+        bouncer.clip = Clip(*service, "short");
+        RunFrames(300, time().fixedDeltaTime());
+        const auto played = std::pair(bouncer.bounces, ball.transform().position());
+        scene().DestroyImmediate(ball);
+        scene().DestroyImmediate(pad);
+        return played;
+    };
+    const auto loud = play(true);
+    const auto muted = play(false);
+    ASSERT_GE(loud.first.size(), 3u);
+    EXPECT_EQ(muted.first, loud.first);
+    EXPECT_EQ(muted.second, loud.second);
 }
 
 TEST_F(AudioServiceTest, TheSameClipOnAFreeSourceRestartsAtThePitchItHad) {
