@@ -76,7 +76,12 @@ AppHost::AppHost(AppHostSettings settings)
     container_->BindInstance<LaunchOptions>(std::make_shared<LaunchOptions>(settings_.launch));
 
     runtime_->scenes().AddScene("Splash", LoadScene(*store_, kSplashScene));
-    runtime_->scenes().AddScene("Game", LoadScene(*store_, kGameScene));
+    // The game scene is the gameplay's scene with the application's own objects beside it.
+    runtime_->scenes().AddScene("Game", [game = LoadScene(*store_, kGameScene),
+                                         screens = LoadScene(*store_, kGameScreens)](Engine::Scene& scene) {
+        scene.InstantiateAll(*game);
+        scene.InstantiateAll(*screens);
+    });
     scenes_ = std::make_unique<Engine::SceneContext>(*runtime_, *container_);
     scenes_->AddInstaller(static_cast<int>(SceneType::Game), &Game::Details::GameInstaller::Install);
 }

@@ -1,8 +1,9 @@
 // Everything the application runs in: the engine, the asset store, the window with the screens
 // and the debug GUI drawn over the scene, and the application-wide container filled by the
-// settings installer and the composition root. Scenes 0 (splash) and 1 (game) come from
-// "Scenes/Splash" and "Scenes/Game"; each load gets a child container filled by the installers
-// added for it. Start with `AppHost host(settings)`, `AddSceneInstaller`, then `Run()`.
+// settings installer and the composition root. Scene 0 (splash) is "Scenes/Splash"; scene 1 is
+// the gameplay's "Scenes/Game" with the application's objects of "Scenes/GameScreens" beside it
+// (the screens, keyboard turning, the developer overlay). Each load gets a child container
+// filled by the installers added for it. Start with `AppHost host(settings)`, `AddSceneInstaller`, then `Run()`.
 #pragma once
 
 #include <filesystem>
@@ -40,6 +41,7 @@ public:
     static constexpr const char* kAppConfigAsset = "Settings/AppConfig";
     static constexpr const char* kSplashScene = "Scenes/Splash";
     static constexpr const char* kGameScene = "Scenes/Game";
+    static constexpr const char* kGameScreens = "Scenes/GameScreens";
 
     /// Opens the window (or the headless stand-ins), loads the settings asset and fills the
     /// application's container. std::invalid_argument naming the asset when the settings or a

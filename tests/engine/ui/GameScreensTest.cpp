@@ -81,7 +81,7 @@ TEST_F(GameScreensTest, TheResultDialogKeepsClicksOffTheHudBelowIt) {
                                  {{"OnPauseButton", record("pause")}, {"OnNextButton", record("next")},
                                   {"OnCollectButton", record("collect")}});
     Engine::ScreenPointer pointer;
-    const glm::vec2 pause{720 - 70, 1280 - 140};  // the HUD's pause button, at 720 x 1280
+    const glm::vec2 pause{720 - 56, 1280 - 60};  // the HUD's pause button, top right at 720 x 1280
     auto click = [&] {
         const auto canvases = Engine::ScreenPointer::Canvases(scene());
         for (Engine::Canvas* canvas : canvases) {
