@@ -3,11 +3,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
 #include <csignal>
 #include <iostream>
 #include <sstream>
 
 #include "app/Version.h"
+#include "app/details/AssetRoot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "game/details/GameRun.h"
@@ -32,6 +35,17 @@ int RunHeadless(int frames, const std::string& dataDir) {
     runtime.time().targetFrameRate_set(60);
     runtime.RunRealtime([] { return !interrupted.load(); });
     return 0;
+}
+
+// The game's assets, from where this binary is; says why on stderr when there are none.
+bool FindAssets(std::filesystem::path& root) {
+    try {
+        root = Main::App::Details::FindAssetRoot();
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << "ringfall: " << error.what() << "\n";
+        return false;
+    }
 }
 
 constexpr const char* kControls = R"(Controls:
@@ -117,6 +131,9 @@ int main(int argc, char** argv) {
     game.width = sampleArgs.width;
     game.height = sampleArgs.height;
     game.dataDir = dataDir;
+    if (!FindAssets(game.assets)) {
+        return 1;
+    }
     if (*seedOption) {
         game.seed = seed;
     }
