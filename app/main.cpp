@@ -11,6 +11,7 @@
 
 #include "app/Version.h"
 #include "app/details/AssetRoot.h"
+#include "app/details/RunTape.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "game/details/GameRun.h"
@@ -44,6 +45,23 @@ bool FindAssets(std::filesystem::path& root) {
         return true;
     } catch (const std::exception& error) {
         std::cerr << "ringfall: " << error.what() << "\n";
+        return false;
+    }
+}
+
+// --record and --replay: a replay takes the recorded run's options; says why on stderr when the
+// log is refused.
+bool UseTape(const std::string& record, const std::string& replay, Main::Game::Details::GameRunOptions& game) {
+    try {
+        if (!replay.empty()) {
+            Main::App::Details::LoadReplay(replay, game);
+        } else if (!record.empty()) {
+            game.record = record;
+            Main::App::Details::PrepareRecord(game);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << "ringfall: the replay is refused: " << error.what() << "\n";
         return false;
     }
 }
@@ -86,6 +104,10 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     std::uint64_t seed = 0;
     auto* seedOption = cli.add_option("--seed", seed, "Fix every random draw of the run");
+    std::string record;
+    std::string replay;
+    auto* recordOption = cli.add_option("--record", record, "Write the run's input log to this file");
+    cli.add_option("--replay", replay, "Play back the run of this input log")->excludes(recordOption);
     cli.footer(kControls);
     CLI11_PARSE(cli, argc, argv);
     // Headless runs never open an audio device; muted ones open it and stay silent.
@@ -120,7 +142,7 @@ int main(int argc, char** argv) {
         std::cerr << "ringfall: --scene knows only 'Game', got '" << scene << "'\n";
         return 2;
     }
-    const bool playsGame = !scene.empty() || game.demo || game.levels > 0 || !sampleArgs.headless;
+    const bool playsGame = !scene.empty() || game.demo || game.levels > 0 || !sampleArgs.headless || !replay.empty();
     if (!playsGame) {
         return RunHeadless(sampleArgs.frames, dataDir);
     }
@@ -136,6 +158,9 @@ int main(int argc, char** argv) {
     }
     if (*seedOption) {
         game.seed = seed;
+    }
+    if (!UseTape(record, replay, game)) {
+        return 1;
     }
     return Main::Game::Details::RunGame(game);
 }

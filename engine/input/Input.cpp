@@ -58,7 +58,16 @@ bool Input::HasCurrent() { return current != nullptr; }
 void Input::Update() {
     AgeFrame();
     for (IInputSource* source : sources_) {
+        polling_ = source;
         source->Poll(*this);
+    }
+    polling_ = nullptr;
+}
+
+Input::Feeding::Feeding(Input& input, const InputEvent& event)
+    : input_(input), taken_(input.feedDepth_ > 0 || input.exclusive_ == nullptr || input.polling_ == input.exclusive_) {
+    if (input_.feedDepth_++ == 0 && taken_ && input_.observer_) {
+        input_.observer_(event);
     }
 }
 
@@ -123,6 +132,10 @@ const Touch& Input::GetTouch(int index) const {
 }
 
 void Input::FeedKey(KeyCode key, bool down) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::Key, static_cast<int>(key), down));
+    if (!feeding) {
+        return;
+    }
     if (key == KeyCode::None || key == KeyCode::Count) {
         return;
     }
@@ -135,9 +148,19 @@ void Input::FeedKey(KeyCode key, bool down) {
     held_[i] = down;
 }
 
-void Input::FeedPointer(const glm::vec2& position) { mousePosition_ = position; }
+void Input::FeedPointer(const glm::vec2& position) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::Pointer, 0, false, position));
+    if (!feeding) {
+        return;
+    }
+    mousePosition_ = position;
+}
 
 void Input::FeedMouseButton(int button, bool down) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::Button, button, down));
+    if (!feeding) {
+        return;
+    }
     CheckButton(button);
     if (down && releaseNextFrame_[button]) {
         releaseNextFrame_[button] = false;  // pressed again before the held-back release: still held
@@ -162,6 +185,10 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::FeedTouchDown(int fingerId, const glm::vec2& position) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::TouchDown, fingerId, false, position));
+    if (!feeding) {
+        return;
+    }
     touchSeen_ = true;
     if (FindTouch(fingerId) != nullptr) {
         return;  // a repeated down of a finger already down is not a new finger
@@ -173,6 +200,10 @@ void Input::FeedTouchDown(int fingerId, const glm::vec2& position) {
 }
 
 void Input::FeedTouchMove(int fingerId, const glm::vec2& position) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::TouchMove, fingerId, false, position));
+    if (!feeding) {
+        return;
+    }
     Touch* touch = FindTouch(fingerId);
     if (touch == nullptr || touch->phase == TouchPhase::Ended ||
         touch->phase == TouchPhase::Canceled) {
@@ -186,6 +217,10 @@ void Input::FeedTouchMove(int fingerId, const glm::vec2& position) {
 }
 
 void Input::FeedTouchUp(int fingerId, const glm::vec2& position) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::TouchUp, fingerId, false, position));
+    if (!feeding) {
+        return;
+    }
     Touch* touch = FindTouch(fingerId);
     if (touch == nullptr) {
         return;
@@ -200,6 +235,10 @@ void Input::FeedTouchUp(int fingerId, const glm::vec2& position) {
 }
 
 void Input::FeedTouchCancel(int fingerId) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::TouchCancel, fingerId));
+    if (!feeding) {
+        return;
+    }
     if (Touch* touch = FindTouch(fingerId)) {
         std::erase(liftNextFrame_, fingerId);
         touch->phase = TouchPhase::Canceled;
@@ -207,15 +246,53 @@ void Input::FeedTouchCancel(int fingerId) {
 }
 
 void Input::FeedFocus(bool focused) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::Focus, 0, focused));
+    if (!feeding) {
+        return;
+    }
     focused_ = focused;
     if (!focused) {
         ReleaseAll();
     }
 }
 
-void Input::FeedControllerStick(const glm::vec2& stick) { stick_ = glm::clamp(stick, glm::vec2(-1.0f), glm::vec2(1.0f)); }
+void Input::FeedControllerStick(const glm::vec2& stick) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::Stick, 0, false, stick));
+    if (!feeding) {
+        return;
+    }
+    stick_ = glm::clamp(stick, glm::vec2(-1.0f), glm::vec2(1.0f));
+}
+
+void Input::FeedControllerShoulder(bool right, bool held) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::Shoulder, right ? 1 : 0, held));
+    if (!feeding) {
+        return;
+    }
+    shoulders_[right ? 1 : 0] = held;
+}
+
+void Input::FeedScroll(const glm::vec2& notches) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::Scroll, 0, false, notches));
+    if (!feeding) {
+        return;
+    }
+    scrollDelta_ += notches;
+}
+
+void Input::FeedText(std::string_view utf8) {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::Text, 0, false, glm::vec2(0.0f), std::string(utf8)));
+    if (!feeding) {
+        return;
+    }
+    typed_ += utf8;
+}
 
 void Input::ReleaseAll() {
+    const Feeding feeding(*this, InputEvent::Of(InputEvent::Kind::ReleaseAll));
+    if (!feeding) {
+        return;
+    }
     for (std::size_t i = 0; i < kKeyCodeCount; ++i) {
         if (held_[i]) {
             FeedKey(static_cast<KeyCode>(i), false);

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/input/IInputSource.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -61,6 +63,15 @@ public:
     /// Adds a source polled by `Update`; not owned, must outlive its registration.
     void AddSource(IInputSource& source);
     void RemoveSource(IInputSource& source);
+
+    // [SECTION] Recording and replaying
+    /// Called with every event fed from now on (one call per feeding call, not for the feeds
+    /// it makes itself); empty stops it. For a recorder.
+    void feedObserver_set(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
+    /// Only what `source` feeds during its poll is taken from now on; the other sources are
+    /// still polled (a window still reports its close) but what they feed is dropped. nullptr
+    /// takes everyone again. Not owned. For a replay.
+    void exclusiveSource_set(IInputSource* source) { exclusive_ = source; }
 
     // [SECTION] Capture
     /// Every query below then answers as if no key, button, wheel, text or finger were in
@@ -123,8 +134,8 @@ public:
     void FeedPointer(const glm::vec2& position);
     /// A release in the frame of its press is held back to the next frame, so the press is seen.
     void FeedMouseButton(int button, bool down);
-    void FeedScroll(const glm::vec2& notches) { scrollDelta_ += notches; }
-    void FeedText(std::string_view utf8) { typed_ += utf8; }
+    void FeedScroll(const glm::vec2& notches);
+    void FeedText(std::string_view utf8);
     void FeedTouchDown(int fingerId, const glm::vec2& position);
     void FeedTouchMove(int fingerId, const glm::vec2& position);
     void FeedTouchUp(int fingerId, const glm::vec2& position);
@@ -135,9 +146,24 @@ public:
     void FeedFocus(bool focused);
     /// The controller's left stick (each axis -1 .. 1, clamped).
     void FeedControllerStick(const glm::vec2& stick);
-    void FeedControllerShoulder(bool right, bool held) { shoulders_[right ? 1 : 0] = held; }
+    void FeedControllerShoulder(bool right, bool held);
 
 private:
+    /// Brackets one feeding call: false when the event is dropped; the outermost call of a
+    /// nest reports the event to the observer.
+    class Feeding {
+    public:
+        Feeding(Input& input, const InputEvent& event);
+        ~Feeding() { --input_.feedDepth_; }
+        Feeding(const Feeding&) = delete;
+        Feeding& operator=(const Feeding&) = delete;
+        explicit operator bool() const { return taken_; }
+
+    private:
+        Input& input_;
+        bool taken_;
+    };
+
     static inline const std::string kNothingTyped;
     static inline const std::vector<Touch> kNoTouches;
 
@@ -167,6 +193,10 @@ private:
     glm::vec2 stick_{0.0f};
     std::array<bool, 2> shoulders_{};
     Input* previousCurrent_ = nullptr;
+    std::function<void(const InputEvent&)> observer_;
+    IInputSource* exclusive_ = nullptr;
+    IInputSource* polling_ = nullptr;
+    int feedDepth_ = 0;
 };
 
 }  // namespace Engine

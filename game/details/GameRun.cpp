@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/details/AppHost.h"
+#include "app/details/RunTape.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -101,19 +102,23 @@ int RunGame(const GameRunOptions& options) {
         Engine::SyntheticInput synthetic;
         host.window().input().AddSource(synthetic);
         LevelReporter reporter(runtime, options, *host.container().Resolve<UI::IUIService>());
-        if (options.demo) {
+        if (options.demo && !options.replay) {
             Engine::GameObject& pilot = runtime.scene().CreateGameObject("Autopilot");
             runtime.scene().DontDestroyOnLoad(pilot);
             pilot.AddComponent<Autopilot>(synthetic);
         }
+        App::Details::RunTape tape(host, options);
         int code = 0;
-        if (host.window().headless() && options.frames == 0) {
+        if (tape.replaying()) {
+            code = tape.Play();
+        } else if (host.window().headless() && options.frames == 0) {
             // As fast as the machine allows, on the fed clock.
             host.Start();
             while (!runtime.quitRequested()) runtime.Step(kFrameSeconds);
         } else {
             code = host.Run();
         }
+        tape.Finish();
         host.window().input().RemoveSource(synthetic);
         return code;
     } catch (const std::exception& error) {

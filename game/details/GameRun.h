@@ -8,8 +8,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace Main::App::Details {
+struct Replay;
+}
 
 namespace Main::Game::Details {
 
@@ -33,6 +38,10 @@ struct GameRunOptions {
     std::filesystem::path screenshot;
     int width = 0;
     int height = 0;
+    /// Write the run's input log here (app/details/RunTape.h).
+    std::filesystem::path record;
+    /// Play this input log back instead of any input (and without the autopilot).
+    std::shared_ptr<const App::Details::Replay> replay;
 };
 
 /// The process exit code: 0, or 1 when the application could not start (the reason on stderr).
