@@ -100,7 +100,8 @@ TEST(JsonLinesAnalyticsSdk, TheFileRotatesAtItsSizeKeepingAFewOlderFiles) {
     for (int i = 0; i < kEvents; ++i) {
         ASSERT_EQ(sdk.SendEvent("level_start", i, {}), Engine::AnalyticsResult::Ok);
     }
-    std::vector<fs::path> expected{file, folder / "analytics.jsonl.1", folder / "analytics.jsonl.2"};
+    std::vector<fs::path> expected{file, folder / "analytics.jsonl.1",
+                                   folder / "analytics.jsonl.2"};
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
         found.push_back(entry.path());

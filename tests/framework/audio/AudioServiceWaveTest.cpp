@@ -70,7 +70,8 @@ long long DeviceFrames() {
         fs::path config = wave;
         config.replace_extension(".conf");
         std::ofstream(config) << "[general]\ndrivers = wave\nfrequency = " << kRate
-                              << "\nchannels = mono\nsample-type = float32\noutput-limiter = false\n"
+                              << "\nchannels = mono\nsample-type = float32\n"
+                              << "output-limiter = false\n"
                               << "[wave]\nfile = " << wave.string() << "\n";
         setenv("ALSOFT_CONF", config.c_str(), 1);
         setenv("ALSOFT_DRIVERS", "wave", 1);
