@@ -93,6 +93,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
         Field(f, "mass", [&](const Json& v, const char* n) { b.mass_set(ReadFloat(v, n)); });
         Field(f, "useGravity", [&](const Json& v, const char* n) { b.useGravity_set(ReadBool(v, n)); });
         Field(f, "isKinematic", [&](const Json& v, const char* n) { b.isKinematic_set(ReadBool(v, n)); });
+        Field(f, "drag", [&](const Json& v, const char* n) { b.drag_set(ReadFloat(v, n)); });
+        Field(f, "angularDrag", [&](const Json& v, const char* n) { b.angularDrag_set(ReadFloat(v, n)); });
     });
     registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const ComponentFields& f) {
         ReadCollider(c, f);
