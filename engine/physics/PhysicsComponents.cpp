@@ -16,6 +16,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/RenderJson.h"
 
 namespace Engine {
 
@@ -107,6 +108,7 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<ConvexCollider>("ConvexCollider", [](ConvexCollider& c, const ComponentFields& f) {
         ReadCollider(c, f);
         Field(f, "points", [&](const Json& v, const char* n) { c.points_set(ReadPoints<3>(v, n)); });
+        Field(f, "ringSegment", [&](const Json& v, const char*) { c.ringSegment_set(RingSegmentFromJson(v)); });
     });
     registry.Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, const ComponentFields& f) {
         ReadCollider2D(c, f);

@@ -66,6 +66,33 @@ std::shared_ptr<Material> MaterialFromJson(const Json& value) {
     return material;
 }
 
+RingSegmentShape RingSegmentFromJson(const Json& value) {
+    if (!value.is_object()) {
+        Bad("ring segment", "an object", value);
+    }
+    static constexpr std::string_view kMembers[] = {"shape",     "innerRadius", "outerRadius", "startAngle",
+                                                    "spanAngle", "thickness",   "facetAngle"};
+    for (const auto& [key, member] : value.items()) {
+        if (std::find(std::begin(kMembers), std::end(kMembers), key) == std::end(kMembers)) {
+            throw std::invalid_argument(fmt::format(
+                "{0}: unknown member of a ring segment (it has innerRadius, outerRadius, startAngle, spanAngle, "
+                "thickness, facetAngle)",
+                key));
+        }
+    }
+    Field(value, "shape", [&](const Json& v, const char* n) {
+        if (ReadString(v, n) != "RingSegment") Bad(n, "\"RingSegment\"", v);
+    });
+    RingSegmentShape ring;
+    Field(value, "innerRadius", [&](const Json& v, const char* n) { ring.innerRadius = ReadFloat(v, n); });
+    Field(value, "outerRadius", [&](const Json& v, const char* n) { ring.outerRadius = ReadFloat(v, n); });
+    Field(value, "startAngle", [&](const Json& v, const char* n) { ring.startAngle = ReadFloat(v, n); });
+    Field(value, "spanAngle", [&](const Json& v, const char* n) { ring.spanAngle = ReadFloat(v, n); });
+    Field(value, "thickness", [&](const Json& v, const char* n) { ring.thickness = ReadFloat(v, n); });
+    Field(value, "facetAngle", [&](const Json& v, const char* n) { ring.facetAngle = ReadFloat(v, n); });
+    return ring;
+}
+
 std::shared_ptr<Mesh> MeshFromJson(const Json& value) {
     if (!value.is_object()) {
         Bad("mesh", "an object", value);
@@ -84,13 +111,7 @@ std::shared_ptr<Mesh> MeshFromJson(const Json& value) {
         }
     };
     if (shape == "RingSegment") {
-        RingSegmentShape ring;
-        Field(value, "innerRadius", [&](const Json& v, const char* n) { ring.innerRadius = ReadFloat(v, n); });
-        Field(value, "outerRadius", [&](const Json& v, const char* n) { ring.outerRadius = ReadFloat(v, n); });
-        Field(value, "startAngle", [&](const Json& v, const char* n) { ring.startAngle = ReadFloat(v, n); });
-        Field(value, "spanAngle", [&](const Json& v, const char* n) { ring.spanAngle = ReadFloat(v, n); });
-        Field(value, "thickness", [&](const Json& v, const char* n) { ring.thickness = ReadFloat(v, n); });
-        Field(value, "facetAngle", [&](const Json& v, const char* n) { ring.facetAngle = ReadFloat(v, n); });
+        const RingSegmentShape ring = RingSegmentFromJson(value);
         return build([&] { return Meshes::RingSegment(ring); });
     }
     if (shape == "Sphere") {

@@ -15,6 +15,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RingSegmentShape.h"
 
 namespace Engine {
 
@@ -26,5 +27,9 @@ std::shared_ptr<Material> MaterialFromJson(const nlohmann::json& value);
 /// "shape" is "RingSegment", "Sphere", "Box" or "Quad"; the other fields are the shape's
 /// parameters, each optional with the shape's default.
 std::shared_ptr<Mesh> MeshFromJson(const nlohmann::json& value);
+/// The ring-segment fields of a mesh: "innerRadius", "outerRadius", "startAngle", "spanAngle",
+/// "thickness", "facetAngle", each optional, and "shape" (if given) "RingSegment". A collider
+/// reads the same object, so a piece can give its mesh and its collider the same numbers.
+RingSegmentShape RingSegmentFromJson(const nlohmann::json& value);
 
 }  // namespace Engine
