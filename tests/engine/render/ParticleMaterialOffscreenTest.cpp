@@ -9,6 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/SoftDot.h"
 #include "engine/window/WindowHost.h"
 #include "tests/engine/render/OffscreenContext.h"
 #include "tests/support/AssetFolder.h"
@@ -32,8 +33,7 @@ protected:
         assets_.Write("Materials/Spark.json", R"({"color": [1, 1, 1], "shading": "Unlit", "blend": "Additive",
                                                    "texture": "Textures/SoftDot"})");
         std::filesystem::create_directories(assets_.path() / "Textures");
-        std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../../assets/Textures/SoftDot.png",
-                                   assets_.path() / "Textures/SoftDot.png");
+        Engine::SoftDotImage(64).SavePng(assets_.path() / "Textures/SoftDot.png");  // as tools/soft_dot ships it
         Engine::Template::RegisterLoader(store_);
         Engine::RegisterRenderAssets(store_);
     }
