@@ -65,7 +65,7 @@ TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
 }
 
 TEST_F(GameScreensTest, TheResultDialogKeepsClicksOffTheHudBelowIt) {
-    Engine::AssetStore store(std::filesystem::path(__FILE__).parent_path() / "../../../assets");
+    Engine::AssetStore store(Testing::AssetFolder::Shipped());
     Engine::ScreenMarkup::RegisterLoader(store);
     std::vector<std::string> called;
     auto record = [&](const char* name) { return [&called, name] { called.push_back(name); }; };
