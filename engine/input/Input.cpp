@@ -48,6 +48,14 @@ void Input::AgeFrame() {
     up_.reset();
     mouseDown_.fill(false);
     mouseUp_.fill(false);
+    // A button pressed and released within one frame was reported as pressed; it lifts now.
+    for (int button = 0; button < kMouseButtonCount; ++button) {
+        if (releaseNextFrame_[button]) {
+            mouseHeld_[button] = false;
+            mouseUp_[button] = true;
+        }
+    }
+    releaseNextFrame_.fill(false);
     scrollDelta_ = glm::vec2(0.0f);
     typed_.clear();
     std::erase_if(touches_, [](const Touch& touch) {
@@ -107,9 +115,17 @@ void Input::FeedPointer(const glm::vec2& position) { mousePosition_ = position; 
 
 void Input::FeedMouseButton(int button, bool down) {
     CheckButton(button);
+    if (down && releaseNextFrame_[button]) {
+        releaseNextFrame_[button] = false;  // pressed again before the held-back release: still held
+        return;
+    }
     if (down && !mouseHeld_[button]) {
         mouseDown_[button] = true;
     } else if (!down && mouseHeld_[button]) {
+        if (mouseDown_[button]) {
+            releaseNextFrame_[button] = true;  // keep the press visible for this whole frame
+            return;
+        }
         mouseUp_[button] = true;
     }
     mouseHeld_[button] = down;

@@ -77,6 +77,7 @@ public:
     void FeedKey(KeyCode key, bool down);
     /// Pointer moved to a screen position (pixels, origin bottom left).
     void FeedPointer(const glm::vec2& position);
+    /// A release in the frame of its press is held back to the next frame, so the press is seen.
     void FeedMouseButton(int button, bool down);
     void FeedScroll(const glm::vec2& notches) { scrollDelta_ += notches; }
     void FeedText(std::string_view utf8) { typed_ += utf8; }
@@ -101,6 +102,7 @@ private:
     std::array<bool, kMouseButtonCount> mouseHeld_{};
     std::array<bool, kMouseButtonCount> mouseDown_{};
     std::array<bool, kMouseButtonCount> mouseUp_{};
+    std::array<bool, kMouseButtonCount> releaseNextFrame_{};  // pressed and released within one frame
     std::vector<Touch> touches_;
     std::vector<int> liftNextFrame_;  // fingers that went down and up within one frame
     std::vector<IInputSource*> sources_;

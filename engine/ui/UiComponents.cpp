@@ -117,6 +117,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<Canvas>("Canvas", [](Canvas& canvas, const ComponentFields& f) {
         Field(f, "referenceResolution", [&](const Json& v, const char* n) { canvas.referenceResolution = Vec2(v, n); });
         Field(f, "matchWidthOrHeight", [&](const Json& v, const char* n) { canvas.matchWidthOrHeight = Float(v, n); });
+        Field(f, "sortOrder", [&](const Json& v, const char* n) { canvas.sortOrder = Int(v, n); });
     });
     registry.Register<UIParticleEffect>("UIParticleEffect", &ReadEffect);
     registry.Register<ViewSwitcher>("ViewSwitcher");

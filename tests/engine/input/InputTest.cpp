@@ -77,6 +77,21 @@ TEST_F(InputTest, PrimaryButtonPressHoldAndRelease) {
     EXPECT_THROW(input.GetMouseButton(3), std::out_of_range);
 }
 
+TEST_F(InputTest, AClickWithinOneFrameIsAPressThenAReleaseOnTheNextFrame) {
+    synthetic.PointerDown({10.0f, 20.0f});
+    synthetic.PointerUp();  // a quick click: both reach the same poll
+    input.Update();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_TRUE(input.GetMouseButton(0));
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+    input.Update();
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    EXPECT_FALSE(input.GetMouseButton(0));
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    input.Update();
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+}
+
 TEST_F(InputTest, TouchGoesThroughItsPhases) {
     synthetic.TouchDown(0, {5.0f, 5.0f});
     synthetic.NextFrame();
