@@ -53,12 +53,11 @@ bool SceneAdScreen::Build() {
     GameObject& screen = scene.CreateGameObject("_AdScreen");
     scene.DontDestroyOnLoad(screen);
     Canvas& canvas = screen.AddComponent<Canvas>();
-    canvas.sortOrder = kSortingOrder;
+    canvas.sortOrder = kSortOrder;
 
     // The cover stretches over the canvas, which takes the screen's size every frame.
     View& cover = AddView(scene, screen, "Cover", {0.5f, 0.5f}, {0.0f, 0.0f});
     cover.gameObject().AddComponent<UIImage>().color = Rgba(kCover);
-    cover.blocksPointer = true;  // no click passes to the screens or the game below
     GameObject& content = cover.gameObject();
     UIText& title = AddText(scene, content, "Title", 0.62f, 56, {1.0f, 1.0f, 1.0f, 1.0f});
     title.text_set("Rewarded video");
