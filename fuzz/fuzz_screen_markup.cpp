@@ -17,6 +17,7 @@
 #include "engine/ui/DrawList2D.h"
 #include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/ScreenMarkup.h"
+#include "engine/ui/ScreenPointer.h"
 
 namespace {
 
@@ -72,11 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();  // a built screen always has its canvas
     }
     runtime.RunFrames(3);
-    canvas->screenSize_set({360.0f, 640.0f});  // frames take the (headless) screen's size
-    // A press and release in the middle and at a corner reach whatever buttons lie there.
+    canvas->screenSize_set({360.0f, 640.0f});
+    // A press, a drag and a release in the middle and at a corner reach whatever buttons and
+    // sliders lie there.
+    Engine::ScreenPointer pointer;
+    const auto canvases = Engine::ScreenPointer::Canvases(runtime.scene());
     for (const glm::vec2 pixel : {glm::vec2(180.0f, 320.0f), glm::vec2(10.0f, 630.0f)}) {
-        canvas->PointerDown(pixel);
-        canvas->PointerUp(pixel);
+        pointer.Down(canvases, pixel);
+        pointer.Move(pixel + glm::vec2(40.0f, 0.0f));
+        pointer.Up(canvases, pixel);
     }
     // A fresh atlas per input over the shared fonts, so glyphs of earlier inputs do not pile up.
     Engine::GlyphAtlas atlas(Engine::GlyphAtlas::Default().fonts());

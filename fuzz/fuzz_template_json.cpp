@@ -18,9 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace {
@@ -35,8 +33,6 @@ struct Harness {
         dataFolder = std::filesystem::temp_directory_path() / ("fuzz-template-json-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataFolder);
         Engine::Log::SetHandler([](const Engine::LogLine&) {});
-        Engine::RegisterRenderComponents();
-        Engine::RegisterPhysicsComponents();
     }
 };
 

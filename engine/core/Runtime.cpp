@@ -38,6 +38,9 @@ Runtime::~Runtime() {
     // While it shuts down, callbacks asking for the current engine get this one.
     std::erase(Live(), this);
     Live().push_back(this);
+    // The current scene ends first, so its objects go while what was made for that scene (its
+    // container) still stands; the survivors and the facilities go after.
+    scenes_->EndScene();
     scene_->DestroyAll();
     if (settings_) {
         // What was set and not yet saved still reaches the disk when the engine ends.

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -104,8 +108,56 @@ GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& posi
     return copy;
 }
 
-GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, const std::string& source,
-                             const std::string& path) {
+// Resolves the references of one instantiation: assets the template loaded, objects of the
+// new tree once all of it exists.
+class Scene::TemplateBuild final : public ReferenceResolver {
+public:
+    explicit TemplateBuild(const Template& original) : original_(original) {}
+
+    const Template& original() const { return original_; }
+
+    std::shared_ptr<void> Asset(std::type_index kind, const std::string& path) override {
+        std::shared_ptr<void> asset = original_.ReferencedAsset(kind, path);
+        if (!asset) {
+            throw std::logic_error("asset '" + path + "' was not loaded with the template");
+        }
+        return asset;
+    }
+
+    void Object(const std::string& path, const ComponentKind*, std::function<void(GameObject&)> assign) override {
+        pending_.push_back({path, std::move(assign)});
+    }
+
+    /// Points the object references at the objects below `root`; the template checked the paths.
+    void Finish(GameObject& root) {
+        for (const auto& [path, assign] : pending_) {
+            if (GameObject* target = FindBelow(root, path)) {
+                assign(*target);
+            }
+        }
+        pending_.clear();
+    }
+
+private:
+    static GameObject* FindBelow(GameObject& root, std::string_view path) {
+        Transform* node = &root.transform();
+        if (path == ".") {
+            return &root;
+        }
+        while (node != nullptr && !path.empty()) {
+            const std::size_t slash = path.find('/');
+            node = node->Find(path.substr(0, slash));
+            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        }
+        return node == nullptr ? nullptr : &node->gameObject();
+    }
+
+    const Template& original_;
+    std::vector<std::pair<std::string, std::function<void(GameObject&)>>> pending_;
+};
+
+GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, const std::string& path,
+                             TemplateBuild& build, const Pose* pose) {
     GameObject& object = CreateGameObject(node.name, parent);
     object.tag_ = node.tag;
     object.layer_set(node.layer);
@@ -113,26 +165,35 @@ GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, cons
     transform.localPosition_set(node.position);
     transform.localEulerAngles_set(node.rotation);
     transform.localScale_set(node.scale);
+    if (pose != nullptr) {
+        // Before any component attaches: bodies are born where the object will be, and a push
+        // in their own frame right after creation goes the way the object faces.
+        transform.SetPositionAndRotation(pose->position, pose->rotation);
+    }
     object.SetActive(node.active);
     const ComponentRegistry& registry = ComponentRegistry::Shared();
     for (const Template::ComponentEntry& entry : node.components) {
         try {
-            registry.Create(object, entry.type, entry.fields);
+            registry.Create(object, entry.type, entry.fields, &build);
         } catch (const std::exception& error) {
-            throw std::invalid_argument(source + ": object '" + path + "', component '" + entry.type +
-                                        "': " + error.what());
+            throw std::invalid_argument(build.original().source() + ": object '" + path + "', component '" +
+                                        entry.type + "': " + error.what());
         }
     }
     for (const Template::Node& child : node.children) {
-        BuildTree(child, &transform, source, path + "/" + child.name);
+        BuildTree(child, &transform, path + "/" + child.name, build, nullptr);
     }
     return object;
 }
 
-GameObject& Scene::BuildOrUndo(const Template::Node& node, Transform* parent, const std::string& source) {
+GameObject& Scene::BuildOrUndo(const Template& original, const Template::Node& node, Transform* parent,
+                               const Pose* pose) {
     const std::uint64_t before = created_;
     try {
-        return BuildTree(node, parent, source, node.name);
+        TemplateBuild build(original);
+        GameObject& root = BuildTree(node, parent, node.name, build, pose);
+        build.Finish(root);
+        return root;
     } catch (...) {
         UndoCreatedSince(before);
         throw;
@@ -151,22 +212,21 @@ void Scene::UndoCreatedSince(std::uint64_t count) {
 
 GameObject& Scene::Instantiate(const Template& original, Transform* parent) {
     auto hold = HoldCreation();
-    return BuildOrUndo(original.root(), parent, original.source());
+    return BuildOrUndo(original, original.root(), parent, nullptr);
 }
 
 GameObject& Scene::Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
     auto hold = HoldCreation();
-    GameObject& object = BuildOrUndo(original.root(), parent, original.source());
-    object.transform().SetPositionAndRotation(position, rotation);
-    return object;
+    const Pose pose{position, rotation};
+    return BuildOrUndo(original, original.root(), parent, &pose);
 }
 
 std::vector<GameObject*> Scene::InstantiateAll(const Template& scene) {
     auto hold = HoldCreation();
     std::vector<GameObject*> made;
     for (const Template::Node& root : scene.roots()) {
-        made.push_back(&BuildOrUndo(root, nullptr, scene.source()));
+        made.push_back(&BuildOrUndo(scene, root, nullptr, nullptr));
     }
     return made;
 }
@@ -553,6 +613,16 @@ void Scene::DestroyAllButSurvivors() {
 
 void Scene::DestroyAll() {
     DestroyRootsWhile([](const GameObject&) { return true; });
+}
+
+void Scene::DestroyLeaving(const std::vector<WeakRef<GameObject>>& leaving) {
+    const std::uint64_t since = created_;
+    for (const auto& object : leaving) {
+        if (GameObject* alive = object.get()) {
+            DestroyImmediate(*alive);
+        }
+    }
+    DestroyRootsWhile([since](const GameObject& root) { return root.creation_ >= since && !root.survivesLoad_; });
 }
 
 void Scene::DestroyRootsWhile(const std::function<bool(const GameObject&)>& doomed) {

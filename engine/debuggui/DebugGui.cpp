@@ -3,52 +3,20 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <stdexcept>
 #include <string>
 
-#include "engine/text/FontLibrary.h"
+#include "engine/debuggui/DebugGuiFonts.h"
 #include "engine/ui/UiTexture.h"
 
 namespace Engine {
 
-// [SECTION] Shared font atlas: built once for every context (the Hangul range is large).
 namespace {
 
-struct SharedFonts {
-    ImFontAtlas atlas;
-    std::unique_ptr<UiTexture> texture;
-
-    SharedFonts() {
-        const std::string text = FontLibrary::Find(FontLibrary::kTextFamily).string();
-        const std::string hangul = FontLibrary::Find(FontLibrary::kHangulFamily).string();
-        if (atlas.AddFontFromFileTTF(text.c_str(), DebugGui::kBaseFontSize) == nullptr) {
-            throw std::runtime_error(text + ": the debug GUI could not load this font");
-        }
-        ImFontConfig merge;
-        merge.MergeMode = true;
-        if (atlas.AddFontFromFileTTF(hangul.c_str(), DebugGui::kBaseFontSize, &merge,
-                                     atlas.GetGlyphRangesKorean()) == nullptr) {
-            throw std::runtime_error(hangul + ": the debug GUI could not load this font");
-        }
-        atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
-        texture = std::make_unique<UiTexture>(width, height);
-        std::copy(pixels, pixels + static_cast<std::size_t>(width) * height * 4, texture->pixels().begin());
-        atlas.ClearTexData();
-        atlas.SetTexID(static_cast<ImTextureID>(texture.get()));
-    }
-};
-
-SharedFonts& Fonts() {
-    static SharedFonts fonts;
-    return fonts;
-}
-
 DebugGui* current = nullptr;
+int openFrames = 0;  // of every context: the shared fonts are rebuilt only when none is open
 
 constexpr ImGuiWindowFlags kRootFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
@@ -90,11 +58,30 @@ private:
     bool layout_ = false;
 };
 
+// Draws text of `size` GUI pixels in the font built at the size it comes out on screen.
+class DebugGui::FontScope {
+public:
+    FontScope(const DebugGui& gui, float size, std::string_view text)
+        : choice_(DebugGuiFonts::Shared().For(size * gui.textScale(), text)) {
+        ImGui::PushFont(choice_.font);
+        ImGui::SetWindowFontScale(choice_.scale);
+    }
+    ~FontScope() { ImGui::PopFont(); }
+    FontScope(const FontScope&) = delete;
+    FontScope& operator=(const FontScope&) = delete;
+
+    /// Applies the font's scale to the window begun since.
+    void ApplyToWindow() const { ImGui::SetWindowFontScale(choice_.scale); }
+
+private:
+    DebugGuiFonts::Choice choice_;
+};
+
 // [SECTION] Frame
 DebugGui::DebugGui() : previousCurrent_(current) {
-    SharedFonts& fonts = Fonts();
+    DebugGuiFonts& fonts = DebugGuiFonts::Shared();
     ImGuiContext* previous = ImGui::GetCurrentContext();
-    context_ = ImGui::CreateContext(&fonts.atlas);
+    context_ = ImGui::CreateContext(&fonts.atlas());
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the debug GUI keeps no files
@@ -114,6 +101,9 @@ DebugGui::DebugGui() : previousCurrent_(current) {
 }
 
 DebugGui::~DebugGui() {
+    if (inFrame_) {
+        --openFrames;
+    }
     ImGui::DestroyContext(context_);
     if (current == this) {
         current = previousCurrent_;
@@ -129,13 +119,16 @@ DebugGui& DebugGui::Current() {
 
 bool DebugGui::HasCurrent() { return current != nullptr; }
 
-const UiTexture& DebugGui::fontTexture() const { return *Fonts().texture; }
+const UiTexture& DebugGui::fontTexture() const { return DebugGuiFonts::Shared().texture(); }
 
 void DebugGui::Activate() const { ImGui::SetCurrentContext(context_); }
 
 void DebugGui::BeginFrame(const DebugGuiInput& input) {
     if (inFrame_) {
         throw std::logic_error("the debug GUI frame is already open");
+    }
+    if (openFrames == 0) {
+        DebugGuiFonts::Shared().Rebuild();  // the sizes and characters the last frames asked for
     }
     Activate();
     ImGuiIO& io = ImGui::GetIO();
@@ -178,6 +171,7 @@ void DebugGui::BeginFrame(const DebugGuiInput& input) {
     ImGui::PopStyleVar(2);
     ImGui::SetWindowFontScale(1.0f);  // the window keeps the scale of the last frame otherwise
     inFrame_ = true;
+    ++openFrames;
 }
 
 const DrawList2D& DebugGui::EndFrame() {
@@ -195,6 +189,7 @@ const DrawList2D& DebugGui::EndFrame() {
     ImGui::End();
     ImGui::Render();
     inFrame_ = false;
+    --openFrames;
     drawList_.Clear();
     const ImDrawData* data = ImGui::GetDrawData();
     for (int n = 0; n < data->CmdListsCount; ++n) {
@@ -217,19 +212,9 @@ const DrawList2D& DebugGui::EndFrame() {
     return drawList_;
 }
 
-void DebugGui::scale_set(const glm::vec2& value) {
-    scale_ = value;
-    if (inFrame_) {
-        ImGui::SetWindowFontScale(scale_.y);
-    }
-}
+void DebugGui::scale_set(const glm::vec2& value) { scale_ = value; }
 
-void DebugGui::PushFontSize(int fontSize) {
-    const float size = fontSize > 0 ? static_cast<float>(fontSize) / kBaseFontSize : 1.0f;
-    ImGui::SetWindowFontScale(size * scale_.y);
-}
-
-void DebugGui::PopFontSize() { ImGui::SetWindowFontScale(scale_.y); }
+float DebugGui::textScale() const { return std::min(scale_.x, scale_.y); }
 
 void DebugGui::BeforeLayoutItem() {
     if (!groups_.empty() && groups_.back().row) {
@@ -243,27 +228,29 @@ void DebugGui::BeforeLayoutItem() {
 // [SECTION] Controls at a rectangle
 void DebugGui::Label(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
     Placement placement(*this, rect);
-    PushFontSize(style.fontSize);
+    const FontScope font(*this, SizeOf(style), text);
     ImGui::PushStyleColor(ImGuiCol_Text, Im(style.color));
     ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + rect.width * scale_.x);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
-    PopFontSize();
 }
 
 bool DebugGui::Button(const GuiRect& rect, std::string_view text) {
     Placement placement(*this, rect);
+    const FontScope font(*this, kBaseFontSize, text);
     return ImGui::Button(std::string(text).c_str(), Im(ToPixels(rect.size())));
 }
 
 void DebugGui::Box(const GuiRect& rect, std::string_view text) {
     Placement placement(*this, rect);
+    const FontScope font(*this, kBaseFontSize, text);
     DrawBox(text, rect.size());
 }
 
 bool DebugGui::TextArea(const GuiRect& rect, std::string& text, const CharFilter& accept) {
     Placement placement(*this, rect);
+    const FontScope font(*this, kBaseFontSize, text);
     return DrawTextArea(text, rect.size(), accept);
 }
 
@@ -281,6 +268,7 @@ bool DebugGui::DrawTextArea(std::string& text, const glm::vec2& size, const Char
 
 bool DebugGui::Toggle(const GuiRect& rect, bool value, std::string_view text) {
     Placement placement(*this, rect);
+    const FontScope font(*this, kBaseFontSize, text);
     ImGui::Checkbox(text.empty() ? "##toggle" : std::string(text).c_str(), &value);
     return value;
 }
@@ -293,8 +281,9 @@ GuiRect DebugGui::Window(int id, const GuiRect& rect, std::string_view title, co
         ImGui::SetNextWindowSize(Im(ToPixels(rect.size())));
     }
     const std::string name = std::string(title) + "###DebugGuiWindow" + std::to_string(id);
+    const FontScope font(*this, kBaseFontSize, title);
     ImGui::Begin(name.c_str(), nullptr, ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
-    ImGui::SetWindowFontScale(scale_.y);
+    font.ApplyToWindow();
     ImGui::BeginDisabled(!enabled_);
     std::vector<Group> outer;
     outer.swap(groups_);
@@ -320,7 +309,6 @@ void DebugGui::BeginScrollView(const GuiRect& rect, glm::vec2& scroll, const glm
         ImGui::SetNextWindowContentSize(Im(ToPixels(contentSize)));
     }
     ImGui::BeginChild("##scroll", Im(ToPixels(rect.size())), false, ImGuiWindowFlags_HorizontalScrollbar);
-    ImGui::SetWindowFontScale(scale_.y);
     auto known = scrolls_.find(id);
     if (known == scrolls_.end() || known->second != scroll) {
         ImGui::SetScrollX(scroll.x * scale_.x);
@@ -348,20 +336,21 @@ void DebugGui::EndScrollView() {
 // [SECTION] Controls in layout
 void DebugGui::Label(std::string_view text, const GuiStyle& style) {
     Placement placement(*this);
-    PushFontSize(style.fontSize);
+    const FontScope font(*this, SizeOf(style), text);
     ImGui::PushStyleColor(ImGuiCol_Text, Im(style.color));
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopStyleColor();
-    PopFontSize();
 }
 
 bool DebugGui::Button(std::string_view text, const glm::vec2& size) {
     Placement placement(*this);
+    const FontScope font(*this, kBaseFontSize, text);
     return ImGui::Button(std::string(text).c_str(), Im(ToPixels(size)));
 }
 
 void DebugGui::Box(std::string_view text, const glm::vec2& size) {
     Placement placement(*this);
+    const FontScope font(*this, kBaseFontSize, text);
     DrawBox(text, size);
 }
 
@@ -383,11 +372,13 @@ void DebugGui::DrawBox(std::string_view text, const glm::vec2& size) {
 
 bool DebugGui::TextArea(std::string& text, const glm::vec2& size, const CharFilter& accept) {
     Placement placement(*this);
+    const FontScope font(*this, kBaseFontSize, text);
     return DrawTextArea(text, size, accept);
 }
 
 bool DebugGui::Toggle(bool value, std::string_view text) {
     Placement placement(*this);
+    const FontScope font(*this, kBaseFontSize, text);
     ImGui::Checkbox(text.empty() ? "##toggle" : std::string(text).c_str(), &value);
     return value;
 }

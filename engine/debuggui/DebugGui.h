@@ -9,7 +9,7 @@
 // Rectangles are in GUI units (origin top left); the GUI transform (`scale_set`) turns them
 // into pixels, as the developer panels do to fit a reference layout to the screen. Controls
 // without a rectangle flow in the current layout group (`BeginRow`/`BeginColumn`).
-// The font atlas holds DejaVu Sans with the Hangul syllables of NanumGothic merged in.
+// Fonts come from `DebugGuiFonts`: DejaVu Sans with NanumGothic's Hangul, built at the drawn sizes.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/debuggui/DebugGuiFonts.h"
 #include "engine/debuggui/DebugGuiTypes.h"
 #include "engine/ui/DrawList2D.h"
 
@@ -33,7 +34,7 @@ class UiTexture;
 class DebugGui {
 public:
     /// Base font size of the GUI, in pixels at scale 1.
-    static constexpr float kBaseFontSize = 18.0f;
+    static constexpr float kBaseFontSize = DebugGuiFonts::kBaseFontSize;
 
     DebugGui();
     ~DebugGui();
@@ -59,6 +60,9 @@ public:
     /// The GUI transform: a scale from GUI units to pixels (1, 1 at the start of each frame).
     glm::vec2 scale() const { return scale_; }
     void scale_set(const glm::vec2& value);
+    /// Text keeps its shape under a stretching transform: it scales by min(x, y) and is drawn
+    /// in a font rasterised at that size (from the frame after a size first shows).
+    float textScale() const;
     /// Whether controls react to input (drawn dimmed when not); true at the start of a frame.
     bool enabled() const { return enabled_; }
     void enabled_set(bool value) { enabled_ = value; }
@@ -104,13 +108,15 @@ private:
         bool first;
     };
     class Placement;
+    class FontScope;
 
     void Activate() const;
     void BeforeLayoutItem();
     int NextId() { return ordinal_++; }
     glm::vec2 ToPixels(const glm::vec2& gui) const { return gui * scale_; }
-    void PushFontSize(int fontSize);
-    void PopFontSize();
+    static float SizeOf(const GuiStyle& style) {
+        return style.fontSize > 0 ? static_cast<float>(style.fontSize) : kBaseFontSize;
+    }
     void DrawBox(std::string_view text, const glm::vec2& size);
     bool DrawTextArea(std::string& text, const glm::vec2& size, const CharFilter& accept);
 

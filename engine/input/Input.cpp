@@ -15,6 +15,29 @@ void CheckButton(int button) {
 }
 }  // namespace
 
+InputCapture::InputCapture(std::weak_ptr<int> holds) : holds_(std::move(holds)) {
+    if (auto count = holds_.lock()) {
+        ++*count;
+    }
+}
+
+InputCapture& InputCapture::operator=(InputCapture&& other) noexcept {
+    if (this != &other) {
+        reset();
+        holds_ = std::move(other.holds_);
+    }
+    return *this;
+}
+
+void InputCapture::reset() {
+    if (auto count = holds_.lock()) {
+        --*count;
+    }
+    holds_.reset();
+}
+
+InputCapture Input::Capture() { return InputCapture(captures_); }
+
 Input::Input() : previousCurrent_(current) { current = this; }
 
 Input::~Input() {
@@ -44,10 +67,19 @@ void Input::AddSource(IInputSource& source) { sources_.push_back(&source); }
 void Input::RemoveSource(IInputSource& source) { std::erase(sources_, &source); }
 
 void Input::AgeFrame() {
+    consumed_ &= held_;  // a consumed key shows again once it has gone up
     down_.reset();
     up_.reset();
     mouseDown_.fill(false);
     mouseUp_.fill(false);
+    // A button pressed and released within one frame was reported as pressed; it lifts now.
+    for (int button = 0; button < kMouseButtonCount; ++button) {
+        if (releaseNextFrame_[button]) {
+            mouseHeld_[button] = false;
+            mouseUp_[button] = true;
+        }
+    }
+    releaseNextFrame_.fill(false);
     scrollDelta_ = glm::vec2(0.0f);
     typed_.clear();
     std::erase_if(touches_, [](const Touch& touch) {
@@ -69,17 +101,17 @@ void Input::AgeFrame() {
 
 bool Input::GetMouseButton(int button) const {
     CheckButton(button);
-    return mouseHeld_[button];
+    return !captured() && mouseHeld_[button];
 }
 
 bool Input::GetMouseButtonDown(int button) const {
     CheckButton(button);
-    return mouseDown_[button];
+    return !captured() && mouseDown_[button];
 }
 
 bool Input::GetMouseButtonUp(int button) const {
     CheckButton(button);
-    return mouseUp_[button];
+    return !captured() && mouseUp_[button];
 }
 
 const Touch& Input::GetTouch(int index) const {
@@ -107,9 +139,17 @@ void Input::FeedPointer(const glm::vec2& position) { mousePosition_ = position; 
 
 void Input::FeedMouseButton(int button, bool down) {
     CheckButton(button);
+    if (down && releaseNextFrame_[button]) {
+        releaseNextFrame_[button] = false;  // pressed again before the held-back release: still held
+        return;
+    }
     if (down && !mouseHeld_[button]) {
         mouseDown_[button] = true;
     } else if (!down && mouseHeld_[button]) {
+        if (mouseDown_[button]) {
+            releaseNextFrame_[button] = true;  // keep the press visible for this whole frame
+            return;
+        }
         mouseUp_[button] = true;
     }
     mouseHeld_[button] = down;

@@ -13,7 +13,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/NodePoseCache.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/RigidBody.h"
 
 namespace Engine {
@@ -27,7 +26,6 @@ PhysicsSystem::PhysicsSystem(Runtime& runtime)
     if (runtime.physicsStep() != nullptr) {
         throw std::logic_error("the runtime already has a physics step plugged in");
     }
-    RegisterPhysicsComponents();
     runtime.physicsStep_set(this);
     runtime.scene().AddListener(*this);
 }

@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/text/FontLibrary.h"
@@ -9,12 +10,26 @@ namespace Engine {
 
 namespace {
 constexpr int kPadding = 1;  // empty pixels around each glyph so smooth sampling never bleeds
-}
 
-GlyphAtlas::GlyphAtlas(std::vector<std::shared_ptr<Font>> fonts, int width)
-    : fonts_(std::move(fonts)), texture_(width, 256) {
+// Empty pixels are white with no coverage: smooth sampling at a glyph's edge blends towards
+// the glyph's own white, never towards black.
+std::unique_ptr<UiTexture> BlankPage(int size) {
+    auto texture = std::make_unique<UiTexture>(size, size);
+    auto& pixels = texture->pixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+    }
+    return texture;
+}
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(std::vector<std::shared_ptr<Font>> fonts, int pageSize)
+    : fonts_(std::move(fonts)), pageSize_(pageSize) {
     if (fonts_.empty() || std::find(fonts_.begin(), fonts_.end(), nullptr) != fonts_.end()) {
         throw std::invalid_argument("fonts");
+    }
+    if (pageSize_ < kMaxPixelSize + 2 * kPadding) {
+        throw std::invalid_argument("pageSize");
     }
 }
 
@@ -24,10 +39,22 @@ GlyphAtlas& GlyphAtlas::Default() {
     return atlas;
 }
 
+int GlyphAtlas::RoundedSize(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    const int octave = std::bit_floor(static_cast<unsigned>(pixelSize));
+    const int step = std::max(1, octave / 8);
+    return std::min(kMaxPixelSize, (pixelSize + step / 2) / step * step);
+}
+
 const AtlasGlyph& GlyphAtlas::Get(char32_t codePoint, int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 1, 256);
+    pixelSize = RoundedSize(pixelSize);
     const std::uint64_t key = (static_cast<std::uint64_t>(codePoint) << 16) | static_cast<std::uint64_t>(pixelSize);
     if (auto found = glyphs_.find(key); found != glyphs_.end()) {
+        for (Page& page : pages_) {
+            if (page.texture.get() == found->second.page) {
+                page.idleTrims = 0;
+            }
+        }
         return found->second;
     }
     AtlasGlyph glyph;
@@ -40,59 +67,71 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t codePoint, int pixelSize) {
         }
     }
     const GlyphBitmap bitmap = fonts_[static_cast<std::size_t>(glyph.fontIndex)]->Render(codePoint, pixelSize);
-    glyph.size = bitmap.size;
+    glyph.size = glm::min(bitmap.size, glm::ivec2(pageSize_ - 2 * kPadding));
     glyph.bearing = bitmap.bearing;
     glyph.advance = bitmap.advance;
-    if (bitmap.size.x > 0 && bitmap.size.y > 0) {
-        const glm::ivec2 at = Place(bitmap.size);
-        auto& pixels = texture_.pixels();
-        for (int y = 0; y < bitmap.size.y; ++y) {
-            for (int x = 0; x < bitmap.size.x; ++x) {
-                const std::size_t offset = (static_cast<std::size_t>(at.y + y) * texture_.width() + at.x + x) * 4;
-                pixels[offset + 0] = 255;
-                pixels[offset + 1] = 255;
-                pixels[offset + 2] = 255;
+    if (glyph.size.x > 0 && glyph.size.y > 0) {
+        glm::ivec2 at;
+        UiTexture& texture = *PageFor(glyph.size, at).texture;
+        auto& pixels = texture.pixels();
+        for (int y = 0; y < glyph.size.y; ++y) {
+            for (int x = 0; x < glyph.size.x; ++x) {
+                const std::size_t offset = (static_cast<std::size_t>(at.y + y) * pageSize_ + at.x + x) * 4;
                 pixels[offset + 3] = bitmap.coverage[static_cast<std::size_t>(y * bitmap.size.x + x)];
             }
         }
-        texture_.Touch();
-        const glm::vec2 extent(texture_.width(), texture_.height());
-        glyph.uvMin = glm::vec2(at) / extent;
-        glyph.uvMax = glm::vec2(at + bitmap.size) / extent;
+        texture.Touch();
+        glyph.page = &texture;
+        glyph.uvMin = glm::vec2(at) / static_cast<float>(pageSize_);
+        glyph.uvMax = glm::vec2(at + glyph.size) / static_cast<float>(pageSize_);
     }
     return glyphs_.emplace(key, glyph).first->second;
 }
 
-glm::ivec2 GlyphAtlas::Place(const glm::ivec2& size) {
-    if (size.x + 2 * kPadding > texture_.width()) {
-        throw std::invalid_argument("glyph wider than the atlas");
-    }
-    if (pen_.x + size.x + kPadding > texture_.width()) {
+GlyphAtlas::Page& GlyphAtlas::PageFor(const glm::ivec2& size, glm::ivec2& at) {
+    if (!pages_.empty() && pen_.x + size.x + kPadding > pageSize_) {
         pen_ = {kPadding, pen_.y + shelfHeight_ + kPadding};
         shelfHeight_ = 0;
     }
-    if (pen_.y + size.y + kPadding > texture_.height()) {
-        const int oldHeight = texture_.height();
-        texture_.GrowHeight(std::max(oldHeight * 2, pen_.y + size.y + kPadding));
-        // uvs of glyphs placed so far shrink with the taller texture
-        const float ratio = static_cast<float>(oldHeight) / static_cast<float>(texture_.height());
-        for (auto& [key, glyph] : glyphs_) {
-            glyph.uvMin.y *= ratio;
-            glyph.uvMax.y *= ratio;
-        }
+    if (pages_.empty() || pen_.y + size.y + kPadding > pageSize_) {
+        pages_.push_back({BlankPage(pageSize_), 0});
+        pen_ = {kPadding, kPadding};
+        shelfHeight_ = 0;
     }
-    const glm::ivec2 at = pen_;
+    at = pen_;
     pen_.x += size.x + kPadding;
     shelfHeight_ = std::max(shelfHeight_, size.y);
-    return at;
+    Page& page = pages_.back();
+    page.idleTrims = 0;
+    return page;
+}
+
+void GlyphAtlas::Trim() {
+    const UiTexture* filling = pages_.empty() ? nullptr : pages_.back().texture.get();
+    for (Page& page : pages_) {
+        ++page.idleTrims;
+    }
+    std::erase_if(glyphs_, [&](const auto& entry) {
+        const UiTexture* page = entry.second.page;
+        return page != nullptr && std::any_of(pages_.begin(), pages_.end(), [&](const Page& p) {
+                   return p.texture.get() == page && p.idleTrims > kKeepUnusedPages;
+               });
+    });
+    std::erase_if(pages_, [](const Page& page) { return page.idleTrims > kKeepUnusedPages; });
+    if (pages_.empty() || pages_.back().texture.get() != filling) {
+        pen_ = {kPadding, pageSize_};  // the page being filled went: the next glyph opens a new one
+    }
 }
 
 std::vector<std::uint8_t> GlyphAtlas::Coverage(const AtlasGlyph& glyph) const {
     std::vector<std::uint8_t> out;
-    const glm::ivec2 at(glm::round(glyph.uvMin * glm::vec2(texture_.width(), texture_.height())));
+    if (glyph.page == nullptr) {
+        return out;
+    }
+    const glm::ivec2 at(glm::round(glyph.uvMin * static_cast<float>(pageSize_)));
     for (int y = 0; y < glyph.size.y; ++y) {
         for (int x = 0; x < glyph.size.x; ++x) {
-            out.push_back(texture_.pixels()[(static_cast<std::size_t>(at.y + y) * texture_.width() + at.x + x) * 4 + 3]);
+            out.push_back(glyph.page->pixels()[(static_cast<std::size_t>(at.y + y) * pageSize_ + at.x + x) * 4 + 3]);
         }
     }
     return out;

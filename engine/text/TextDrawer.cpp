@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,35 @@ std::vector<std::u32string> Lines(std::string_view text) {
     return lines;
 }
 
-float LineWidth(GlyphAtlas& atlas, const std::u32string& line, int fontSize) {
-    float width = 0.0f;
-    for (char32_t c : line) {
-        width += atlas.Get(c, fontSize).advance;
+// Glyphs of one size, scaled up from the atlas's largest size when the text is larger still.
+class Sized {
+public:
+    Sized(GlyphAtlas& atlas, int fontSize, float letterSpacing)
+        : atlas_(atlas),
+          letterSpacing_(letterSpacing),
+          raster_(GlyphAtlas::RoundedSize(fontSize)),
+          scale_(fontSize > raster_ ? static_cast<float>(fontSize) / static_cast<float>(raster_) : 1.0f) {}
+
+    const AtlasGlyph& Get(char32_t c) const { return atlas_.Get(c, raster_); }
+    float scale() const { return scale_; }
+    /// Pen movement past `c` to the next character.
+    float Advance(char32_t c) const { return Get(c).advance * scale_ + letterSpacing_; }
+    float Ascender() const { return atlas_.Ascender(raster_) * scale_; }
+    float LineHeight() const { return atlas_.LineHeight(raster_) * scale_; }
+    float LineWidth(const std::u32string& line) const {
+        float width = line.empty() ? 0.0f : -letterSpacing_;  // spacing lies between characters only
+        for (char32_t c : line) {
+            width += Advance(c);
+        }
+        return width;
     }
-    return width;
-}
+
+private:
+    GlyphAtlas& atlas_;
+    float letterSpacing_;
+    int raster_;
+    float scale_;
+};
 
 float Aligned(TextAlign align, float space) {
     switch (align) {
@@ -42,50 +65,148 @@ float Aligned(TextAlign align, float space) {
 
 glm::vec2 Apply(const glm::mat3& m, const glm::vec2& p) { return glm::vec2(m * glm::vec3(p, 1.0f)); }
 
-}  // namespace
+// Only moved, not turned or scaled: glyph pixels can land on screen pixels one to one.
+bool OnlyTranslates(const glm::mat3& m) {
+    constexpr float e = 1e-4f;
+    return std::abs(m[0].x - 1.0f) < e && std::abs(m[0].y) < e && std::abs(m[1].x) < e && std::abs(m[1].y - 1.0f) < e;
+}
 
-glm::vec2 TextDrawer::Measure(GlyphAtlas& atlas, std::string_view text, int fontSize) {
-    const auto lines = Lines(text);
+// Breaks `line` at spaces (or, for a word wider than the box, between characters) into lines
+// no wider than `width`; the spaces at a break are dropped.
+void Wrap(const Sized& sized, const std::u32string& line, float width, std::vector<std::u32string>& out) {
+    std::u32string current;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t space = line.find(U' ', at);
+        const std::size_t end = space == std::u32string::npos ? line.size() : space;
+        const std::u32string word = line.substr(at, end - at);
+        const std::u32string joined = current.empty() ? word : current + U' ' + word;
+        if (sized.LineWidth(joined) <= width || (current.empty() && word.empty())) {
+            current = joined;
+        } else if (!current.empty() && sized.LineWidth(word) <= width) {
+            out.push_back(current);
+            current = word;
+        } else {
+            // Too wide even alone: as many characters a line as fit, at least one.
+            std::u32string rest = current.empty() ? word : current + U' ' + word;
+            current.clear();
+            while (!rest.empty()) {
+                std::size_t n = 1;
+                while (n < rest.size() && sized.LineWidth(rest.substr(0, n + 1)) <= width) {
+                    ++n;
+                }
+                if (n == rest.size()) {
+                    current = rest;
+                    break;
+                }
+                out.push_back(rest.substr(0, n));
+                rest.erase(0, n);
+            }
+        }
+        at = end + 1;
+    }
+    out.push_back(current);
+}
+
+std::vector<std::u32string> Layout(const Sized& sized, std::string_view text, const Box2D& box, bool wrap) {
+    std::vector<std::u32string> lines = Lines(text);
+    if (!wrap) {
+        return lines;
+    }
+    std::vector<std::u32string> wrapped;
+    for (const auto& line : lines) {
+        Wrap(sized, line, box.size.x, wrapped);
+    }
+    return wrapped;
+}
+
+glm::vec2 BlockSize(const Sized& sized, const std::vector<std::u32string>& lines) {
     float width = 0.0f;
     for (const auto& line : lines) {
-        width = std::max(width, LineWidth(atlas, line, fontSize));
+        width = std::max(width, sized.LineWidth(line));
     }
-    return {width, atlas.LineHeight(fontSize) * static_cast<float>(lines.size())};
+    return {width, sized.LineHeight() * static_cast<float>(lines.size())};
+}
+
+}  // namespace
+
+glm::vec2 TextDrawer::Measure(GlyphAtlas& atlas, std::string_view text, int fontSize, float letterSpacing) {
+    return BlockSize(Sized(atlas, fontSize, letterSpacing), Lines(text));
+}
+
+int TextDrawer::FittedSize(GlyphAtlas& atlas, std::string_view text, const Box2D& box, const TextStyle2D& style) {
+    int size = style.fontSize;
+    const int smallest = std::max(1, static_cast<int>(std::ceil(static_cast<float>(style.fontSize) * kSmallestFit)));
+    while (true) {
+        const float spacing = style.letterSpacing * static_cast<float>(size) / static_cast<float>(style.fontSize);
+        const Sized sized(atlas, size, spacing);
+        const glm::vec2 block = BlockSize(sized, Layout(sized, text, box, style.wrap));
+        if ((block.x <= box.size.x && block.y <= box.size.y) || size <= smallest) {
+            return size;
+        }
+        const float ratio = std::min(box.size.x / std::max(block.x, 1.0f), box.size.y / std::max(block.y, 1.0f));
+        const int next = std::min(size - 1, static_cast<int>(std::floor(static_cast<float>(size) * ratio)));
+        size = std::max(smallest, next);
+    }
 }
 
 void TextDrawer::Draw(DrawList2D& list, GlyphAtlas& atlas, std::string_view text, const Box2D& box,
                       const TextStyle2D& style, const glm::mat3& transform) {
-    const auto lines = Lines(text);
-    const float lineHeight = atlas.LineHeight(style.fontSize);
-    const float ascender = atlas.Ascender(style.fontSize);
+    const int fontSize = style.fit ? FittedSize(atlas, text, box, style) : style.fontSize;
+    const Sized sized(atlas, fontSize, style.letterSpacing * static_cast<float>(fontSize) / static_cast<float>(std::max(style.fontSize, 1)));
+    const auto lines = Layout(sized, text, box, style.wrap);
+    const float lineHeight = sized.LineHeight();
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float top = box.min.y + Aligned(style.vertical, box.size.y - blockHeight);
 
     struct Quad {
+        const UiTexture* page;
         glm::vec2 min, max, uvMin, uvMax;
     };
     std::vector<Quad> quads;
     for (const auto& line : lines) {
-        float pen = box.min.x + Aligned(style.horizontal, box.size.x - LineWidth(atlas, line, style.fontSize));
-        const float baseline = top + ascender;
+        float pen = box.min.x + Aligned(style.horizontal, box.size.x - sized.LineWidth(line));
+        const float baseline = top + sized.Ascender();
         for (char32_t c : line) {
-            const AtlasGlyph& glyph = atlas.Get(c, style.fontSize);
-            if (glyph.size.x > 0 && glyph.size.y > 0) {
-                const glm::vec2 min(pen + static_cast<float>(glyph.bearing.x), baseline - static_cast<float>(glyph.bearing.y));
-                quads.push_back({min, min + glm::vec2(glyph.size), glyph.uvMin, glyph.uvMax});
+            const AtlasGlyph& glyph = sized.Get(c);
+            if (glyph.page != nullptr) {
+                const glm::vec2 min(pen + static_cast<float>(glyph.bearing.x) * sized.scale(),
+                                    baseline - static_cast<float>(glyph.bearing.y) * sized.scale());
+                quads.push_back({glyph.page, min, min + glm::vec2(glyph.size) * sized.scale(), glyph.uvMin, glyph.uvMax});
             }
-            pen += glyph.advance;
+            pen += sized.Advance(c);
         }
         top += lineHeight;
     }
 
+    const glm::vec4 clip = list.clipRect();
+    if (style.clip) {
+        // The box on screen (its bounds, when turned), within any clip already set.
+        const glm::vec2 corners[4] = {Apply(transform, box.min), Apply(transform, box.min + box.size),
+                                      Apply(transform, {box.min.x + box.size.x, box.min.y}),
+                                      Apply(transform, {box.min.x, box.min.y + box.size.y})};
+        glm::vec2 low = corners[0];
+        glm::vec2 high = corners[0];
+        for (const glm::vec2& c : corners) {
+            low = glm::min(low, c);
+            high = glm::max(high, c);
+        }
+        list.clipRect_set({std::max(low.x, clip.x), std::max(low.y, clip.y), std::min(high.x, clip.z),
+                           std::min(high.y, clip.w)});
+    }
+    const bool snap = sized.scale() == 1.0f && OnlyTranslates(transform);
     auto emit = [&](const glm::vec2& offset, std::uint32_t color) {
         for (const Quad& q : quads) {
-            const glm::vec2 a = q.min + offset;
-            const glm::vec2 b = q.max + offset;
+            glm::vec2 a = q.min + offset;
+            glm::vec2 b = q.max + offset;
+            if (snap) {
+                const glm::vec2 moved = glm::round(Apply(transform, a)) - Apply(transform, a);
+                a += moved;
+                b += moved;
+            }
             const glm::vec2 corners[4] = {Apply(transform, a), Apply(transform, {b.x, a.y}), Apply(transform, b),
                                           Apply(transform, {a.x, b.y})};
-            list.AddQuad(&atlas.texture(), corners, q.uvMin, q.uvMax, color);
+            list.AddQuad(q.page, corners, q.uvMin, q.uvMax, color);
         }
     };
     if (style.outlineWidth > 0.0f && style.outlineColor.a > 0.0f) {
@@ -97,6 +218,7 @@ void TextDrawer::Draw(DrawList2D& list, GlyphAtlas& atlas, std::string_view text
         }
     }
     emit({0.0f, 0.0f}, DrawList2D::PackColor(style.color));
+    list.clipRect_set(clip);
 }
 
 }  // namespace Engine

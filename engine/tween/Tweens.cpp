@@ -31,12 +31,23 @@ void Tweens::CancelAll(const Transform& target) {
     std::erase_if(tweens_, [&](const Tween& t) { return t.target.get() == &target; });
 }
 
-float Tweens::Apply(Ease ease, float t) {
+float Eased(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear:
             return t;
         case Ease::InOutSine:
             return 0.5f - 0.5f * std::cos(t * 3.14159265358979f);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Ease::OutBack: {
+            constexpr float c = 1.70158f;
+            const float u = t - 1.0f;
+            return 1.0f + (c + 1.0f) * u * u * u + c * u * u;
+        }
     }
     return t;
 }
@@ -69,7 +80,7 @@ void Tweens::Advance() {
         } else {
             finished = true;  // no duration: straight to the end, whatever the loops
         }
-        const float eased = Apply(tween.options.ease, std::clamp(t, 0.0f, 1.0f));
+        const float eased = Eased(tween.options.ease, std::clamp(t, 0.0f, 1.0f));
         const float progress = tween.backwards ? 1.0f - eased : eased;
         target->localEulerAngles_set(tween.from + (tween.to - tween.from) * progress);
         if (finished) {

@@ -20,7 +20,12 @@ namespace Engine {
 
 class Time;
 
-enum class Ease { Linear, InOutSine };
+/// How a change speeds up and slows down: In starts slow, Out ends slow, OutBack overshoots a
+/// little and settles (a pop).
+enum class Ease { Linear, InOutSine, InQuad, OutQuad, InOutQuad, OutBack };
+
+/// `t` (0 .. 1) eased; 0 and 1 stay where they are.
+float Eased(Ease ease, float t);
 
 struct TweenOptions {
     /// Every other pass runs backwards (back and forth).
@@ -59,7 +64,6 @@ private:
         int passesDone = 0;
         bool backwards = false;
     };
-    static float Apply(Ease ease, float t);
 
     const Time& time_;
     std::vector<Tween> tweens_;

@@ -1,16 +1,17 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextDrawer.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIParticleEffect.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
 #include "engine/window/Screen.h"
 
@@ -29,6 +30,29 @@ glm::vec2 Apply(const glm::mat3& m, const glm::vec2& p) { return glm::vec2(m * g
 glm::vec4 Faded(glm::vec4 color, float alpha) {
     color.a *= alpha;
     return color;
+}
+
+// A rectangle of a frame's canvas units, drawn as a quad.
+void AddRect(DrawList2D& list, const Frame& frame, const glm::vec2& min, const glm::vec2& max,
+             const UiTexture* texture, const glm::vec4& color) {
+    const glm::vec2 corners[4] = {Apply(frame.toPixels, {min.x, max.y}), Apply(frame.toPixels, max),
+                                  Apply(frame.toPixels, {max.x, min.y}), Apply(frame.toPixels, min)};
+    list.AddQuad(texture, corners, {0, 0}, {1, 1}, DrawList2D::PackColor(Faded(color, frame.alpha)));
+}
+
+// A track filled from the left up to `fraction` of the frame's width.
+void AddBar(DrawList2D& list, const Frame& frame, float fraction, const glm::vec4& color, const glm::vec4& fillColor) {
+    const glm::vec2 min = frame.rect.min;
+    const glm::vec2 max = frame.rect.min + frame.rect.size;
+    AddRect(list, frame, min, max, nullptr, color);
+    if (fraction > 0.0f) {
+        AddRect(list, frame, min, {min.x + frame.rect.size.x * fraction, max.y}, nullptr, fillColor);
+    }
+}
+
+bool Contains(const Frame& frame, const glm::vec2& local) {
+    const glm::vec2 max = frame.rect.min + frame.rect.size;
+    return local.x >= frame.rect.min.x && local.x <= max.x && local.y >= frame.rect.min.y && local.y <= max.y;
 }
 
 // Visits every visible view below `object` with its layout, parents before children.
@@ -50,17 +74,31 @@ void Walk(const GameObject& object, const Frame& parent, const std::function<voi
 
 }  // namespace
 
+glm::vec2 Canvas::screenSize() const {
+    if (fixedScreenSize_) {
+        return *fixedScreenSize_;
+    }
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 float Canvas::scaleFactor() const {
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize_.x <= 0.0f ||
-        screenSize_.y <= 0.0f) {
+    const glm::vec2 screen = screenSize();
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) {
         return 1.0f;
     }
-    const float byWidth = std::log2(screenSize_.x / referenceResolution.x);
-    const float byHeight = std::log2(screenSize_.y / referenceResolution.y);
+    const float byWidth = std::log2(screen.x / referenceResolution.x);
+    const float byHeight = std::log2(screen.y / referenceResolution.y);
+    const bool portraitReference = referenceResolution.y > referenceResolution.x;
+    const bool portraitScreen = screen.y > screen.x;
+    if (portraitReference != portraitScreen && referenceResolution.x != referenceResolution.y) {
+        // Turned the other way from its design, a screen keeps its shape: the whole reference
+        // rectangle stays on screen, and the canvas grows along the long side.
+        return std::exp2(std::min(byWidth, byHeight));
+    }
     return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
 }
 
-View::Rect Canvas::rect() const { return {{0.0f, 0.0f}, screenSize_ / scaleFactor()}; }
+View::Rect Canvas::rect() const { return {{0.0f, 0.0f}, screenSize() / scaleFactor()}; }
 
 namespace {
 
@@ -73,6 +111,12 @@ Frame RootFrame(const Canvas& canvas) {
     return {canvas.rect(), toPixels, 1.0f};
 }
 
+// Screen pixels (origin bottom left) to the frame's canvas units.
+glm::vec2 ToFrame(const Canvas& canvas, const Frame& frame, const glm::vec2& pixel) {
+    const glm::vec2 downward(pixel.x, canvas.screenSize().y - pixel.y);
+    return Apply(glm::inverse(frame.toPixels), downward);
+}
+
 }  // namespace
 
 void Canvas::BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const {
@@ -82,10 +126,16 @@ void Canvas::BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const {
         const glm::vec2 min = frame.rect.min;
         const glm::vec2 max = frame.rect.min + frame.rect.size;
         if (const UIImage* image = node.GetComponent<UIImage>()) {
-            const glm::vec2 corners[4] = {Apply(frame.toPixels, {min.x, max.y}), Apply(frame.toPixels, max),
-                                          Apply(frame.toPixels, {max.x, min.y}), Apply(frame.toPixels, min)};
-            list.AddQuad(image->texture.get(), corners, {0, 0}, {1, 1},
-                         DrawList2D::PackColor(Faded(image->color, frame.alpha)));
+            AddRect(list, frame, min, max, image->texture.get(), image->color);
+        }
+        if (const UIProgressBar* bar = node.GetComponent<UIProgressBar>()) {
+            AddBar(list, frame, bar->fill(), bar->color, bar->fillColor);
+        }
+        if (const UISlider* slider = node.GetComponent<UISlider>()) {
+            AddBar(list, frame, slider->value(), slider->color, slider->fillColor);
+            const float half = frame.rect.size.y * 0.5f;
+            const float x = min.x + frame.rect.size.x * slider->value();
+            AddRect(list, frame, {x - half, min.y}, {x + half, max.y}, nullptr, slider->handleColor);
         }
         if (const UIText* text = node.GetComponent<UIText>(); text != nullptr && !text->text().empty()) {
             // Lay out in pixels (sharp glyphs at any scale), then place with the view's frame.
@@ -98,8 +148,12 @@ void Canvas::BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const {
             style.color = Faded(text->color, frame.alpha);
             style.outlineColor = Faded(text->outlineColor, frame.alpha);
             style.outlineWidth = text->outlineWidth * s;
+            style.letterSpacing = text->letterSpacing * 0.01f * static_cast<float>(text->fontSize) * s;
             style.horizontal = text->horizontal;
             style.vertical = text->vertical;
+            style.wrap = text->wrap;
+            style.fit = text->fit;
+            style.clip = text->clip;
             TextDrawer::Draw(list, atlas, text->text(), {{0.0f, 0.0f}, frame.rect.size * s}, style,
                              frame.toPixels * local);
         }
@@ -108,75 +162,37 @@ void Canvas::BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const {
             for (const auto& particle : effect->particles()) {
                 const float half = effect->SizeAt(particle) * 0.5f;
                 const glm::vec2 c = origin + particle.position;
-                const glm::vec2 corners[4] = {Apply(frame.toPixels, {c.x - half, c.y + half}),
-                                              Apply(frame.toPixels, {c.x + half, c.y + half}),
-                                              Apply(frame.toPixels, {c.x + half, c.y - half}),
-                                              Apply(frame.toPixels, {c.x - half, c.y - half})};
-                list.AddQuad(nullptr, corners, {0, 0}, {1, 1},
-                             DrawList2D::PackColor(Faded(effect->ColorAt(particle), frame.alpha)));
+                AddRect(list, frame, c - half, c + half, nullptr, effect->ColorAt(particle));
             }
         }
     });
 }
 
-UIButton* Canvas::HitButton(const glm::vec2& pixel) const {
-    const glm::vec2 downward(pixel.x, screenSize_.y - pixel.y);
-    UIButton* hit = nullptr;
+PointerHit Canvas::HitTest(const glm::vec2& pixel) const {
+    PointerHit hit;
     Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame& frame) {
         UIButton* button = view.gameObject().GetComponent<UIButton>();
-        if (button == nullptr || !button->interactable) {
+        UISlider* slider = view.gameObject().GetComponent<UISlider>();
+        if ((button == nullptr && slider == nullptr && !view.blocksPointer) ||
+            !Contains(frame, ToFrame(*this, frame, pixel))) {
             return;
         }
-        const glm::vec2 local = Apply(glm::inverse(frame.toPixels), downward);
-        const glm::vec2 max = frame.rect.min + frame.rect.size;
-        if (local.x >= frame.rect.min.x && local.x <= max.x && local.y >= frame.rect.min.y && local.y <= max.y) {
-            hit = button;
-        }
+        // Later views draw on top, so the last one found wins; a disabled control still covers.
+        hit.view = &view;
+        hit.button = button != nullptr && button->interactable ? button : nullptr;
+        hit.slider = slider != nullptr && slider->interactable ? slider : nullptr;
     });
     return hit;
 }
 
-void Canvas::Update() {
-    screenSize_ = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    if (!Input::HasCurrent()) {
-        return;
-    }
-    const Input& input = Input::Current();
-    if (input.GetMouseButtonDown(0)) {
-        PointerDown(input.mousePosition());
-    } else if (input.GetMouseButtonUp(0)) {
-        PointerUp(input.mousePosition());
-    }
-    if (input.touchCount() > 0) {
-        const Touch& touch = input.GetTouch(0);
-        if (touch.phase == TouchPhase::Began) {
-            PointerDown(touch.position);
-        } else if (touch.phase == TouchPhase::Ended) {
-            PointerUp(touch.position);
-        } else if (touch.phase == TouchPhase::Canceled) {
-            pressed_ = nullptr;
+std::optional<ViewPoint> Canvas::Locate(const View& target, const glm::vec2& pixel) const {
+    std::optional<ViewPoint> point;
+    Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame& frame) {
+        if (&view == &target) {
+            point = ViewPoint{ToFrame(*this, frame, pixel) - frame.rect.min, frame.rect.size};
         }
-    }
-}
-
-void Canvas::PointerDown(const glm::vec2& pixel) {
-    UIButton* button = HitButton(pixel);
-    pressed_ = button;
-    if (button != nullptr) {
-        button->trigger().Fire(EventTriggerType::PointerDown);
-    }
-}
-
-void Canvas::PointerUp(const glm::vec2& pixel) {
-    UIButton* pressed = pressed_.get();
-    pressed_ = nullptr;
-    if (pressed == nullptr) {
-        return;
-    }
-    pressed->trigger().Fire(EventTriggerType::PointerUp);
-    if (HitButton(pixel) == pressed) {
-        pressed->Click();
-    }
+    });
+    return point;
 }
 
 }  // namespace Engine

@@ -1,14 +1,15 @@
 // The root of a screen: lays out the views below it at a reference resolution scaled to the
-// screen, draws them into a 2D draw list and hands pointer presses to their buttons.
-// Start with `AddComponent<Canvas>()` on a root object and views below it; each frame the
-// canvas takes the screen size and pointer of the engine, and `ScreenLayer` draws it.
+// screen, draws them into a 2D draw list and finds what the pointer is over.
+// Start with `AddComponent<Canvas>()` on a root object and views below it; `ScreenLayer` draws
+// every canvas in `sortOrder` and routes the pointer to the topmost one that takes it.
 // Pointer positions are screen pixels, origin bottom left.
 #pragma once
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 #include "engine/core/Behaviour.h"
-#include "engine/core/WeakRef.h"
 #include "engine/ui/DrawList2D.h"
 #include "engine/ui/View.h"
 
@@ -16,16 +17,38 @@ namespace Engine {
 
 class GlyphAtlas;
 class UIButton;
+class UISlider;
+
+/// What lies under the pointer on one canvas.
+struct PointerHit {
+    /// The topmost view that takes the pointer (a button, a slider or a blocking view), or null:
+    /// the pointer passes to the canvases below.
+    const View* view = nullptr;
+    UIButton* button = nullptr;  ///< set when `view` is an interactable button
+    UISlider* slider = nullptr;  ///< set when `view` is an interactable slider
+};
+
+/// A point in a view's own units: origin its bottom-left corner, y up, and the view's size.
+struct ViewPoint {
+    glm::vec2 position{0.0f};
+    glm::vec2 size{0.0f};
+};
 
 class Canvas : public Behaviour {
 public:
     /// Layout size the screens are designed at, in canvas units.
     glm::vec2 referenceResolution{720.0f, 1280.0f};
-    /// 0 scales to fit the width, 1 the height, between blends them (logarithmically).
+    /// 0 scales to fit the width, 1 the height, between blends them (logarithmically). On a
+    /// screen turned the other way from the reference (a portrait design in a landscape window)
+    /// the scale fits the whole reference rectangle instead (matched by the short side).
     float matchWidthOrHeight = 0.5f;
+    /// Canvases with a higher order draw over and take the pointer before lower ones; equal
+    /// orders stack in creation order (later on top).
+    int sortOrder = 0;
 
-    glm::vec2 screenSize() const { return screenSize_; }
-    void screenSize_set(const glm::vec2& pixels) { screenSize_ = pixels; }
+    /// The screen in pixels: `Screen`'s size as it is now, unless fixed by `screenSize_set`.
+    glm::vec2 screenSize() const;
+    void screenSize_set(const glm::vec2& pixels) { fixedScreenSize_ = pixels; }
     /// Pixels per canvas unit for the current screen.
     float scaleFactor() const;
     /// The canvas rectangle in canvas units (the screen at the scale factor).
@@ -36,21 +59,13 @@ public:
 
     /// Appends the visible views below this canvas, in node order (later ones on top).
     void BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const;
-    /// The topmost visible, interactable button under `pixel`, or null.
-    UIButton* HitButton(const glm::vec2& pixel) const;
-
-    // [SECTION] Pointer, in screen pixels (origin bottom left)
-    void PointerDown(const glm::vec2& pixel);
-    /// A release over the button pressed clicks it.
-    void PointerUp(const glm::vec2& pixel);
-
-protected:
-    /// Takes the screen size and the pointer (mouse, or the first finger) of the engine.
-    void Update() override;
+    /// The topmost visible view under `pixel` that takes the pointer.
+    PointerHit HitTest(const glm::vec2& pixel) const;
+    /// `pixel` in the units of `view` (a visible view below this canvas), or none.
+    std::optional<ViewPoint> Locate(const View& view, const glm::vec2& pixel) const;
 
 private:
-    WeakRef<UIButton> pressed_;
-    glm::vec2 screenSize_{720.0f, 1280.0f};
+    std::optional<glm::vec2> fixedScreenSize_;
 };
 
 }  // namespace Engine

@@ -7,12 +7,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIParticleEffect.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/View.h"
 #include "engine/ui/ViewAnimation.h"
@@ -26,8 +29,8 @@ constexpr const char* kTag = "UI";
 // Far above what a screen shows, far below what would exhaust memory.
 constexpr int kMaxParticlesPerBurst = 10000;
 
-const std::set<std::string_view> kViewAttributes = {"name",  "anchor", "pivot",  "position", "size",
-                                                    "scale", "visible", "active", "alpha"};
+const std::set<std::string_view> kViewAttributes = {"name",  "anchor",  "pivot",  "position", "size",
+                                                    "scale", "visible", "active", "alpha",    "block"};
 
 [[noreturn]] void FailAt(const ScreenMarkup& markup, const pugi::xml_node& node, const std::string& reason) {
     throw std::runtime_error(fmt::format("{0}: {1}", markup.Where(node), reason));
@@ -114,6 +117,20 @@ public:
         Fail(fmt::format("{0}=\"{1}\" is not one of left, center, right (top, center, bottom)", name, text));
     }
 
+    Ease Easing(const char* name, Ease fallback) const {
+        if (!Has(name)) {
+            return fallback;
+        }
+        static const std::pair<std::string_view, Ease> kEases[] = {
+            {"linear", Ease::Linear},       {"inOutSine", Ease::InOutSine}, {"inQuad", Ease::InQuad},
+            {"outQuad", Ease::OutQuad},     {"inOutQuad", Ease::InOutQuad}, {"outBack", Ease::OutBack}};
+        const std::string_view text = node_.attribute(name).value();
+        for (const auto& [word, ease] : kEases) {
+            if (text == word) return ease;
+        }
+        Fail(fmt::format("{0}=\"{1}\" is not one of linear, inOutSine, inQuad, outQuad, inOutQuad, outBack", name, text));
+    }
+
 private:
     float ReadFloat(const char* name, std::string_view text) const {
         while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -137,17 +154,18 @@ std::set<std::string_view> With(std::set<std::string_view> extra) {
 
 class Builder {
 public:
-    Builder(Scene& scene, const ScreenMarkup& markup, const ScreenHandlers& handlers)
-        : scene_(scene), markup_(markup), handlers_(handlers) {}
+    Builder(Scene& scene, const ScreenMarkup& markup, const ScreenHandlers& handlers, const AssetStore* assets)
+        : scene_(scene), markup_(markup), handlers_(handlers), assets_(assets) {}
 
     GameObject& BuildRoot(Transform* parent) {
         const pugi::xml_node root = markup_.root();
-        Attributes attributes(markup_, root, {"name", "reference", "match"});
+        Attributes attributes(markup_, root, {"name", "reference", "match", "sortOrder"});
         GameObject& object = scene_.CreateGameObject(attributes.Text("name", "Screen"), parent);
         try {
             Canvas& canvas = object.AddComponent<Canvas>();
             canvas.referenceResolution = attributes.Vec2("reference", canvas.referenceResolution);
             canvas.matchWidthOrHeight = attributes.Float("match", canvas.matchWidthOrHeight);
+            canvas.sortOrder = attributes.Int("sortOrder", canvas.sortOrder);
             BuildChildren(root, object);
             ResolveAnimations(object);
         } catch (...) {
@@ -175,10 +193,12 @@ private:
         }
         std::set<std::string_view> allowed;
         if (kind == "View") allowed = kViewAttributes;
-        else if (kind == "Text") allowed = With({"fontSize", "color", "outline", "outlineWidth", "align", "valign"});
-        else if (kind == "Image") allowed = With({"color"});
+        else if (kind == "Text") allowed = With({"fontSize", "color", "outline", "outlineWidth", "align", "valign", "letterSpacing", "wrap", "fit", "clip"});
+        else if (kind == "Image") allowed = With({"color", "texture"});
         else if (kind == "Button") allowed = With({"onClick", "interactable"});
         else if (kind == "ViewSwitcher") allowed = With({"index"});
+        else if (kind == "ProgressBar") allowed = With({"fill", "color", "fillColor"});
+        else if (kind == "Slider") allowed = With({"value", "color", "fillColor", "handleColor", "onChange", "interactable"});
         else if (kind == "Particles")
             allowed = With({"count", "lifetime", "speed", "particleSize", "gravity", "color", "endColor", "playOnStart"});
         else
@@ -192,6 +212,7 @@ private:
         view.size = a.Vec2("size", view.size);
         view.visible_set(a.Bool("visible", true));
         view.alpha_set(a.Float("alpha", 1.0f));
+        view.blocksPointer = a.Bool("block", false);
         const glm::vec2 position = a.Vec2("position", {0.0f, 0.0f});
         object.transform().localPosition_set({position, 0.0f});
         const glm::vec2 scale = a.Vec2("scale", {1.0f, 1.0f});
@@ -206,14 +227,39 @@ private:
             text.outlineWidth = a.Float("outlineWidth", a.Has("outline") ? 2.0f : 0.0f);
             text.horizontal = a.Align("align", text.horizontal);
             text.vertical = a.Align("valign", text.vertical);
+            text.letterSpacing = a.Float("letterSpacing", text.letterSpacing);
+            text.wrap = a.Bool("wrap", text.wrap);
+            text.fit = a.Bool("fit", text.fit);
+            text.clip = a.Bool("clip", text.clip);
         } else if (kind == "Image") {
-            object.AddComponent<UIImage>().color = a.Color("color", glm::vec4(1.0f));
+            UIImage& image = object.AddComponent<UIImage>();
+            image.color = a.Color("color", glm::vec4(1.0f));
+            if (a.Has("texture")) {
+                image.texture = Picture(a, a.Text("texture"));
+            }
         } else if (kind == "Button") {
             UIButton& button = object.AddComponent<UIButton>();
             button.trigger();  // every button carries its event trigger list from the start
             button.interactable = a.Bool("interactable", true);
             if (a.Has("onClick")) {
                 Bind(button, a.Text("onClick"), node);
+            }
+        } else if (kind == "ProgressBar") {
+            UIProgressBar& bar = object.AddComponent<UIProgressBar>();
+            bar.fill_set(a.Float("fill", bar.fill()));
+            bar.color = a.Color("color", bar.color);
+            bar.fillColor = a.Color("fillColor", bar.fillColor);
+        } else if (kind == "Slider") {
+            UISlider& slider = object.AddComponent<UISlider>();
+            slider.value_set(a.Float("value", slider.value()));
+            slider.color = a.Color("color", slider.color);
+            slider.fillColor = a.Color("fillColor", slider.fillColor);
+            slider.handleColor = a.Color("handleColor", slider.handleColor);
+            slider.interactable = a.Bool("interactable", true);
+            if (a.Has("onChange")) {
+                if (const auto handler = Handler(a.Text("onChange"), node)) {
+                    slider.onValueChanged_set([handler](float) { handler(); });
+                }
             }
         } else if (kind == "Particles") {
             UIParticleEffect& effect = object.AddComponent<UIParticleEffect>();
@@ -254,17 +300,45 @@ private:
 
     void Bind(UIButton& button, const std::string& handler, const pugi::xml_node& node) {
         button.handlerName_set(handler);
-        auto found = handlers_.find(handler);
-        if (found == handlers_.end()) {
-            Log::Error(kTag, "{0}: no handler \"{1}\" on this screen", markup_.Where(node), handler);
-            return;
+        button.onClick_set(Handler(handler, node));
+    }
+
+    std::shared_ptr<const UiTexture> Picture(const Attributes& a, const std::string& name) const {
+        if (assets_ == nullptr) {
+            a.Fail(fmt::format("texture \"{0}\" but the screen was built without an asset store", name));
         }
-        button.onClick_set(found->second);
+        std::shared_ptr<const UiTexture> texture;
+        try {
+            texture = assets_->Load<UiTexture>(name);
+        } catch (const std::exception& error) {
+            a.Fail(fmt::format("texture \"{0}\": {1}", name, error.what()));
+        }
+        if (texture == nullptr) {
+            a.Fail(fmt::format("no picture \"{0}\" among the assets", name));
+        }
+        return texture;
+    }
+
+    // The handler of that name, or none (logged).
+    std::function<void()> Handler(const std::string& name, const pugi::xml_node& node) const {
+        auto found = handlers_.find(name);
+        if (found == handlers_.end()) {
+            Log::Error(kTag, "{0}: no handler \"{1}\" on this screen", markup_.Where(node), name);
+            return {};
+        }
+        return found->second;
     }
 
     void BuildAnimation(const pugi::xml_node& node, GameObject& parent) {
-        const Attributes a(markup_, node, {"name", "target", "loop"});
-        Pending pending{node, &parent, a.Text("target"), a.Text("name"), a.Bool("loop", false), {}};
+        const Attributes a(markup_, node, {"name", "target", "loop", "autoplay", "onFinished"});
+        Pending pending{node,
+                        &parent,
+                        a.Text("target"),
+                        a.Text("name"),
+                        a.Bool("loop", false),
+                        a.Bool("autoplay", false),
+                        a.Has("onFinished") ? Handler(a.Text("onFinished"), node) : std::function<void()>(),
+                        {}};
         for (const pugi::xml_node& key : node.children()) {
             if (key.type() != pugi::node_element) {
                 continue;
@@ -272,12 +346,13 @@ private:
             if (std::string_view(key.name()) != "Key") {
                 FailAt(markup_, key, fmt::format("unknown element <{0}> in <Animation>", key.name()));
             }
-            const Attributes k(markup_, key, {"time", "scale", "alpha", "position"});
+            const Attributes k(markup_, key, {"time", "scale", "alpha", "position", "ease"});
             ViewAnimation::Key frame;
             frame.time = k.Float("time", 0.0f);
             frame.scale = k.Vec2("scale", frame.scale);
             frame.alpha = k.Float("alpha", frame.alpha);
             frame.position = k.Vec2("position", frame.position);
+            frame.ease = k.Easing("ease", frame.ease);
             pending.keys.push_back(frame);
         }
         pending_.push_back(std::move(pending));
@@ -296,9 +371,11 @@ private:
             ViewAnimation& animation = target->AddComponent<ViewAnimation>();
             animation.id = pending.name;
             animation.loop = pending.loop;
+            animation.onFinished_set(pending.onFinished);
             for (const auto& key : pending.keys) {
                 animation.AddKey(key);
             }
+            animation.autoplay = pending.autoplay;
         }
     }
 
@@ -308,20 +385,23 @@ private:
         std::string target;
         std::string name;
         bool loop;
+        bool autoplay;
+        std::function<void()> onFinished;
         std::vector<ViewAnimation::Key> keys;
     };
 
     Scene& scene_;
     const ScreenMarkup& markup_;
     const ScreenHandlers& handlers_;
+    const AssetStore* assets_;
     std::vector<Pending> pending_;
 };
 
 }  // namespace
 
 GameObject& ScreenBuilder::Build(Scene& scene, const ScreenMarkup& markup, const ScreenHandlers& handlers,
-                                 Transform* parent) {
-    return Builder(scene, markup, handlers).BuildRoot(parent);
+                                 Transform* parent, const AssetStore* assets) {
+    return Builder(scene, markup, handlers, assets).BuildRoot(parent);
 }
 
 std::string ScreenBuilder::MissingMessage(const GameObject& root, std::string_view name) {

@@ -20,6 +20,7 @@
 
 namespace Engine {
 
+class AssetStore;
 class Scene;
 class Transform;
 class ViewAnimation;
@@ -29,10 +30,11 @@ using ScreenHandlers = std::unordered_map<std::string, std::function<void()>>;
 
 class ScreenBuilder {
 public:
-    /// Builds the screen under `parent` (none: a root object). std::runtime_error "file:line:
-    /// reason" for markup errors; nothing is left in the scene then.
+    /// Builds the screen under `parent` (none: a root object); `assets` gives the pictures
+    /// images name (`texture="UI/Pictures/Star"`). std::runtime_error "file:line: reason" for
+    /// markup errors, a picture that is not there included; nothing is left in the scene then.
     static GameObject& Build(Scene& scene, const ScreenMarkup& markup, const ScreenHandlers& handlers,
-                             Transform* parent = nullptr);
+                             Transform* parent = nullptr, const AssetStore* assets = nullptr);
 
     /// The first T on an object named `name` at or below `root`, inactive ones included.
     template <class T>

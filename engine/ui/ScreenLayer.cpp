@@ -1,6 +1,7 @@
 #include "engine/ui/ScreenLayer.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 
@@ -8,15 +9,20 @@ namespace Engine {
 
 ScreenLayer::ScreenLayer(Runtime& runtime, GlyphAtlas* atlas)
     : runtime_(runtime), atlas_(atlas != nullptr ? atlas : &GlyphAtlas::Default()) {
-    hook_ = FrameHook(runtime_, FramePhase::AfterGui, [this] { Build(); });
+    routeHook_ = FrameHook(runtime_, FramePhase::AfterUpdate, [this] {
+        if (Input::HasCurrent()) {
+            pointer_.Route(ScreenPointer::Canvases(runtime_.scene()), Input::Current());
+        }
+    });
+    drawHook_ = FrameHook(runtime_, FramePhase::AfterGui, [this] { Build(); });
 }
 
 void ScreenLayer::Build() {
     list_.Clear();
-    for (const Canvas* canvas : runtime_.scene().FindObjectsOfType<Canvas>()) {
-        if (canvas->isActiveAndEnabled()) {
-            canvas->BuildDrawList(list_, *atlas_);
-        }
+    atlas_->Trim();  // before any quad names a page: the last list was drawn already
+    const auto canvases = ScreenPointer::Canvases(runtime_.scene());
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        (*it)->BuildDrawList(list_, *atlas_);
     }
 }
 

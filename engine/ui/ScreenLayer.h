@@ -1,10 +1,11 @@
-// Draws every canvas of the running scene into one 2D draw list each frame, after the debug
-// GUI pass and before the frame is rendered. Start with `ScreenLayer layer(runtime)` and give
-// `drawList()` to the window host as an overlay.
+// The screens of the running scene: routes the pointer to them after every `Update`, then
+// draws every canvas into one 2D draw list after the debug GUI pass, lowest sort order first.
+// Start with `ScreenLayer layer(runtime)` and give `drawList()` to the window host as an overlay.
 #pragma once
 
 #include "engine/core/FrameHook.h"
 #include "engine/ui/DrawList2D.h"
+#include "engine/ui/ScreenPointer.h"
 
 namespace Engine {
 
@@ -20,12 +21,16 @@ public:
     const DrawList2D& drawList() const { return list_; }
     /// Rebuilds the list now (the frame hook does this every frame).
     void Build();
+    /// The pointer as the screens see it (whether a screen holds the press).
+    const ScreenPointer& pointer() const { return pointer_; }
 
 private:
     Runtime& runtime_;
     GlyphAtlas* atlas_;
     DrawList2D list_;
-    FrameHook hook_;
+    ScreenPointer pointer_;
+    FrameHook routeHook_;
+    FrameHook drawHook_;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/ui/UiTexture.h"
 
 namespace Engine {
 
@@ -41,6 +42,7 @@ std::shared_ptr<ScreenMarkup> ScreenMarkup::Load(const std::filesystem::path& pa
 
 void ScreenMarkup::RegisterLoader(AssetStore& store) {
     store.RegisterLoader<ScreenMarkup>("Screen", {".xml"}, [](const std::filesystem::path& file) { return Load(file); });
+    UiTexture::RegisterLoader(store);
 }
 
 int ScreenMarkup::LineAt(std::ptrdiff_t offset) const {

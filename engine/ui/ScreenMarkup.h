@@ -33,7 +33,8 @@ public:
     static std::shared_ptr<ScreenMarkup> Parse(std::string text, std::string file);
     /// Reads and parses a file.
     static std::shared_ptr<ScreenMarkup> Load(const std::filesystem::path& path);
-    /// Registers the loader of kind "Screen" (".xml") with `store`.
+    /// Registers the loader of kind "Screen" (".xml") with `store`, and that of the screens'
+    /// pictures (`UiTexture`, ".png").
     static void RegisterLoader(AssetStore& store);
 
     const std::string& file() const { return file_; }

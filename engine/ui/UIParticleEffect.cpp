@@ -31,7 +31,7 @@ void UIParticleEffect::Advance(float seconds) {
     std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
 }
 
-void UIParticleEffect::Update() { Advance(time().deltaTime()); }
+void UIParticleEffect::Update() { Advance(time().unscaledDeltaTime()); }  // screens move while the game is paused
 
 glm::vec4 UIParticleEffect::ColorAt(const Particle& particle) const {
     const float t = lifetime > 0.0f ? std::clamp(particle.age / lifetime, 0.0f, 1.0f) : 1.0f;

@@ -1,5 +1,6 @@
 // A screen-space particle burst: squares fly out of the view's pivot point, fall with
-// gravity, shrink and fade. Start with `Play()`; `isAlive()` turns false once all died.
+// gravity, shrink and fade, on unscaled time. Start with `Play()`; `isAlive()` turns false
+// once all died.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,7 +1,11 @@
 #include "engine/ui/UiTexture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Image.h"
 
 namespace Engine {
 
@@ -26,6 +30,20 @@ void UiTexture::GrowHeight(int height) {
     height_ = height;
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
     Touch();
+}
+
+std::shared_ptr<UiTexture> UiTexture::Load(const std::filesystem::path& file) {
+    const Image image = Image::Load(file);
+    if (image.empty()) {
+        throw std::runtime_error(file.string() + ": the picture is empty");
+    }
+    auto texture = std::make_shared<UiTexture>(image.width(), image.height());
+    std::copy(image.bytes().begin(), image.bytes().end(), texture->pixels().begin());
+    return texture;
+}
+
+void UiTexture::RegisterLoader(AssetStore& store) {
+    store.RegisterLoader<UiTexture>("UiTexture", {".png"}, [](const std::filesystem::path& file) { return Load(file); });
 }
 
 }  // namespace Engine

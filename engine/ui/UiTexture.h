@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace Engine {
+
+class AssetStore;
 
 class UiTexture {
 public:
@@ -25,6 +29,11 @@ public:
     void Touch() { ++version_; }
     /// Resizes to a taller picture keeping the rows already there.
     void GrowHeight(int height);
+
+    /// Reads a picture file (PNG); std::runtime_error naming the file when it cannot.
+    static std::shared_ptr<UiTexture> Load(const std::filesystem::path& file);
+    /// Registers the loader of kind "UiTexture" (".png") with `store`: screen images.
+    static void RegisterLoader(AssetStore& store);
 
     std::uint64_t id() const { return id_; }
     std::uint32_t version() const { return version_; }

@@ -6,6 +6,7 @@
 // rectangle of `size` hangs on it at `pivot`. A zero size component stretches to the parent's.
 // The node's local scale (x, y) and roll (z) turn the view and everything below it about the
 // pivot point. `visible` hides the view and its subtree; `alpha` fades them.
+// `blocksPointer` keeps the pointer from what lies below.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -25,6 +26,9 @@ public:
     glm::vec2 anchor{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};
     glm::vec2 size{0.0f, 0.0f};
+    /// A visible blocking view under the pointer stops it: nothing below it, on this canvas or
+    /// on the canvases under it, is pressed (a dialog's shade over the HUD).
+    bool blocksPointer = false;
 
     /// The view's rectangle before its own scale and roll: minimum corner and size, in the
     /// canvas units of the parent's frame.
@@ -37,9 +41,6 @@ public:
     /// The view's own turn, scale and offset applied to its layout: canvas units to canvas
     /// units, about the pivot point of `rect`.
     glm::mat3 LocalMatrix(const Rect& rect) const;
-
-protected:
-    void OnAttached() override;
 
 private:
     bool visible_ = true;

@@ -18,6 +18,9 @@ void ViewAnimation::AddKey(const Key& key) {
 void ViewAnimation::Play() {
     if (!playing_) {
         restPosition_ = transform().localPosition();
+        restScale_ = transform().localScale();
+        const View* view = GetComponent<View>();
+        restAlpha_ = view != nullptr ? view->alpha() : 1.0f;
     }
     playing_ = true;
     elapsed_ = 0.0f;
@@ -29,6 +32,10 @@ void ViewAnimation::Play() {
 void ViewAnimation::Stop() {
     if (playing_) {
         transform().localPosition_set(restPosition_);
+        transform().localScale_set(restScale_);
+        if (View* view = GetComponent<View>()) {
+            view->alpha_set(restAlpha_);
+        }
     }
     playing_ = false;
 }
@@ -45,9 +52,9 @@ ViewAnimation::Key ViewAnimation::Sample(float time) const {
         const Key& b = keys_[i];
         if (time <= b.time) {
             const float span = b.time - a.time;
-            const float u = span > 0.0f ? (time - a.time) / span : 1.0f;
+            const float u = Eased(b.ease, span > 0.0f ? (time - a.time) / span : 1.0f);
             return {time, glm::mix(a.scale, b.scale, u), a.alpha + (b.alpha - a.alpha) * u,
-                    glm::mix(a.position, b.position, u)};
+                    glm::mix(a.position, b.position, u), b.ease};
         }
     }
     return keys_.back();
@@ -64,10 +71,22 @@ void ViewAnimation::Advance(float seconds) {
     Apply(Sample(elapsed_));
     if (!loop && elapsed_ >= duration()) {
         playing_ = false;
+        if (onFinished_) {
+            onFinished_();
+        }
     }
 }
 
-void ViewAnimation::Update() { Advance(time().deltaTime()); }
+void ViewAnimation::Update() {
+    if (autoplayPending_) {
+        autoplayPending_ = false;
+        if (autoplay) {
+            Play();
+            return;  // the first key shows for a whole frame
+        }
+    }
+    Advance(time().unscaledDeltaTime());
+}
 
 void ViewAnimation::Apply(const Key& key) {
     transform().localScale_set({key.scale.x, key.scale.y, 1.0f});

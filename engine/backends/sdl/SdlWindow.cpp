@@ -204,19 +204,27 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input) {
             input.FeedKey(ToKeyCode(event.key.keysym.sym), down);
             break;
         }
+        // SDL also reports a touch as a mouse: those copies are dropped, the finger events
+        // already carry the touch (else a tap would press twice).
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                break;
+            }
             input.FeedPointer(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int button = ToButton(event.button.button);
-            if (button >= 0) {
+            if (button >= 0 && event.button.which != SDL_TOUCH_MOUSEID) {
                 input.FeedPointer(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
                 input.FeedMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
             }
             break;
         }
         case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+                break;
+            }
             const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             input.FeedScroll(glm::vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * flip);
             break;

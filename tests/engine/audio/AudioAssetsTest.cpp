@@ -6,11 +6,12 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "tests/support/SourcePath.h"
 
 namespace {
 
 const std::filesystem::path kAssets =
-    std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+    Testing::SourcePath(__FILE__).parent_path() / "../../../assets";
 
 TEST(AudioAssets, TheGamesClipsAndMixerLoadThroughTheAssetStore) {
     Engine::AssetStore store(kAssets);

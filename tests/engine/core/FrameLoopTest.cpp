@@ -124,6 +124,34 @@ TEST_F(FrameLoop, TimeAdvancesWithTheFedClockAndScale) {
     EXPECT_THROW(Step(-0.1f), std::invalid_argument);
 }
 
+TEST_F(FrameLoop, APauseHoldsGameTimeAndPhysicsButLeavesTheScaleAlone) {
+    int steps = 0;
+    struct Counter : Engine::Behaviour {
+        int* steps;
+        explicit Counter(int* steps) : steps(steps) {}
+        void FixedUpdate() override { ++*steps; }
+    };
+    scene().CreateGameObject("c").AddComponent<Counter>(&steps);
+    runtime().time().timeScale_set(0.5f);
+    runtime().time().Pause();
+    runtime().time().Pause();  // two holders
+    RunFrames(10, 0.1f);
+    EXPECT_EQ(time().time(), 0.0f);
+    EXPECT_EQ(time().deltaTime(), 0.0f);
+    EXPECT_NEAR(time().unscaledDeltaTime(), 0.1f, 1e-6f);
+    EXPECT_EQ(steps, 0);
+    runtime().time().Resume();
+    Step(0.1f);
+    EXPECT_EQ(time().time(), 0.0f) << "one holder still holds it";
+    runtime().time().Resume();
+    runtime().time().Resume();  // one too many does nothing
+    EXPECT_FALSE(time().paused());
+    Step(0.1f);
+    EXPECT_NEAR(time().deltaTime(), 0.05f, 1e-6f);
+    EXPECT_FLOAT_EQ(time().timeScale(), 0.5f);
+    EXPECT_GT(steps, 0);
+}
+
 TEST_F(FrameLoop, DeltaTimeInsideAPhysicsStepIsTheStepLength) {
     struct Probe : Engine::Behaviour {
         float fixedDelta = -1;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "engine/debuggui/DebugGui.h"
+#include "engine/debuggui/DebugGuiFonts.h"
 #include "engine/ui/UiTexture.h"
 #include "tests/support/GuiClicker.h"
 
@@ -87,6 +91,46 @@ TEST(DebugGuiTest, DrawsLabelsWithTheFontAtlasAndRefusesUnbalancedFrames) {
     EXPECT_THROW(gui.BeginFrame(clicker.input()), std::logic_error);
     EXPECT_THROW(gui.EndRow(), std::logic_error);
     gui.EndFrame();
+}
+
+// Texels per pixel of every glyph quad of the font atlas: 1 where the font was built at the
+// size it is drawn, so the glyphs are sharp.
+std::vector<float> TexelsPerPixel(const Engine::DrawList2D& list, const Engine::UiTexture& font) {
+    std::vector<float> ratios;
+    for (const auto& command : list.commands()) {
+        if (command.texture != &font) {
+            continue;
+        }
+        for (std::uint32_t i = command.indexOffset; i + 6 <= command.indexOffset + command.indexCount; i += 6) {
+            const auto& a = list.vertices()[list.indices()[i]];
+            const auto& c = list.vertices()[list.indices()[i + 2]];
+            const float pixels = std::abs(c.position.y - a.position.y);
+            if (pixels > 2.0f) {
+                ratios.push_back(std::abs(c.uv.y - a.uv.y) * static_cast<float>(font.height()) / pixels);
+            }
+        }
+    }
+    return ratios;
+}
+
+TEST(DebugGuiTest, StretchedLayoutsDrawTextAtTheSmallerScaleInAFontOfThatSize) {
+    Testing::GuiClicker clicker({1280, 720});
+    Engine::DebugGui& gui = clicker.gui();
+    const glm::vec2 stretch{1280.0f / 720.0f, 720.0f / 1280.0f};  // a portrait layout in landscape
+    auto label = [&] {
+        gui.scale_set(stretch);
+        gui.Label({10, 10, 300, 40}, "무적 초기화", {{1, 1, 1, 1}, 20});
+    };
+    EXPECT_FLOAT_EQ(stretch.y, [&] { gui.scale_set(stretch); return gui.textScale(); }());
+    clicker.Frame(label);
+    const Engine::DrawList2D& list = clicker.Frame(label);
+    const auto ratios = TexelsPerPixel(list, gui.fontTexture());
+    ASSERT_GE(ratios.size(), 5u);  // the five syllables
+    for (float ratio : ratios) {
+        EXPECT_NEAR(ratio, 1.0f, 0.02f);
+    }
+    const auto sizes = Engine::DebugGuiFonts::Shared().sizes();
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), 11), sizes.end());  // 20 × 0.5625, rounded
 }
 
 TEST(DebugGuiTest, WindowFollowsTheCallerAndReportsWhereItWasDragged) {

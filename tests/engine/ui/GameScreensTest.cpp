@@ -7,7 +7,9 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/ui/ScreenBuilder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenMarkup.h"
+#include "engine/ui/ScreenPointer.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/ViewAnimation.h"
@@ -59,6 +61,34 @@ TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
             EXPECT_NE(Engine::ScreenBuilder::FindAnimation(root, animation), nullptr) << screen.name << " " << animation;
         }
     }
+}
+
+TEST_F(GameScreensTest, TheResultDialogKeepsClicksOffTheHudBelowIt) {
+    Engine::AssetStore store(std::filesystem::path(__FILE__).parent_path() / "../../../assets");
+    Engine::ScreenMarkup::RegisterLoader(store);
+    std::vector<std::string> called;
+    auto record = [&](const char* name) { return [&called, name] { called.push_back(name); }; };
+    Engine::GameObject& result = Engine::ScreenBuilder::Build(
+        scene(), *store.Load<Engine::ScreenMarkup>("UI/Result"),
+        {{"OnRetryButton", record("retry")}, {"OnContinueButton", record("continue")}, {"OnCloseButton", record("close")}});
+    Engine::ScreenBuilder::Build(scene(), *store.Load<Engine::ScreenMarkup>("UI/HUD"),
+                                 {{"OnPauseButton", record("pause")}, {"OnNextButton", record("next")},
+                                  {"OnCollectButton", record("collect")}});
+    Engine::ScreenPointer pointer;
+    const glm::vec2 pause{720 - 70, 1280 - 140};  // the HUD's pause button, at 720 x 1280
+    auto click = [&] {
+        const auto canvases = Engine::ScreenPointer::Canvases(scene());
+        for (Engine::Canvas* canvas : canvases) {
+            canvas->screenSize_set({720, 1280});
+        }
+        pointer.Down(canvases, pause);
+        pointer.Up(canvases, pause);
+    };
+    click();
+    EXPECT_TRUE(called.empty());  // on the dialog's shade
+    result.SetActive(false);
+    click();
+    EXPECT_EQ(called, (std::vector<std::string>{"pause"}));
 }
 
 }  // namespace

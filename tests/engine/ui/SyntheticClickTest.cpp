@@ -62,6 +62,10 @@ TEST_F(SyntheticClickTest, ScreenButtonsAndTheirRunTimeEntriesRunOnAPointerClick
     EXPECT_EQ(calls, (std::vector<std::string>{"play", "click sound"}));
     Click({360, 400});  // above the button
     EXPECT_EQ(calls.size(), 2u);
+    synthetic_.PointerDown({360, 200});
+    synthetic_.PointerUp();  // a quick click: press and release reach one frame
+    RunFrames(3);
+    EXPECT_EQ(calls.size(), 4u);
     EXPECT_EQ(layer.drawList().vertices().size(), 0u);  // a button without image or text draws nothing
 }
 

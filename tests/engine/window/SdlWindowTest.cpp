@@ -77,6 +77,39 @@ TEST_F(SdlWindowTest, PointerAndFingersArriveInScreenPixelsFromTheBottomLeft) {
     EXPECT_TRUE(input.GetMouseButtonUp(0));
 }
 
+TEST_F(SdlWindowTest, MouseEventsSdlMakesFromATouchAreDropped) {
+    REQUIRE_GL(gl);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 5;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    Push(finger);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.which = SDL_TOUCH_MOUSEID;
+    motion.motion.x = 48;
+    motion.motion.y = 48;
+    Push(motion);
+    SDL_Event button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button.which = SDL_TOUCH_MOUSEID;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.x = 48;
+    button.button.y = 48;
+    Push(button);
+    Frame(*gl->window);
+    EXPECT_EQ(input.touchCount(), 1);
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    EXPECT_NE(input.mousePosition(), glm::vec3(48.0f, kSize - 48.0f, 0.0f));
+    finger.type = SDL_FINGERUP;
+    Push(finger);
+    button.type = SDL_MOUSEBUTTONUP;
+    Push(button);
+    Frame(*gl->window);
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+}
+
 TEST_F(SdlWindowTest, TypedTextAndWheelArrive) {
     REQUIRE_GL(gl);
     SDL_Event text{};

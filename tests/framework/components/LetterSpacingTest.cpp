@@ -3,130 +3,104 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
-#include "framework/components/ISpacedText.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/View.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogRecorder.h"
 
 namespace {
 
 using Quor::Components::LetterSpacing;
-using Quor::Components::TextAnchor;
 
-// A stand-in text element: its text, size and anchor, and how often it was asked to rebuild.
-class FakeText final : public Engine::Behaviour, public Quor::Components::ISpacedText {
-public:
-    std::string_view text() const override { return content; }
-    int fontSize() const override { return size; }
-    TextAnchor alignment() const override { return anchor; }
-    void SetVerticesDirty() override { ++dirty; }
-
-    std::string content;
-    int size = 40;
-    TextAnchor anchor = TextAnchor::MiddleCenter;
-    int dirty = 0;
-};
-
+// A text of font size 40 on a 720 × 1280 canvas; the spacing is drawn by the canvas.
 class LetterSpacingTest : public Testing::EngineFixture {
 protected:
-    Engine::GameObject& object = scene().CreateGameObject("Label");
-    FakeText& text = object.AddComponent<FakeText>();
-    LetterSpacing& spacing = object.AddComponent<LetterSpacing>();
-
-    // Six vertices a character, each at x = 0, so the result is the shift alone.
-    static std::vector<Engine::Vertex2D> Stream(std::size_t characters) {
-        return std::vector<Engine::Vertex2D>(characters * 6);
+    LetterSpacingTest() {
+        canvas.screenSize_set({720, 1280});
+        text.fontSize = 40;
     }
-    static std::vector<float> Shifts(const std::vector<Engine::Vertex2D>& verts) {
+
+    /// How far each character's quad moved from where it is drawn without spacing.
+    std::vector<float> Shifts() {
+        const float kept = spacing.spacing();
+        const std::vector<float> spaced = Lefts();
+        text.letterSpacing = 0.0f;
+        const std::vector<float> plain = Lefts();
+        text.letterSpacing = kept;
         std::vector<float> shifts;
-        for (std::size_t i = 0; i < verts.size(); i += 6) {
-            for (std::size_t v = i; v < i + 6; ++v) {
-                EXPECT_EQ(verts[v].position.x, verts[i].position.x) << "the six vertices move together";
-            }
-            shifts.push_back(verts[i].position.x);
+        for (std::size_t i = 0; i < spaced.size() && i < plain.size(); ++i) {
+            shifts.push_back(spaced[i] - plain[i]);
         }
         return shifts;
     }
+    std::vector<float> Lefts() {
+        Engine::DrawList2D list;
+        canvas.BuildDrawList(list, Engine::GlyphAtlas::Default());
+        std::vector<float> lefts;
+        for (std::size_t v = 0; v < list.vertices().size(); v += 4) {
+            lefts.push_back(list.vertices()[v].position.x);
+        }
+        return lefts;
+    }
+
+    Engine::GameObject& root = scene().CreateGameObject("Screen");
+    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
+    Engine::GameObject& label = scene().CreateGameObject("Label", &root.transform());
+    Engine::View& view = label.AddComponent<Engine::View>();
+    Engine::UIText& text = label.AddComponent<Engine::UIText>();
+    LetterSpacing& spacing = label.AddComponent<LetterSpacing>();
 };
 
-TEST_F(LetterSpacingTest, CentredLineSpreadsAroundItsMiddle) {
-    text.content = "ABCDE";
-    spacing.spacing_set(10.0f);
-    auto verts = Stream(5);
-    spacing.ModifyVertices(verts);
-    EXPECT_EQ(Shifts(verts), (std::vector<float>{-8.0f, -4.0f, 0.0f, 4.0f, 8.0f}));
-}
-
-TEST_F(LetterSpacingTest, AnchorColumnDecidesWhichEndStays) {
+TEST_F(LetterSpacingTest, EachLineSpreadsAboutItsAlignment) {
     struct Case {
-        TextAnchor anchor;
+        const char* text;
+        Engine::TextAlign align;
+        float spacing;
         std::vector<float> shifts;
     };
     const Case cases[] = {
-        {TextAnchor::UpperLeft, {0.0f, 4.0f, 8.0f}},
-        {TextAnchor::LowerLeft, {0.0f, 4.0f, 8.0f}},
-        {TextAnchor::MiddleRight, {-8.0f, -4.0f, 0.0f}},
-        {TextAnchor::UpperCenter, {-4.0f, 0.0f, 4.0f}},
+        {"ABCDE", Engine::TextAlign::Center, 10.0f, {-8, -4, 0, 4, 8}},
+        {"abc", Engine::TextAlign::Start, 10.0f, {0, 4, 8}},
+        {"abc", Engine::TextAlign::End, 10.0f, {-8, -4, 0}},
+        {"ab\nxyz", Engine::TextAlign::Start, -25.0f, {0, -10, 0, -10, -20}},  // the break draws nothing
+        {"a b", Engine::TextAlign::Start, 10.0f, {0, 8}},                      // a space is a character
     };
-    text.content = "abc";
-    spacing.spacing_set(10.0f);
     for (const Case& c : cases) {
-        text.anchor = c.anchor;
-        auto verts = Stream(3);
-        spacing.ModifyVertices(verts);
-        EXPECT_EQ(Shifts(verts), c.shifts);
+        text.text_set(c.text);
+        text.horizontal = c.align;
+        spacing.spacing_set(c.spacing);
+        EXPECT_EQ(text.letterSpacing, c.spacing);
+        EXPECT_EQ(Shifts(), c.shifts) << c.text;
     }
 }
 
-TEST_F(LetterSpacingTest, EachLineIsSpacedOnItsOwnAndTheBreakIsSkipped) {
-    text.content = "ab\nxyz";
-    text.anchor = TextAnchor::MiddleLeft;
-    spacing.spacing_set(-25.0f);  // tightens by 10 pixels a gap
-    auto verts = Stream(6);       // a, b, the break, x, y, z
-    spacing.ModifyVertices(verts);
-    EXPECT_EQ(Shifts(verts), (std::vector<float>{0.0f, -10.0f, 0.0f, 0.0f, -10.0f, -20.0f}));
-}
-
-TEST_F(LetterSpacingTest, TextCutShortStopsAtTheFirstCharacterWithoutVertices) {
-    text.content = "ABCDE";
-    text.anchor = TextAnchor::MiddleLeft;
+TEST_F(LetterSpacingTest, SpacingScalesWithTheCanvasAndOnlyWhileActive) {
+    text.text_set("ABCDE");
     spacing.spacing_set(10.0f);
-    auto verts = Stream(2);
-    verts.resize(verts.size() + 4);  // a third character with only part of its vertices
-    spacing.ModifyVertices(verts);
-    EXPECT_EQ(verts[6].position.x, 4.0f);
-    EXPECT_EQ(verts[12].position.x, 0.0f);
-}
+    canvas.screenSize_set({360, 640});  // half scale: font 20 px, 2 px a gap
+    EXPECT_EQ(Shifts(), (std::vector<float>{-4, -2, 0, 2, 4}));
 
-TEST_F(LetterSpacingTest, SettingAsksForANewMeshOnlyOnChange) {
-    spacing.spacing_set(5.0f);
-    spacing.spacing_set(5.0f);
-    EXPECT_EQ(text.dirty, 1);
-    EXPECT_EQ(spacing.spacing(), 5.0f);
-}
-
-TEST_F(LetterSpacingTest, InactiveEffectLeavesTheMeshAlone) {
-    text.content = "AB";
-    spacing.spacing_set(50.0f);
     spacing.enabled_set(false);
-    auto verts = Stream(2);
-    spacing.ModifyMesh(verts);
-    EXPECT_EQ(Shifts(verts), (std::vector<float>{0.0f, 0.0f}));
+    EXPECT_EQ(text.letterSpacing, 0.0f);
+    spacing.spacing_set(20.0f);  // stored, given to the text when enabled again
+    EXPECT_EQ(text.letterSpacing, 0.0f);
     spacing.enabled_set(true);
-    spacing.ModifyMesh(verts);
-    EXPECT_EQ(Shifts(verts), (std::vector<float>{-10.0f, 10.0f}));
+    EXPECT_EQ(text.letterSpacing, 20.0f);
 }
 
 TEST(LetterSpacingAlone, WarnsWithoutATextElement) {
     Testing::LogRecorder log;
     Engine::Runtime runtime;
     auto& spacing = runtime.scene().CreateGameObject("Bare").AddComponent<LetterSpacing>();
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "LetterSpacing"));  // nothing to space yet
     spacing.spacing_set(10.0f);
-    auto verts = std::vector<Engine::Vertex2D>(6);
-    spacing.ModifyVertices(verts);
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "LetterSpacing: Missing Text component"));
-    EXPECT_EQ(verts[0].position.x, 0.0f);
+    EXPECT_EQ(spacing.spacing(), 10.0f);
 }
 
 }  // namespace

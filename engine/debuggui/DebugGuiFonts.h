@@ -1,0 +1,61 @@
+// The debug GUI's fonts, shared by every GUI context: DejaVu Sans with NanumGothic's Hangul
+// merged in, rasterised at the pixel sizes the GUI draws so small text stays sharp. Start with
+// `DebugGuiFonts::Shared().For(pixels, text)` inside a frame and `Rebuild()` between frames.
+//
+// A base font at kBaseFontSize holds every Hangul syllable, so any text shows at once; fonts
+// at the drawn sizes hold only the characters asked for, and are built at the next `Rebuild`.
+// Until then `For` answers with the base font scaled.
+#pragma once
+
+#include <imgui.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class UiTexture;
+
+class DebugGuiFonts {
+public:
+    /// Size of the base font, in pixels.
+    static constexpr float kBaseFontSize = 18.0f;
+
+    /// Built on first use; std::runtime_error when a font file cannot be loaded.
+    static DebugGuiFonts& Shared();
+
+    struct Choice {
+        ImFont* font;
+        float scale;  ///< the window font scale that draws `font` at the asked size
+    };
+    /// The font for `text` drawn `pixels` high; asks for that size and those characters at
+    /// the next `Rebuild` when they are missing.
+    Choice For(float pixels, std::string_view text);
+    /// Builds the atlas anew when sizes or characters were asked for (only between frames of
+    /// every GUI context). Sizes not asked for since the last rebuild are dropped.
+    void Rebuild();
+
+    ImFontAtlas& atlas() { return atlas_; }
+    const UiTexture& texture() const { return *texture_; }
+    /// The pixel sizes built beside the base font.
+    std::vector<int> sizes() const;
+
+private:
+    DebugGuiFonts();
+    void Build();
+
+    ImFontAtlas atlas_;
+    std::unique_ptr<UiTexture> texture_;
+    std::unique_ptr<UiTexture> retired_;  // drawn by lists made before the last rebuild
+    std::map<int, ImFont*> sized_;
+    std::set<int> used_;          // sizes asked for since the last rebuild
+    std::set<ImWchar> needed_;    // characters the sized fonts hold (or were asked for)
+    std::set<ImWchar> absent_;    // asked for, but neither font has them
+    std::vector<ImWchar> ranges_;
+    bool dirty_ = false;
+};
+
+}  // namespace Engine
