@@ -80,7 +80,7 @@ TEST_F(LayerSettingsTest, MistakesNameTheFileAndTheMember) {
 }
 
 TEST(ShippedLayerSettings, NameThePadAndBallLayers) {
-    Engine::AssetStore store(std::filesystem::path(__FILE__).parent_path() / "../../../assets");
+    Engine::AssetStore store(Testing::AssetFolder::Shipped());
     const Engine::LayerSettings settings = Engine::LayerSettings::Load(store, "Settings/Layers");
     std::vector<std::string> names;
     for (const auto& [number, name] : settings.names()) names.push_back(name);

@@ -9,15 +9,15 @@
 #include <regex>
 
 #include "tests/support/LogRecorder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path FreshFolder() {
-    fs::path folder =
-        fs::path(testing::TempDir()) /
-        (std::string("jsonl_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = Testing::TempDir::OfThisRun() /
+                      (std::string("jsonl_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     return folder;
 }
