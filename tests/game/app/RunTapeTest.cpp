@@ -14,7 +14,7 @@
 #include "engine/input/InputLog.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/details/GameRun.h"
-#include "tests/support/SourcePath.h"
+#include "tests/support/AssetFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -23,7 +23,7 @@ using Main::Game::Details::GameRunOptions;
 using Main::Game::Details::RunGame;
 using ::testing::HasSubstr;
 
-std::filesystem::path Assets() { return Testing::SourcePath(__FILE__).parent_path() / "../../../assets"; }
+std::filesystem::path Assets() { return Testing::AssetFolder::Shipped(); }
 
 std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::ifstream in(file);
