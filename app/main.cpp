@@ -14,6 +14,7 @@
 #include "app/details/RunTape.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/window/GameWindow.h"
 #include "game/details/GameRun.h"
 #include "samples/Sample.h"
 
@@ -64,6 +65,25 @@ bool UseTape(const std::string& record, const std::string& replay, Main::Game::D
         std::cerr << "ringfall: the replay is refused: " << error.what() << "\n";
         return false;
     }
+}
+
+// With no display the game cannot be shown: it says so and lets the autopilot play headless,
+// until --levels are cleared or Ctrl-C.
+void PlayDemoWithoutDisplay(Main::Game::Details::GameRunOptions& game) {
+    if (game.headless || !game.screenshot.empty() || Engine::GameWindow::HasDisplay()) {
+        return;
+    }
+    std::cout << "ringfall: no display (DISPLAY and WAYLAND_DISPLAY are unset); the autopilot plays headless, "
+                 "Ctrl-C ends it\n";
+    game.headless = true;
+    game.demo = game.demo || !game.replay;
+}
+
+// Ctrl-C ends a headless game after its frame, cleanly.
+void StopOnInterrupt(Main::Game::Details::GameRunOptions& game) {
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    game.keepRunning = [] { return !interrupted.load(); };
 }
 
 constexpr const char* kControls = R"(Controls:
@@ -161,6 +181,10 @@ int main(int argc, char** argv) {
     }
     if (!UseTape(record, replay, game)) {
         return 1;
+    }
+    PlayDemoWithoutDisplay(game);
+    if (game.headless) {
+        StopOnInterrupt(game);
     }
     return Main::Game::Details::RunGame(game);
 }

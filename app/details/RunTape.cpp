@@ -116,7 +116,7 @@ void LoadReplay(const std::filesystem::path& file, GameRunOptions& options) {
 }
 
 RunTape::RunTape(AppHost& host, const GameRunOptions& options)
-    : host_(host), replay_(options.replay), marks_(host.runtime()) {
+    : host_(host), replay_(options.replay), keepRunning_(options.keepRunning), marks_(host.runtime()) {
     Engine::Runtime& runtime = host_.runtime();
     Engine::Input& input = host_.window().input();
     if (replay_) {
@@ -144,7 +144,8 @@ RunTape::RunTape(AppHost& host, const GameRunOptions& options)
         {"profile", fmt::format("{0} {1}", profile->bestScore, profile->bestLevel)},
     };
     writer_.emplace(options.record, header);
-    input.feedObserver_set([this](const Engine::InputEvent& event) { pending_.events.push_back(event); });
+    observer_ = input.AddFeedObserver(
+        [this](const Engine::InputEvent& event, const Engine::IInputSource*) { pending_.events.push_back(event); });
     endHook_ = Engine::FrameHook(runtime, Engine::FramePhase::FrameEnd, [this] { RecordFrame(); });
 }
 
@@ -155,7 +156,7 @@ RunTape::~RunTape() {
         input.RemoveSource(*this);
     }
     if (writer_) {
-        input.feedObserver_set({});
+        input.RemoveFeedObserver(observer_);
         try {
             Finish();
         } catch (const std::exception& error) {
@@ -222,6 +223,7 @@ int RunTape::Play() {
     const InputLog& log = replay_->log;
     const auto& frames = log.frames;
     for (frame_ = 0; frame_ < static_cast<int>(frames.size()) && !runtime.quitRequested(); ++frame_) {
+        if (keepRunning_ && !keepRunning_()) return 0;  // stopped by the user: nothing went wrong
         const Clock::time_point start = Clock::now();
         if (frames[frame_].screen) lastScreen_ = frames[frame_].screen;
         runtime.Step(frames[frame_].step);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,7 @@ private:
 
     AppHost& host_;
     std::shared_ptr<const Replay> replay_;
+    std::function<bool()> keepRunning_;
     std::optional<Engine::InputLogWriter> writer_;
     Engine::InputLog::Frame pending_;
     std::optional<glm::ivec2> lastScreen_;
@@ -69,6 +71,7 @@ private:
     Engine::FrameHook startHook_;
     Engine::FrameHook endHook_;
     int frame_ = 0;
+    int observer_ = 0;
     /// Why the replay went wrong, once it did.
     std::string divergence_;
 };

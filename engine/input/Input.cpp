@@ -66,9 +66,20 @@ void Input::Update() {
 
 Input::Feeding::Feeding(Input& input, const InputEvent& event)
     : input_(input), taken_(input.feedDepth_ > 0 || input.exclusive_ == nullptr || input.polling_ == input.exclusive_) {
-    if (input_.feedDepth_++ == 0 && taken_ && input_.observer_) {
-        input_.observer_(event);
+    if (input_.feedDepth_++ == 0 && taken_) {
+        for (const auto& [id, observer] : input_.observers_) {
+            observer(event, input_.polling_);
+        }
     }
+}
+
+int Input::AddFeedObserver(FeedObserver observer) {
+    observers_.emplace_back(nextObserverId_, std::move(observer));
+    return nextObserverId_++;
+}
+
+void Input::RemoveFeedObserver(int id) {
+    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Input::AddSource(IInputSource& source) { sources_.push_back(&source); }

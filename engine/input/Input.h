@@ -65,9 +65,12 @@ public:
     void RemoveSource(IInputSource& source);
 
     // [SECTION] Recording and replaying
-    /// Called with every event fed from now on (one call per feeding call, not for the feeds
-    /// it makes itself); empty stops it. For a recorder.
-    void feedObserver_set(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
+    /// Called with every event taken from now on (one call per feeding call, not for the feeds
+    /// it makes itself) and the source that fed it (nullptr outside a poll). For a recorder, or
+    /// to tell a person's input from a script's. Returns an id for `RemoveFeedObserver`.
+    using FeedObserver = std::function<void(const InputEvent&, const IInputSource*)>;
+    int AddFeedObserver(FeedObserver observer);
+    void RemoveFeedObserver(int id);
     /// Only what `source` feeds during its poll is taken from now on; the other sources are
     /// still polled (a window still reports its close) but what they feed is dropped. nullptr
     /// takes everyone again. Not owned. For a replay.
@@ -193,7 +196,8 @@ private:
     glm::vec2 stick_{0.0f};
     std::array<bool, 2> shoulders_{};
     Input* previousCurrent_ = nullptr;
-    std::function<void(const InputEvent&)> observer_;
+    std::vector<std::pair<int, FeedObserver>> observers_;
+    int nextObserverId_ = 1;
     IInputSource* exclusive_ = nullptr;
     IInputSource* polling_ = nullptr;
     int feedDepth_ = 0;

@@ -17,11 +17,12 @@ constexpr const char* kTag = "Window";
 constexpr float kFedFrameSeconds = 1.0f / 60.0f;
 constexpr int kScreenshotFrames = 60;
 
-bool HasDisplay() {
+}  // namespace
+
+bool GameWindow::HasDisplay() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
            std::getenv("SDL_VIDEODRIVER") != nullptr;
 }
-}  // namespace
 
 GameWindow::GameWindow(Runtime& runtime, GameWindowSettings settings)
     : runtime_(runtime), settings_(std::move(settings)), headless_(settings_.headless) {

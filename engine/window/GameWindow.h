@@ -45,6 +45,9 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
+    /// Whether a window could be shown: DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER is set.
+    static bool HasDisplay();
+
     Input& input() { return input_; }
     IWindow& window() { return *window_; }
     /// Where screens and the debug GUI add their draw lists (`WindowHost::AddOverlay`).

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <exception>
 
 #include "app/details/AppHost.h"
+#include "app/details/AttractMode.h"
 #include "app/details/RunTape.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/Runtime.h"
@@ -37,6 +40,13 @@ public:
 
     bool done() const { return options_.levels > 0 && cleared_ >= options_.levels; }
 
+    /// The line that ends a headless demo.
+    void PrintSummary() const {
+        std::printf("demo: %d levels cleared, %d failed, best score %d, %d frames\n", cleared_, failed_, best_,
+                    runtime_.time().frameCount());
+        std::fflush(stdout);
+    }
+
 private:
     void Watch() {
         GameWorld* world = runtime_.scene().FindObjectOfType<GameWorld>();
@@ -65,7 +75,8 @@ private:
         std::printf("level %d: %s, score %d, %d pads, %.1f s\n", world.level, clear ? "cleared" : "failed",
                     world.score(), pads, static_cast<double>(world.secondsPlayed));
         std::fflush(stdout);
-        if (clear) ++cleared_;
+        ++(clear ? cleared_ : failed_);
+        best_ = std::max(best_, world.score());
     }
 
     Engine::Runtime& runtime_;
@@ -75,6 +86,8 @@ private:
     GameWorld::State last_ = GameWorld::State::None;
     float endedAt_ = 0;
     int cleared_ = 0;
+    int failed_ = 0;
+    int best_ = 0;
 };
 
 }  // namespace
@@ -101,11 +114,20 @@ int RunGame(const GameRunOptions& options) {
         Engine::Runtime& runtime = host.runtime();
         Engine::SyntheticInput synthetic;
         host.window().input().AddSource(synthetic);
-        LevelReporter reporter(runtime, options, *host.container().Resolve<UI::IUIService>());
+        GameRunOptions played = options;  // a person taking over ends the demo's retries
+        LevelReporter reporter(runtime, played, *host.container().Resolve<UI::IUIService>());
+        std::optional<App::Details::AttractMode> attract;
         if (options.demo && !options.replay) {
             Engine::GameObject& pilot = runtime.scene().CreateGameObject("Autopilot");
             runtime.scene().DontDestroyOnLoad(pilot);
             pilot.AddComponent<Autopilot>(synthetic);
+            if (!host.window().headless()) {
+                attract.emplace(host.window().input(), synthetic, [&runtime, &pilot, &synthetic, &played] {
+                    runtime.scene().Destroy(pilot);
+                    synthetic.PointerUp();
+                    played.demo = false;
+                });
+            }
         }
         App::Details::RunTape tape(host, options);
         int code = 0;
@@ -114,11 +136,12 @@ int RunGame(const GameRunOptions& options) {
         } else if (host.window().headless() && options.frames == 0) {
             // As fast as the machine allows, on the fed clock.
             host.Start();
-            while (!runtime.quitRequested()) runtime.Step(kFrameSeconds);
+            while (!runtime.quitRequested() && (!options.keepRunning || options.keepRunning())) runtime.Step(kFrameSeconds);
         } else {
             code = host.Run();
         }
         tape.Finish();
+        if (options.demo && host.window().headless()) reporter.PrintSummary();
         host.window().input().RemoveSource(synthetic);
         return code;
     } catch (const std::exception& error) {

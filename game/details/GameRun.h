@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ struct GameRunOptions {
     int height = 0;
     /// Write the run's input log here (app/details/RunTape.h).
     std::filesystem::path record;
+    /// Asked before each headless frame; false ends the run cleanly (Ctrl-C). Empty: run on.
+    std::function<bool()> keepRunning;
     /// Play this input log back instead of any input (and without the autopilot).
     std::shared_ptr<const App::Details::Replay> replay;
 };

@@ -53,7 +53,11 @@ TEST(InputEventTest, ObserverSeesEachFeedOnceAndExclusiveSourceShutsOutTheOthers
     input.AddSource(window);
     input.AddSource(replay);
     std::vector<InputEvent> seen;
-    input.feedObserver_set([&seen](const InputEvent& event) { seen.push_back(event); });
+    std::vector<const Engine::IInputSource*> from;
+    input.AddFeedObserver([&](const InputEvent& event, const Engine::IInputSource* source) {
+        seen.push_back(event);
+        from.push_back(source);
+    });
 
     window.KeyDown(Engine::KeyCode::A);
     input.Update();
@@ -62,6 +66,8 @@ TEST(InputEventTest, ObserverSeesEachFeedOnceAndExclusiveSourceShutsOutTheOthers
     EXPECT_EQ(seen[0], InputEvent::Of(Kind::Key, static_cast<int>(Engine::KeyCode::A), true));
     EXPECT_EQ(seen[1], InputEvent::Of(Kind::Focus, 0, false));
     EXPECT_FALSE(input.GetKey(Engine::KeyCode::A));
+    EXPECT_EQ(from[0], &window);
+    EXPECT_EQ(from[1], nullptr);
 
     input.exclusiveSource_set(&replay);
     window.KeyDown(Engine::KeyCode::B);
@@ -69,7 +75,8 @@ TEST(InputEventTest, ObserverSeesEachFeedOnceAndExclusiveSourceShutsOutTheOthers
     input.Update();
     EXPECT_FALSE(input.GetKey(Engine::KeyCode::B));
     EXPECT_TRUE(input.GetKey(Engine::KeyCode::C));
-    EXPECT_EQ(seen.size(), 3u);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(from[2], &replay);
 }
 
 }  // namespace
