@@ -1,26 +1,43 @@
-// The whole game scene played by the autopilot on the fed clock: the cost of one game frame
-// (rules, tower, ball, effects, texts, physics; the null renderer) beside a bare Bullet step of
-// the same bodies, the heap allocations of frames that create no entity (goal: none), and the
-// time of one level setup (goal: under 1 ms).
+// The whole game, each figure beside its goal:
+//   BM_GameFrame          a game frame played by the autopilot (rules, tower, ball, effects, texts,
+//                         physics; null renderer) beside a bare Bullet step of the same bodies:
+//                         `ratio` at most 1.3; heap allocations of frames that create no entity
+//                         (goal: none) and of frames that spawn fragments and texts (reported)
+//   BM_LevelSetup/N       world reset, tower of N pads (stepPerLevel 20, 100, 500), ball, camera:
+//                         under 1 ms at 20, growing linearly
+//   BM_StartToFirstFrame  `ringfall --headless --frames 1` and the game scene's first frame
+//                         (`--headless --scene Game --frames 1`) from exec to exit: under 150 ms
+//   BM_FullFrameOffscreen the application's game frame at 720x1280 offscreen (tower, ball, trail,
+//                         fragments, HUD), `ratio` to BM_ClearAndSwapFrame at most 3
 //
 //   build/bench/bench_game_scene --benchmark_counters_tabular=true   (from the repository root)
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <epoxy/gl.h>
 
 #include <glm/gtc/quaternion.hpp>
+
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 #include <memory>
 #include <new>
 #include <vector>
 
+#include "app/details/AppHost.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/window/GameWindow.h"
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/physics/ConvexCollider.h"
@@ -45,15 +62,38 @@ fs::path Assets() {
     return fs::absolute(fs::path(__FILE__)).parent_path().parent_path() / "assets";
 }
 
+/// A copy of the game's assets with `stepPerLevel` pads a level, removed with it.
+class AssetsWithPads {
+public:
+    explicit AssetsWithPads(int pads)
+        : path_(fs::temp_directory_path() / ("ringfall-bench-assets-" + std::to_string(::getpid()))) {
+        fs::remove_all(path_);
+        fs::copy(Assets(), path_, fs::copy_options::recursive);
+        const fs::path config = path_ / "Settings/GameConfig.json";
+        std::ifstream in(config);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string key = "\"stepPerLevel\": 20";
+        const std::size_t at = text.find(key);
+        if (at == std::string::npos) throw std::runtime_error(config.string() + ": no \"stepPerLevel\": 20 to change");
+        text.replace(at, key.size(), "\"stepPerLevel\": " + std::to_string(pads));
+        std::ofstream(config, std::ios::trunc) << text;
+    }
+    ~AssetsWithPads() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
 /// The game scene with its autopilot, past its first level start.
 class PlayedScene {
 public:
-    PlayedScene() : runtime_(Engine::RuntimeOptions{data_}) {
+    explicit PlayedScene(const fs::path& assets = Assets()) : runtime_(Engine::RuntimeOptions{data_}) {
         Engine::AudioSystem::UseSilence();
         Engine::Random::InitState(1);
         input_.AddSource(synthetic_);
         hook_ = Engine::FrameHook(runtime_, Engine::FramePhase::FrameStart, [this] { input_.Update(); });
-        session_ = std::make_unique<GameSession>(runtime_, Assets());
+        session_ = std::make_unique<GameSession>(runtime_, assets);
         Engine::GameObject& pilot = runtime_.scene().CreateGameObject("Autopilot");
         runtime_.scene().DontDestroyOnLoad(pilot);
         pilot.AddComponent<Autopilot>(synthetic_);
@@ -159,6 +199,8 @@ void BM_GameFrame(benchmark::State& state) {
     Clock::duration bareTime{};
     long long quietFrames = 0;
     long long quietAllocations = 0;
+    long long busyFrames = 0;
+    long long busyAllocations = 0;
     for (auto _ : state) {
         const std::size_t objects = scene.runtime().scene().objectCount();
         const long long before = allocations.load();
@@ -174,6 +216,9 @@ void BM_GameFrame(benchmark::State& state) {
         if (scene.runtime().scene().objectCount() <= objects) {
             ++quietFrames;
             quietAllocations += allocated;
+        } else {
+            ++busyFrames;
+            busyAllocations += allocated;
         }
     }
     const double frames = static_cast<double>(state.iterations());
@@ -182,12 +227,18 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
     state.counters["allocs_per_quiet_frame"] =
         quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
+    state.counters["busy_frames"] = static_cast<double>(busyFrames);
+    state.counters["allocs_per_busy_frame"] =
+        busyFrames > 0 ? static_cast<double>(busyAllocations) / static_cast<double>(busyFrames) : 0.0;
+    state.counters["ratio"] = std::chrono::duration<double>(gameTime).count() /
+                              std::chrono::duration<double>(bareTime).count();
     state.counters["level"] = scene.world().level;
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_LevelSetup(benchmark::State& state) {
-    PlayedScene scene;
+    const AssetsWithPads assets(static_cast<int>(state.range(0)));
+    PlayedScene scene(assets.path());
     LevelSetup& setup = *scene.session().scene()->Resolve<LevelSetup>();
     for (auto _ : state) {
         setup.Do();
@@ -197,7 +248,107 @@ void BM_LevelSetup(benchmark::State& state) {
     }
     state.counters["pads"] = static_cast<double>(scene.world().helixPoll->pads().size());
 }
-BENCHMARK(BM_LevelSetup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelSetup)->Unit(benchmark::kMicrosecond)->Arg(20)->Arg(100)->Arg(500);
+
+/// The ringfall program built beside this benchmark.
+fs::path Program() {
+    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "ringfall";
+}
+
+// From exec to exit of the program, which ends right after its first frame.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const bool game = state.range(0) != 0;
+    const fs::path data = fs::temp_directory_path() / ("ringfall-bench-start-" + std::to_string(::getpid()));
+    const std::string command = "\"" + Program().string() + "\" --headless --frames 1 --data-dir \"" + data.string() +
+                                "\"" + (game ? " --scene Game" : "") + " >/dev/null 2>&1";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError(("failed: " + command).c_str());
+            break;
+        }
+    }
+    fs::remove_all(data);
+    state.SetLabel(game ? "--scene Game" : "empty engine");
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(0)->Arg(1)->Iterations(20);
+
+/// An offscreen 720x1280 window without vsync (null when there is no GL at all).
+Main::App::Details::AppHostSettings OffscreenSettings() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Main::App::Details::AppHostSettings settings;
+    settings.display.window.width = 720;
+    settings.display.window.height = 1280;
+    settings.display.window.hidden = true;
+    settings.display.window.vsync = false;
+    settings.assetRoot = Assets();
+    settings.firstScene = 1;
+    return settings;
+}
+
+/// Seconds of one clear-and-swap frame, measured first for the full frame's ratio.
+double clearAndSwapSeconds = 0;
+
+/// Seconds per `Step` over the benchmark's iterations, each frame waited for until the GL has
+/// drawn it (the software rasteriser works on after the swap returns).
+template <class Step>
+double TimeFrames(benchmark::State& state, Step step) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration spent{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        step();
+        glFinish();
+        spent += Clock::now() - start;
+    }
+    return std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
+}
+
+// The same window and engine with a scene of only a camera: the frame clears its background
+// and swaps.
+void BM_ClearAndSwapFrame(benchmark::State& state) {
+    auto settings = OffscreenSettings();
+    Engine::Runtime runtime;
+    Engine::GameWindow window(runtime, settings.display);
+    if (window.headless()) {
+        state.SkipWithError("no GL context for an offscreen window");
+        return;
+    }
+    Engine::GameObject& camera = runtime.scene().CreateGameObject("Camera");
+    camera.tag_set(Engine::Camera::kMainCameraTag);
+    camera.AddComponent<Engine::Camera>();
+    runtime.RunFrames(10, kFrame);
+    clearAndSwapSeconds = TimeFrames(state, [&runtime] { runtime.Step(kFrame); });
+}
+BENCHMARK(BM_ClearAndSwapFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
+// The application's game scene drawn: tower, ball, trail, fragments and texts as they come, the HUD.
+void BM_FullFrameOffscreen(benchmark::State& state) {
+    const fs::path data = fs::temp_directory_path() / ("ringfall-bench-gl-" + std::to_string(::getpid()));
+    Engine::AudioSystem::UseSilence();
+    Engine::Random::InitState(1);
+    auto settings = OffscreenSettings();
+    settings.dataDir = data;
+    double seconds = 0;
+    {
+        Main::App::Details::AppHost host(std::move(settings));
+        if (host.window().headless()) {
+            state.SkipWithError("no GL context for an offscreen window");
+            return;
+        }
+        Engine::SyntheticInput synthetic;
+        host.window().input().AddSource(synthetic);
+        Engine::GameObject& pilot = host.runtime().scene().CreateGameObject("Autopilot");
+        host.runtime().scene().DontDestroyOnLoad(pilot);
+        pilot.AddComponent<Autopilot>(synthetic);
+        host.Start();
+        host.runtime().RunFrames(60, kFrame);
+        seconds = TimeFrames(state, [&host] { host.runtime().Step(kFrame); });
+        host.window().input().RemoveSource(synthetic);
+    }
+    fs::remove_all(data);
+    if (clearAndSwapSeconds > 0) state.counters["ratio"] = seconds / clearAndSwapSeconds;
+}
+BENCHMARK(BM_FullFrameOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 }  // namespace
 
