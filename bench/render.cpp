@@ -89,7 +89,7 @@ void BuildTower(Scene& scene) {
         Material::Lit(Color::White()));
     auto& ball = scene.CreateGameObject("Ball");
     ball.transform().position_set({0.0f, 1.0f, -1.6f});
-    ball.AddComponent<MeshRenderer>(Meshes::Sphere(0.25f, 32, 20), Material::Lit(Color(1.0f, 0.35f, 0.25f)));
+    ball.AddComponent<MeshRenderer>(Meshes::Sphere(0.25f, 16, 12), Material::Lit(Color(1.0f, 0.35f, 0.25f)));
     ball.AddComponent<TrailRenderer>();
     auto& sparks = scene.CreateGameObject("Sparks").AddComponent<ParticleSystem>();
     sparks.settings().bursts = {{0.0f, 40}};
@@ -282,7 +282,7 @@ private:
     FadeSettings settings_{.opaqueShare = 0.0f, .shrink = false, .removeBelow = 0.0f};
     std::shared_ptr<FadeBudget> budget_;
     std::shared_ptr<Mesh> shardMesh_ = Meshes::RingSegment(
-        {.innerRadius = 1.25f, .outerRadius = 2.55f, .spanAngle = 30.0f, .thickness = 0.5f});
+        {.innerRadius = 1.25f, .outerRadius = 2.55f, .spanAngle = 30.0f, .thickness = 0.5f, .facetAngle = 30.0f});
     std::shared_ptr<Material> safe_;
     std::shared_ptr<Material> death_;
     std::vector<WeakRef<GameObject>> fragments_;
