@@ -115,14 +115,18 @@ void TimeFrames(benchmark::State& state, Frame frame) {
     }
 }
 
-// With RINGFALL_BENCH_SHOT set, draws one more frame and saves it under the benchmark's name.
-template <class Frame>
-void SaveShot(const std::string& name, GlRenderer& renderer, Frame frame) {
+// Frames drawn before a picture is saved, the same in every run so pictures compare.
+constexpr int kShotFrames = 30;
+
+// With RINGFALL_BENCH_SHOT set, `drawShot()` draws a frame of a fresh scene after kShotFrames
+// frames; it is saved under `name`.
+template <class DrawShot>
+void SaveShot(const std::string& name, GlRenderer& renderer, DrawShot drawShot) {
     const char* folder = std::getenv("RINGFALL_BENCH_SHOT");
     if (folder == nullptr) {
         return;
     }
-    frame();
+    drawShot();
     renderer.ReadPixels().SavePng(std::string(folder) + "/" + name + ".png");
 }
 
@@ -176,7 +180,12 @@ void BM_TowerFrame(benchmark::State& state) {
         gl.renderer->WaitIdle();
     });
     state.counters["draw_items"] = items;
-    SaveShot("tower", *gl.renderer, [&] { SceneRenderer::Render(runtime.scene(), *gl.renderer); });
+    SaveShot("tower", *gl.renderer, [&] {
+        Runtime fresh;
+        BuildTower(fresh.scene());
+        fresh.RunFrames(kShotFrames);
+        SceneRenderer::Render(fresh.scene(), *gl.renderer);
+    });
 }
 BENCHMARK(BM_TowerFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -309,7 +318,12 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["draw_items"] = items;
     state.counters["triangles"] = game.triangles();
     state.counters["fragments"] = game.liveFragments();
-    SaveShot("game_cap" + std::to_string(state.range(0)), *gl.renderer, [&] { game.Frame(*gl.renderer); });
+    SaveShot("game_cap" + std::to_string(state.range(0)), *gl.renderer, [&] {
+        GameFrame fresh(static_cast<int>(state.range(0)));
+        for (int i = 0; i < kShotFrames; ++i) {
+            fresh.Frame(*gl.renderer);
+        }
+    });
 }
 // Argument: the fragment cap (0: none).
 BENCHMARK(BM_GameFrame)->ArgName("cap")->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

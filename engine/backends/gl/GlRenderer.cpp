@@ -22,7 +22,10 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* kSurfaceVertex = R"(#version 330 core
+// Lit per vertex: the facets are flat or gently curved, so the light hardly changes across a
+// triangle and the rasteriser is spared a normalize and a dot product per sample. Both sides are
+// lit here; the fragment stage picks the side it sees (double-sided materials).
+constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -30,36 +33,41 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kSurfaceFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
 uniform vec4 uColor;
 uniform bool uLit;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+out vec2 vUv;
+out vec4 vFront;
+out vec4 vBack;
+void main() {
+    vec4 base = uColor * aColor;
+    vFront = base;
+    vBack = base;
+    if (uLit) {
+        vec3 n = normalize(uNormalMatrix * aNormal);
+        float diffuse = dot(n, uToLight);
+        vFront.rgb *= uAmbient + uLightColor * max(diffuse, 0.0);
+        vBack.rgb *= uAmbient + uLightColor * max(-diffuse, 0.0);
+    }
+    vUv = aUv;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+// Built twice: with TEXTURED for textured materials, without for the rest (no texture fetch).
+constexpr const char* kSurfaceFragment = R"(
+in vec2 vUv;
+in vec4 vFront;
+in vec4 vBack;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
-    if (uLit) {
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        float diffuse = max(dot(n, uToLight), 0.0);
-        base.rgb *= uAmbient + uLightColor * diffuse;
-    }
-    fragColor = base;
+    fragColor = gl_FrontFacing ? vFront : vBack;
+#ifdef TEXTURED
+    fragColor *= texture(uTexture, vUv);
+#endif
 }
 )";
 
@@ -119,18 +127,20 @@ void CheckBuilt(GLuint object, GLenum status, GetParameter getParameter, GetInfo
     }
 }
 
-GLuint Compile(GLenum kind, const char* source) {
+// `prelude` (the version line and any defines) goes before `source`.
+GLuint Compile(GLenum kind, const char* prelude, const char* source) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {prelude, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     CheckBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
                "shader does not compile: ");
     return shader;
 }
 
-GLuint Link(const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+GLuint Link(const char* vertexSource, const char* fragmentSource, const char* prelude = "") {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, prelude, vertexSource);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, prelude, fragmentSource);
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -169,26 +179,35 @@ constexpr int kEvictAfterFrames = 120;
 
 }  // namespace
 
-struct GlRenderer::Programs {
-    GLuint surface = 0;
+// One build of the surface shader and where its uniforms are.
+struct SurfaceProgram {
+    GLuint program = 0;
     GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, lit = -1;
     GLint toLight = -1, lightColor = -1, ambient = -1, texture = -1;
+
+    explicit SurfaceProgram(const char* prelude) {
+        program = Link(kSurfaceVertex, kSurfaceFragment, prelude);
+        model = glGetUniformLocation(program, "uModel");
+        viewProjection = glGetUniformLocation(program, "uViewProjection");
+        normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
+        color = glGetUniformLocation(program, "uColor");
+        lit = glGetUniformLocation(program, "uLit");
+        toLight = glGetUniformLocation(program, "uToLight");
+        lightColor = glGetUniformLocation(program, "uLightColor");
+        ambient = glGetUniformLocation(program, "uAmbient");
+        texture = glGetUniformLocation(program, "uTexture");
+    }
+};
+
+struct GlRenderer::Programs {
+    SurfaceProgram plain{"#version 330 core\n"};
+    SurfaceProgram textured{"#version 330 core\n#define TEXTURED\n"};
     GLuint background = 0;
     GLint top = -1, bottom = -1;
     GLuint overlay = 0;
     GLint screen = -1, overlayTexture = -1;
 
     Programs() {
-        surface = Link(kSurfaceVertex, kSurfaceFragment);
-        model = glGetUniformLocation(surface, "uModel");
-        viewProjection = glGetUniformLocation(surface, "uViewProjection");
-        normalMatrix = glGetUniformLocation(surface, "uNormalMatrix");
-        color = glGetUniformLocation(surface, "uColor");
-        lit = glGetUniformLocation(surface, "uLit");
-        toLight = glGetUniformLocation(surface, "uToLight");
-        lightColor = glGetUniformLocation(surface, "uLightColor");
-        ambient = glGetUniformLocation(surface, "uAmbient");
-        texture = glGetUniformLocation(surface, "uTexture");
         background = Link(kBackgroundVertex, kBackgroundFragment);
         top = glGetUniformLocation(background, "uTop");
         bottom = glGetUniformLocation(background, "uBottom");
@@ -197,7 +216,8 @@ struct GlRenderer::Programs {
         overlayTexture = glGetUniformLocation(overlay, "uTexture");
     }
     ~Programs() {
-        glDeleteProgram(surface);
+        glDeleteProgram(plain.program);
+        glDeleteProgram(textured.program);
         glDeleteProgram(background);
         glDeleteProgram(overlay);
     }
@@ -383,15 +403,17 @@ void GlRenderer::RenderBackgroundOnly(const RenderFrame& frame) {
 void GlRenderer::DrawItems(const RenderFrame& frame) {
     const glm::mat4 view = frame.camera.viewMatrix();
     const glm::mat4 viewProjection = frame.camera.projectionMatrix() * view;
-    const Programs& p = *programs_;
-    glUseProgram(p.surface);
-    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const glm::vec3 toLight = -glm::normalize(frame.lighting.direction);
-    glUniform3fv(p.toLight, 1, glm::value_ptr(toLight));
     const glm::vec3 lightColor = glm::vec3(frame.lighting.color.ToVec4()) * frame.lighting.intensity;
-    glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(p.ambient, 1, glm::value_ptr(glm::vec3(frame.lighting.ambient.ToVec4())));
-    glUniform1i(p.texture, 0);
+    const glm::vec3 ambient(frame.lighting.ambient.ToVec4());
+    for (const SurfaceProgram* program : {&programs_->plain, &programs_->textured}) {
+        glUseProgram(program->program);
+        glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(program->toLight, 1, glm::value_ptr(toLight));
+        glUniform3fv(program->lightColor, 1, glm::value_ptr(lightColor));
+        glUniform3fv(program->ambient, 1, glm::value_ptr(ambient));
+        glUniform1i(program->texture, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
 
     std::vector<const DrawItem*> opaque;
@@ -419,12 +441,18 @@ void GlRenderer::DrawItems(const RenderFrame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
+    const SurfaceProgram* current = nullptr;
     auto draw = [&](const DrawItem& item) {
         const Material& material = *item.material;
         if (material.doubleSided()) {
             glDisable(GL_CULL_FACE);
         } else {
             glEnable(GL_CULL_FACE);
+        }
+        const SurfaceProgram& p = material.texture() ? programs_->textured : programs_->plain;
+        if (&p != current) {
+            glUseProgram(p.program);
+            current = &p;
         }
         glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -433,8 +461,6 @@ void GlRenderer::DrawItems(const RenderFrame& frame) {
         glUniform1i(p.lit, material.shading() == Shading::Lit ? 1 : 0);
         if (material.texture()) {
             Upload(*material.texture());
-        } else {
-            glBindTexture(GL_TEXTURE_2D, whiteTexture_);
         }
         const GpuMesh& gpu = Upload(*item.mesh);
         glBindVertexArray(gpu.vertexArray);
