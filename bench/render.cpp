@@ -288,7 +288,8 @@ private:
 
     Runtime runtime_;
     Pcg32 random_;
-    FadeSettings settings_{.opaqueShare = 0.0f, .shrink = false, .removeBelow = 0.0f};
+    // Opaque for half their life, then fading and shrinking, gone below alpha 0.25.
+    FadeSettings settings_;
     std::shared_ptr<FadeBudget> budget_;
     std::shared_ptr<Mesh> shardMesh_ = Meshes::RingSegment(
         {.innerRadius = 1.25f, .outerRadius = 2.55f, .spanAngle = 30.0f, .thickness = 0.5f, .facetAngle = 30.0f});
