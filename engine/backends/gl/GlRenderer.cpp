@@ -473,13 +473,17 @@ void GlRenderer::DrawItems(const RenderFrame& frame) {
         draw(*item);
     }
     glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
     for (const auto& [depth, item] : blended) {
-        if (item->material->blend() == BlendMode::Additive) {
+        const BlendMode blend = item->material->blend();
+        if (blend == BlendMode::Additive) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         } else {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
+        // A fading solid (an opaque material below full alpha) writes depth: one point per
+        // object cannot order overlapping shards, and where the sort is wrong the nearer one
+        // now hides the farther one instead of being painted over by it.
+        glDepthMask(blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
         draw(*item);
     }
     glDepthMask(GL_TRUE);

@@ -184,6 +184,23 @@ TEST(GlRenderer, TransparentSurfacesBlendFarToNearWhateverTheOrderGiven) {
     ExpectNear(PixelAt(Draw(*gl, frame), frame, {0.0f, 0.0f, 0.0f}), 64, 128, 0, 3);
 }
 
+TEST(GlRenderer, FadingSolidsStayBehindNearerOnesWhereTheirMiddlesSortTheOtherWay) {
+    REQUIRE_GL(gl);
+    // A long red bar runs from near the camera, on the left, to behind a small blue box: its
+    // middle is nearer than the box's, yet where they overlap on screen the box is in front.
+    auto box = Engine::Meshes::Box(glm::vec3(0.6f));
+    auto bar = Engine::Meshes::Box({5.0f, 0.4f, 0.4f});
+    Material blue(Color(0.0f, 0.0f, 1.0f, 0.5f), Engine::Shading::Unlit);
+    Material red(Color(1.0f, 0.0f, 0.0f, 0.5f), Engine::Shading::Unlit);
+    glm::mat4 barModel = glm::translate(glm::mat4(1.0f), glm::vec3(-1.0f, 0.0f, -1.0f));
+    barModel = glm::rotate(barModel, glm::radians(-60.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    RenderFrame frame = FrontView();
+    frame.items = {DrawItem{bar.get(), &red, barModel}, DrawItem{box.get(), &blue, glm::mat4(1.0f)}};
+    const Image::Pixel p = PixelAt(Draw(*gl, frame), frame, {0.0f, 0.0f, -0.3f});
+    EXPECT_GT(p[2], 110) << "the box shows";
+    EXPECT_LT(p[0], p[2] / 2 + 10) << "the bar behind was drawn over the nearer box";
+}
+
 TEST(GlRenderer, ScreenshotRoundTripsThroughPng) {
     REQUIRE_GL(gl);
     RenderFrame frame = FrontView();
