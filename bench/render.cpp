@@ -180,6 +180,7 @@ void BM_TowerFrame(benchmark::State& state) {
         gl.renderer->WaitIdle();
     });
     state.counters["draw_items"] = items;
+    state.counters["draw_calls"] = gl.renderer->drawCallCount();
     SaveShot("tower", *gl.renderer, [&] {
         Runtime fresh;
         BuildTower(fresh.scene());
@@ -318,6 +319,7 @@ void BM_GameFrame(benchmark::State& state) {
     });
     state.counters["draw_items"] = items;
     state.counters["triangles"] = game.triangles();
+    state.counters["draw_calls"] = gl.renderer->drawCallCount();
     state.counters["fragments"] = game.liveFragments();
     SaveShot("game_cap" + std::to_string(state.range(0)), *gl.renderer, [&] {
         GameFrame fresh(static_cast<int>(state.range(0)));

@@ -184,6 +184,33 @@ TEST(GlRenderer, TransparentSurfacesBlendFarToNearWhateverTheOrderGiven) {
     ExpectNear(PixelAt(Draw(*gl, frame), frame, {0.0f, 0.0f, 0.0f}), 64, 128, 0, 3);
 }
 
+TEST(GlRenderer, ItemsSharingAMeshKeepTheirOwnPlacementColourAndLight) {
+    REQUIRE_GL(gl);
+    // One mesh drawn four times (one batch): each keeps its colour, place and facing.
+    auto quad = Engine::Meshes::Quad(0.8f, 0.8f);
+    Material red(Color(1.0f, 0.0f, 0.0f), Engine::Shading::Unlit);
+    Material green(Color(0.0f, 1.0f, 0.0f), Engine::Shading::Unlit);
+    Material lit(Color(1.0f, 1.0f, 1.0f), Engine::Shading::Lit);
+    RenderFrame frame = FrontView();
+    frame.lighting.direction = {0.0f, 0.0f, 1.0f};  // straight along the view
+    frame.lighting.ambient = Color(0.0f, 0.0f, 0.0f);
+    frame.lighting.intensity = 1.0f;
+    frame.lighting.color = Color::White();
+    const auto at = [](float x, float degrees) {
+        return glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(x, 0.0f, 0.0f)), glm::radians(degrees),
+                           glm::vec3(0.0f, 1.0f, 0.0f));
+    };
+    frame.items = {DrawItem{quad.get(), &red, at(-1.5f, 0.0f)}, DrawItem{quad.get(), &green, at(-0.5f, 0.0f)},
+                   DrawItem{quad.get(), &lit, at(0.5f, 0.0f)}, DrawItem{quad.get(), &lit, at(1.5f, 60.0f)}};
+    const Image image = Draw(*gl, frame);
+    ExpectNear(PixelAt(image, frame, {-1.5f, 0.0f, 0.0f}), 255, 0, 0);
+    ExpectNear(PixelAt(image, frame, {-0.5f, 0.0f, 0.0f}), 0, 255, 0);
+    const int facing = Brightness(PixelAt(image, frame, {0.5f, 0.0f, 0.0f}));
+    const int turned = Brightness(PixelAt(image, frame, {1.5f, 0.0f, 0.0f}));
+    EXPECT_GT(facing, 3 * 240);
+    EXPECT_NEAR(turned, facing / 2, 30) << "turned 60 degrees from the light: half as bright";
+}
+
 TEST(GlRenderer, FadingSolidsStayBehindNearerOnesWhereTheirMiddlesSortTheOtherWay) {
     REQUIRE_GL(gl);
     // A long red bar runs from near the camera, on the left, to behind a small blue box: its
