@@ -329,6 +329,6 @@ void BM_GameFrame(benchmark::State& state) {
     });
 }
 // Argument: the fragment cap (0: none).
-BENCHMARK(BM_GameFrame)->ArgName("cap")->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrame)->ArgName("cap")->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
