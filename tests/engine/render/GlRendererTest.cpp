@@ -3,9 +3,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/render/Meshes.h"
+#include "engine/text/TextDrawer.h"
 #include "engine/ui/DrawList2D.h"
 #include "engine/ui/UiTexture.h"
 #include "tests/engine/render/OffscreenContext.h"
@@ -275,6 +277,34 @@ TEST(GlRendererOverlay, SamplesPicturesFromTheTopAndHonoursTheClip) {
     ExpectNear(image.pixel(10, 5), 0, 255, 0);
     ExpectNear(image.pixel(10, kSize - 5), 0, 0, 255);
     ExpectNear(image.pixel(kSize - 10, 5), 0, 0, 0);  // outside the clip rectangle
+}
+
+TEST(GlRendererOverlay, FadingOutlinedTextFadesWhole) {
+    REQUIRE_GL(gl);
+    // White text with a black outline at 30% over blue: faded whole, no pixel loses more
+    // than 30% of the blue; an outline left opaque (or stacked copies showing through the
+    // fill) paints it dark.
+    RenderFrame frame = FrontView();
+    frame.background = Engine::Background::Solid(Color(0.0f, 0.0f, 1.0f));
+    Engine::DrawList2D list;
+    Engine::TextStyle2D style;
+    style.fontSize = 80;
+    style.outlineWidth = 4.0f;
+    style.color = {1.0f, 1.0f, 1.0f, 0.3f};
+    Engine::TextDrawer::Draw(list, Engine::GlyphAtlas::Default(), "IH", {{0.0f, 0.0f}, {96.0f, 96.0f}}, style);
+    frame.overlays.push_back(&list);
+    const Image image = Draw(*gl, frame);
+    int leastBlue = 255;
+    int mostRed = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            leastBlue = std::min<int>(leastBlue, image.pixel(x, y)[2]);
+            mostRed = std::max<int>(mostRed, image.pixel(x, y)[0]);
+        }
+    }
+    EXPECT_GT(mostRed, 60) << "the fill shows";
+    EXPECT_LT(leastBlue, 250) << "the outline shows";
+    EXPECT_GE(leastBlue, 255 * 7 / 10 - 8);
 }
 
 }  // namespace
