@@ -26,6 +26,10 @@ inline constexpr int kLayerCount = 32;
 /// Items a component memory pool makes when built, unless its binding says otherwise, in items.
 inline constexpr int kDefaultPoolInitialSize = 0;
 
+/// Longest chain of nested container requests, in requests; a longer one is reported as a
+/// cycle (a per-request binding that asks for itself without end) before the stack runs out.
+inline constexpr int kMaxResolveDepth = 64;
+
 /// Name of the stored-settings file inside the data folder.
 inline constexpr const char* kSettingsFileName = "settings.json";
 

@@ -2,9 +2,11 @@
 // scenes stored as JSON can name their components and objects can be deep-copied.
 // Start with `ComponentRegistry::Shared().Register<T>("TypeName", reader)`.
 //
-//   registry.Register<Spinner>("Spinner", [](Spinner& s, const nlohmann::json& fields) {
-//       s.speed = fields.value("speed", s.speed);
+//   registry.Register<Spinner>("Spinner", [](Spinner& s, const Engine::ComponentFields& fields) {
+//       Engine::ReadField(fields, "speed", s.speed);
 //   });
+//
+// Field readers and reference fields: engine/core/TemplateFields.h.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,7 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
+#include "engine/core/TemplateFields.h"
 
 namespace Engine {
 
@@ -26,11 +29,12 @@ class GameObject;
 
 class ComponentRegistry {
 public:
-    /// Sets a component's fields from the JSON object of its template entry; throws on a bad value.
+    /// Sets a component's fields from its template entry; throws on a bad value.
     template <class T>
-    using FieldReader = std::function<void(T&, const nlohmann::json&)>;
+    using FieldReader = std::function<void(T&, const ComponentFields&)>;
 
-    /// The process-wide registry every scene uses.
+    /// The process-wide registry every scene uses; it holds every built-in component type from
+    /// the start (engine/core/BuiltInComponents.h).
     static ComponentRegistry& Shared();
 
     /// Registers T under `typeName`. T must be default-constructible to appear in templates and
@@ -49,7 +53,7 @@ public:
             };
         }
         if (reader) {
-            entry.read = [reader](Component& component, const nlohmann::json& fields) {
+            entry.read = [reader](Component& component, const ComponentFields& fields) {
                 reader(static_cast<T&>(component), fields);
             };
         }
@@ -59,11 +63,19 @@ public:
     bool Contains(std::string_view typeName) const;
     /// Name under which the component's type is registered; empty when it is not.
     std::string NameOf(const Component& component) const;
+    std::string NameOf(std::type_index type) const;
 
-    /// Builds a component of `typeName`, reads `fields` into it, and attaches it to `target`.
-    /// std::out_of_range for an unknown name; std::logic_error for a type without a
-    /// default constructor; the reader's error for a bad field value.
-    Component& Create(GameObject& target, std::string_view typeName, const nlohmann::json& fields) const;
+    /// Builds a component of `typeName`, reads `fields` into it, and attaches it to `target`;
+    /// reference fields resolve through `references`. std::out_of_range for an unknown name;
+    /// std::logic_error for a type without a default constructor; the reader's error for a
+    /// bad field value.
+    Component& Create(GameObject& target, std::string_view typeName, const nlohmann::json& fields,
+                      ReferenceResolver* references = nullptr) const;
+    /// Reads `fields` into an unattached component of `typeName` and drops it: the checks of
+    /// `Create` without building anything, for a template as it loads.
+    void Check(std::string_view typeName, const nlohmann::json& fields, ReferenceResolver* references) const;
+    /// An unattached component of `typeName`, its fields at their defaults; the errors of `Create`.
+    std::unique_ptr<Component> New(std::string_view typeName) const;
     /// A copy of `original` (unattached). std::logic_error names a type that is not registered
     /// or cannot be copied.
     std::unique_ptr<Component> Copy(const Component& original) const;
@@ -73,9 +85,12 @@ private:
         std::string name;
         std::function<std::unique_ptr<Component>()> create;
         std::function<std::unique_ptr<Component>(const Component&)> copy;
-        std::function<void(Component&, const nlohmann::json&)> read;
+        std::function<void(Component&, const ComponentFields&)> read;
     };
     void Add(std::type_index type, Entry entry);
+    const Entry& Find(std::string_view typeName) const;
+    std::unique_ptr<Component> Read(std::string_view typeName, const nlohmann::json& values,
+                                    ReferenceResolver* references) const;
 
     std::unordered_map<std::type_index, Entry> byType_;
     std::map<std::string, std::type_index, std::less<>> byName_;

@@ -27,6 +27,15 @@ void GameObject::layer_set(int value) {
     layer_ = value;
 }
 
+bool GameObject::destroyPending() const {
+    for (const Transform* at = transform_; at != nullptr; at = at->parent()) {
+        if (at->gameObject().destroyPending_ || at->gameObject().destroying_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameObject::SetActive(bool value) {
     if (value == activeSelf_) {
         return;

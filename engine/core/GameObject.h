@@ -3,6 +3,8 @@
 // Objects are owned by their scene; hold a `WeakRef<GameObject>` where one may outlive a frame.
 #pragma once
 
+#include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,8 +43,9 @@ public:
     /// Activating runs creation and enable callbacks below; deactivating runs `OnDisable` and
     /// stops the routines hosted below.
     void SetActive(bool value);
-    /// True once `Scene::Destroy` was asked for this object or one of its parents.
-    bool destroyPending() const { return destroyPending_; }
+    /// True once `Scene::Destroy` was asked for this object or one of its present parents, or
+    /// while it is being destroyed.
+    bool destroyPending() const;
 
     // [SECTION] Node and scene
     Transform& transform() const { return *transform_; }
@@ -142,11 +145,13 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
+    bool destroyPending_ = false;  ///< Destroy asked for this very object
     bool destroying_ = false;
     bool survivesLoad_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::list<std::unique_ptr<GameObject>>::iterator place_;  ///< its entry in the scene's list
+    std::uint64_t creation_ = 0;                             ///< the scene's count at its creation
 };
 
 template <class T>

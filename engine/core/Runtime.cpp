@@ -30,12 +30,17 @@ Runtime::Runtime(RuntimeOptions options)
       tweens_(std::make_unique<Tweens>(time_)),
       id_(++lastId) {
     Live().push_back(this);
+    // A level starts with no step time left over, so it steps on the same frames whatever came before.
+    scenes_->AddSceneBuilt([this](const SceneInfo&) { fixedAccumulator_ = 0.0; });
 }
 
 Runtime::~Runtime() {
     // While it shuts down, callbacks asking for the current engine get this one.
     std::erase(Live(), this);
     Live().push_back(this);
+    // The current scene ends first, so its objects go while what was made for that scene (its
+    // container) still stands; the survivors and the facilities go after.
+    scenes_->EndScene();
     scene_->DestroyAll();
     if (settings_) {
         // What was set and not yet saved still reaches the disk when the engine ends.

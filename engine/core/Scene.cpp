@@ -1,9 +1,14 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -30,9 +35,15 @@ const Time& Scene::time() const { return runtime_.time(); }
 // [SECTION] Creation
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    if (parent != nullptr && parent->gameObject().destroying_) {
+        throw std::logic_error("cannot create '" + name + "' under '" + parent->gameObject().name() +
+                               "' while it is being destroyed");
+    }
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& created = *object;
+    created.creation_ = created_++;
     objects_.push_back(std::move(object));
+    created.place_ = std::prev(objects_.end());
     if (parent != nullptr) {
         created.transform().SetParent(parent, false);
     }
@@ -62,14 +73,12 @@ GameObject& Scene::CopyTree(const GameObject& original, Transform* parent) {
 }
 
 GameObject& Scene::CopyOrUndo(const GameObject& original, Transform* parent) {
-    const std::size_t before = objects_.size();
+    const std::uint64_t before = created_;
     try {
         return CopyTree(original, parent);
     } catch (...) {
         // Nothing of a failed copy stays behind; its components were never created.
-        if (objects_.size() > before) {
-            DestroyTree(*objects_[before]);
-        }
+        UndoCreatedSince(before);
         throw;
     }
 }
@@ -99,8 +108,56 @@ GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& posi
     return copy;
 }
 
-GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, const std::string& source,
-                             const std::string& path) {
+// Resolves the references of one instantiation: assets the template loaded, objects of the
+// new tree once all of it exists.
+class Scene::TemplateBuild final : public ReferenceResolver {
+public:
+    explicit TemplateBuild(const Template& original) : original_(original) {}
+
+    const Template& original() const { return original_; }
+
+    std::shared_ptr<void> Asset(std::type_index kind, const std::string& path) override {
+        std::shared_ptr<void> asset = original_.ReferencedAsset(kind, path);
+        if (!asset) {
+            throw std::logic_error("asset '" + path + "' was not loaded with the template");
+        }
+        return asset;
+    }
+
+    void Object(const std::string& path, const ComponentKind*, std::function<void(GameObject&)> assign) override {
+        pending_.push_back({path, std::move(assign)});
+    }
+
+    /// Points the object references at the objects below `root`; the template checked the paths.
+    void Finish(GameObject& root) {
+        for (const auto& [path, assign] : pending_) {
+            if (GameObject* target = FindBelow(root, path)) {
+                assign(*target);
+            }
+        }
+        pending_.clear();
+    }
+
+private:
+    static GameObject* FindBelow(GameObject& root, std::string_view path) {
+        Transform* node = &root.transform();
+        if (path == ".") {
+            return &root;
+        }
+        while (node != nullptr && !path.empty()) {
+            const std::size_t slash = path.find('/');
+            node = node->Find(path.substr(0, slash));
+            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        }
+        return node == nullptr ? nullptr : &node->gameObject();
+    }
+
+    const Template& original_;
+    std::vector<std::pair<std::string, std::function<void(GameObject&)>>> pending_;
+};
+
+GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, const std::string& path,
+                             TemplateBuild& build, const Pose* pose) {
     GameObject& object = CreateGameObject(node.name, parent);
     object.tag_ = node.tag;
     object.layer_set(node.layer);
@@ -108,52 +165,68 @@ GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, cons
     transform.localPosition_set(node.position);
     transform.localEulerAngles_set(node.rotation);
     transform.localScale_set(node.scale);
+    if (pose != nullptr) {
+        // Before any component attaches: bodies are born where the object will be, and a push
+        // in their own frame right after creation goes the way the object faces.
+        transform.SetPositionAndRotation(pose->position, pose->rotation);
+    }
     object.SetActive(node.active);
     const ComponentRegistry& registry = ComponentRegistry::Shared();
     for (const Template::ComponentEntry& entry : node.components) {
         try {
-            registry.Create(object, entry.type, entry.fields);
+            registry.Create(object, entry.type, entry.fields, &build);
         } catch (const std::exception& error) {
-            throw std::invalid_argument(source + ": object '" + path + "', component '" + entry.type +
-                                        "': " + error.what());
+            throw std::invalid_argument(build.original().source() + ": object '" + path + "', component '" +
+                                        entry.type + "': " + error.what());
         }
     }
     for (const Template::Node& child : node.children) {
-        BuildTree(child, &transform, source, path + "/" + child.name);
+        BuildTree(child, &transform, path + "/" + child.name, build, nullptr);
     }
     return object;
 }
 
-GameObject& Scene::BuildOrUndo(const Template::Node& node, Transform* parent, const std::string& source) {
-    const std::size_t before = objects_.size();
+GameObject& Scene::BuildOrUndo(const Template& original, const Template::Node& node, Transform* parent,
+                               const Pose* pose) {
+    const std::uint64_t before = created_;
     try {
-        return BuildTree(node, parent, source, node.name);
+        TemplateBuild build(original);
+        GameObject& root = BuildTree(node, parent, node.name, build, pose);
+        build.Finish(root);
+        return root;
     } catch (...) {
-        if (objects_.size() > before) {
-            DestroyTree(*objects_[before]);
-        }
+        UndoCreatedSince(before);
         throw;
+    }
+}
+
+void Scene::UndoCreatedSince(std::uint64_t count) {
+    // The tree's root was created first; everything after it is newer still.
+    for (auto it = objects_.rbegin(); it != objects_.rend() && (*it)->creation_ >= count; ++it) {
+        if ((*it)->creation_ == count) {
+            DestroyTree(**it);
+            return;
+        }
     }
 }
 
 GameObject& Scene::Instantiate(const Template& original, Transform* parent) {
     auto hold = HoldCreation();
-    return BuildOrUndo(original.root(), parent, original.source());
+    return BuildOrUndo(original, original.root(), parent, nullptr);
 }
 
 GameObject& Scene::Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
     auto hold = HoldCreation();
-    GameObject& object = BuildOrUndo(original.root(), parent, original.source());
-    object.transform().SetPositionAndRotation(position, rotation);
-    return object;
+    const Pose pose{position, rotation};
+    return BuildOrUndo(original, original.root(), parent, &pose);
 }
 
 std::vector<GameObject*> Scene::InstantiateAll(const Template& scene) {
     auto hold = HoldCreation();
     std::vector<GameObject*> made;
     for (const Template::Node& root : scene.roots()) {
-        made.push_back(&BuildOrUndo(root, nullptr, scene.source()));
+        made.push_back(&BuildOrUndo(scene, root, nullptr, nullptr));
     }
     return made;
 }
@@ -261,6 +334,16 @@ void Scene::RefreshActive(GameObject& object) {
     const bool active = object.activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
     if (active != object.activeInHierarchy_) {
         SetActiveInHierarchy(object, active);
+    }
+}
+
+void Scene::CheckMovable(const Transform& node, const Transform* parent) const {
+    // A tree being destroyed was collected once: nothing may join or leave it now.
+    for (const Transform* end : {&node, parent}) {
+        if (end != nullptr && end->gameObject().destroying_) {
+            throw std::logic_error("cannot move '" + node.gameObject().name() + "': '" + end->gameObject().name() +
+                                   "' is being destroyed");
+        }
     }
 }
 
@@ -382,14 +465,11 @@ std::vector<GameObject*> Scene::roots() const {
 // [SECTION] Destruction
 
 void Scene::Destroy(GameObject& object) {
+    // Only the object is marked: its children are pending through it while they stay below it.
     if (object.destroying_ || object.destroyPending_) {
         return;
     }
-    std::vector<GameObject*> tree;
-    CollectTree(object, tree);
-    for (GameObject* member : tree) {
-        member->destroyPending_ = true;
-    }
+    object.destroyPending_ = true;
     doomedObjects_.emplace_back(object);
 }
 
@@ -410,8 +490,7 @@ void Scene::DestroyTree(GameObject& root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     for (GameObject* object : tree) {
-        object->destroying_ = true;
-        object->destroyPending_ = true;
+        object->destroying_ = true;  // refuses new children and moves in or out (Transform)
     }
     std::vector<WeakRef<GameObject>> guards(tree.begin(), tree.end());
     // Disable first, then destroy, then tell the listeners, so every OnDestroy still sees the
@@ -449,10 +528,11 @@ void Scene::DestroyTree(GameObject& root) {
     if (GameObject* top = guards.front().get()) {
         top->transform().DetachFromParent();
     }
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& object) {
-        return object->destroying_ && std::any_of(guards.begin(), guards.end(),
-                                                  [&](const auto& guard) { return guard.get() == object.get(); });
-    });
+    for (const auto& guard : guards) {
+        if (GameObject* object = guard.get()) {
+            objects_.erase(object->place_);
+        }
+    }
 }
 
 void Scene::DestroyImmediate(Component& component) {
@@ -528,33 +608,44 @@ bool Scene::SurvivesLoad(const GameObject& object) const {
 }
 
 void Scene::DestroyAllButSurvivors() {
-    std::vector<WeakRef<GameObject>> doomed;
-    for (GameObject* root : roots()) {
-        if (!root->survivesLoad_) {
-            doomed.emplace_back(*root);
-        }
-    }
-    for (const auto& object : doomed) {
+    DestroyRootsWhile([](const GameObject& root) { return !root.survivesLoad_; });
+}
+
+void Scene::DestroyAll() {
+    DestroyRootsWhile([](const GameObject&) { return true; });
+}
+
+void Scene::DestroyLeaving(const std::vector<WeakRef<GameObject>>& leaving) {
+    const std::uint64_t since = created_;
+    for (const auto& object : leaving) {
         if (GameObject* alive = object.get()) {
             DestroyImmediate(*alive);
         }
     }
-    Compact();
+    DestroyRootsWhile([since](const GameObject& root) { return root.creation_ >= since && !root.survivesLoad_; });
 }
 
-void Scene::DestroyAll() {
-    // Callbacks may create objects while others go; repeat until nothing is left.
-    for (int round = 0; round < 16 && !objects_.empty(); ++round) {
-        std::vector<WeakRef<GameObject>> doomed;
+void Scene::DestroyRootsWhile(const std::function<bool(const GameObject&)>& doomed) {
+    // OnDestroy may create objects while others go; repeat until none of them is left.
+    constexpr int kRounds = 16;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<WeakRef<GameObject>> found;
         for (GameObject* root : roots()) {
-            doomed.emplace_back(*root);
+            if (doomed(*root)) {
+                found.emplace_back(*root);
+            }
         }
-        for (const auto& object : doomed) {
+        if (found.empty()) {
+            Compact();
+            return;
+        }
+        for (const auto& object : found) {
             if (GameObject* alive = object.get()) {
                 DestroyImmediate(*alive);
             }
         }
     }
+    Log::Error(kTag, "objects are still being created by OnDestroy after {0} rounds of destruction", kRounds);
     Compact();
 }
 

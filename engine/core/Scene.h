@@ -12,6 +12,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
+#include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,7 +59,8 @@ public:
     /// `ComponentRegistry`; std::invalid_argument names the template, object and component of a
     /// type that is unknown or a field that does not read, and nothing is left behind.
     GameObject& Instantiate(const Template& original, Transform* parent = nullptr);
-    /// ... at a world position and rotation, optionally under `parent`.
+    /// ... at a world position and rotation, optionally under `parent`. The root is placed
+    /// before any component attaches, so bodies and colliders start out where it stands.
     GameObject& Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                             Transform* parent = nullptr);
     /// Every top-level tree of a template (a scene), in order.
@@ -142,6 +146,11 @@ private:
     void DestroyAllButSurvivors();
     /// Destroys every object (engine shutdown).
     void DestroyAll();
+    /// Destroys the trees of a scene being left, then whatever their destruction callbacks
+    /// created meanwhile (unless marked to survive), until nothing more appears.
+    void DestroyLeaving(const std::vector<WeakRef<GameObject>>& leaving);
+    /// Destroys the top-level trees `doomed` picks, again while destruction callbacks create more.
+    void DestroyRootsWhile(const std::function<bool(const GameObject&)>& doomed);
 
     // Lifecycle plumbing.
     void OnAttached(Component& component);
@@ -149,6 +158,8 @@ private:
     void DeactivateBehaviour(Behaviour& behaviour);
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
     void RefreshActive(GameObject& object);
+    /// std::logic_error when `node` or `parent` belongs to a tree being destroyed.
+    void CheckMovable(const Transform& node, const Transform* parent) const;
     void SetActiveInHierarchy(GameObject& object, bool active);
     void ReleaseHold();
     void DestroyTree(GameObject& object);
@@ -156,9 +167,17 @@ private:
     void Compact();
     GameObject& CopyTree(const GameObject& original, Transform* parent);
     GameObject& CopyOrUndo(const GameObject& original, Transform* parent);
-    GameObject& BuildTree(const Template::Node& node, Transform* parent, const std::string& source,
-                          const std::string& path);
-    GameObject& BuildOrUndo(const Template::Node& node, Transform* parent, const std::string& source);
+    class TemplateBuild;
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+    GameObject& BuildTree(const Template::Node& node, Transform* parent, const std::string& path, TemplateBuild& build,
+                          const Pose* pose);
+    GameObject& BuildOrUndo(const Template& original, const Template::Node& node, Transform* parent, const Pose* pose);
+    /// Destroys the tree of the object created when `created_` was `count`, if it is still there
+    /// (what a failed copy or build left behind).
+    void UndoCreatedSince(std::uint64_t count);
     static bool Eligible(const GameObject& object, bool includeInactive) {
         return includeInactive || (object.activeInHierarchy() && !object.destroyPending());
     }
@@ -169,7 +188,8 @@ private:
     void NotifyRemoving(Component& component);
 
     Runtime& runtime_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::list<std::unique_ptr<GameObject>> objects_;  // in creation order; a list, so one goes in O(1)
+    std::uint64_t created_ = 0;                       // objects created so far
     std::vector<Behaviour*> behaviours_;       // created behaviours, in creation order; null = gone
     std::vector<Behaviour*> startQueue_;       // enabled since the last start pass, not yet started
     std::vector<WeakRef<Component>> held_;     // attached while a creation hold lives

@@ -1,6 +1,12 @@
 // Scenes by index and their loading: a load replaces the current scene between frames, keeps
 // the objects marked to survive and notifies listeners. Start with `AddScene` and `LoadScene`.
 //
+// A load is whole or nothing: the new scene is built and its built handlers run (injection)
+// while the current scene still stands; only when all of that succeeded does the current
+// scene end, and then the new objects' creation callbacks run. When building or a built
+// handler throws, the new objects go without a callback, the current scene keeps running,
+// one error is logged and the failed handlers hear of it.
+//
 //   runtime.scenes().AddScene("Splash", [](Engine::Scene& scene) { scene.CreateGameObject("Logo"); });
 //   runtime.scenes().LoadScene(0);   // takes effect before the next frame's callbacks
 #pragma once
@@ -12,8 +18,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/WeakRef.h"
+
 namespace Engine {
 
+class GameObject;
 class Scene;
 class Template;
 
@@ -48,14 +57,26 @@ public:
     bool loadPending() const { return pending_.has_value(); }
 
     /// Called once the new scene's objects exist, before their creation callbacks run (the
-    /// place to inject them). Returns an id for `RemoveHandler`.
+    /// place to inject them: `incomingRoots()`); the current scene's objects are still there.
+    /// A handler that throws fails the load. Returns an id for `RemoveHandler`.
     int AddSceneBuilt(SceneHandler handler);
+    /// While the built handlers run: the top-level objects the new scene brought, in order.
+    const std::vector<WeakRef<GameObject>>& incomingRoots() const { return incoming_; }
     /// Called after the new scene's creation callbacks ran.
     int AddSceneLoaded(SceneHandler handler);
+    /// Called when a load failed, after its objects were removed; the scene before it stays.
+    int AddSceneFailed(SceneHandler handler);
+    /// Called once the objects of the scene that ends (all but the survivors) are destroyed, with
+    /// that scene (index -1 at the first load): at every load that succeeded, before the new
+    /// scene's creation callbacks, and at `EndScene`.
+    int AddSceneEnded(SceneHandler handler);
     void RemoveHandler(int id);
 
     /// Performs a pending load; the runtime calls this between frames.
     void ApplyPendingLoad();
+    /// Destroys the current scene's objects (not the survivors) and tells the ended handlers;
+    /// the runtime calls this first when it shuts down. Does nothing when no scene is loaded.
+    void EndScene();
 
 private:
     struct Entry {
@@ -67,6 +88,9 @@ private:
         SceneHandler call;
     };
     static void Notify(const std::vector<Handler>& handlers, const SceneInfo& info);
+    /// Builds scene `index` beside the current one and runs the built handlers; false (after
+    /// removing what it built and logging why) when that failed.
+    bool BuildBeside(const SceneInfo& incoming);
 
     Scene& scene_;
     std::vector<Entry> scenes_;
@@ -74,6 +98,9 @@ private:
     SceneInfo active_;
     std::vector<Handler> built_;
     std::vector<Handler> loaded_;
+    std::vector<Handler> failed_;
+    std::vector<WeakRef<GameObject>> incoming_;
+    std::vector<Handler> ended_;
     int nextHandlerId_ = 1;
 };
 

@@ -1,23 +1,119 @@
-// Reading component fields from the JSON of a template entry, for component registrations.
-// Start with `ReadField(fields, "speed", component.speed)`: an absent member leaves the value,
-// a member of the wrong kind throws std::invalid_argument naming the field.
+// Reading component fields from a template entry, for component registrations. Start with
+// `ReadField(fields, "speed", component.speed)`: an absent member leaves the value, a member of
+// the wrong kind throws std::invalid_argument naming the field.
 //
-//   registry.Register<Spinner>("Spinner", [](Spinner& s, const nlohmann::json& fields) {
+//   registry.Register<Spinner>("Spinner", [](Spinner& s, const Engine::ComponentFields& fields) {
 //       Engine::ReadField(fields, "speed", s.speed);      // float
 //       Engine::ReadField(fields, "axis", s.axis);        // glm::vec3 from [x, y, z]
+//       Engine::ReadField(fields, "hitSound", s.hit);     // AssetRef<AudioClip> from "Audios/hit"
+//       Engine::ReadField(fields, "trail", s.trail);      // WeakRef<TrailRenderer> from "Trail"
 //   });
+//
+// References. An `AssetRef<T>` field holds the path of a stored asset ("Materials/Theme0/Safe0",
+// a template, material, sound clip or texture), loaded through the asset store when the template
+// loads. A `WeakRef<GameObject>` or `WeakRef<T>` (T a component) field holds the path of an
+// object inside the same template, from its root: "." is the root, "Trail" its child named
+// Trail, "Trail/Spark" a grandchild; for a component the object must carry one of type T. Both
+// are checked when the template loads: a missing asset, an asset of another kind, a path that
+// names no object or an object without the component is refused naming the field and the path.
+//
+// Read a reference straight into the component's member: an object reference is filled in once
+// the whole tree is built. Every field name a reader asks for counts as known.
 #pragma once
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/assets/AssetRef.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 
 namespace Engine {
+
+/// Resolves the references of a template's fields: the template loader checks them, an
+/// instantiation points them at the objects it built.
+class ReferenceResolver {
+public:
+    /// Says whether a component is of the wanted type; `typeName` names that type in messages.
+    struct ComponentKind {
+        std::function<bool(const Component&)> matches;
+        std::type_index type;
+    };
+
+    virtual ~ReferenceResolver() = default;
+    /// The asset of `kind` stored at `path`; throws naming the path when there is none or it
+    /// is not of that kind.
+    virtual std::shared_ptr<void> Asset(std::type_index kind, const std::string& path) = 0;
+    /// Calls `assign` with the object at `path` once the whole tree exists; `component`, when
+    /// given, is the type the object must carry. Throws when the path names nothing.
+    virtual void Object(const std::string& path, const ComponentKind* component,
+                        std::function<void(GameObject&)> assign) = 0;
+};
+
+/// The field values of one component entry, with the names readers asked for.
+class ComponentFields {
+public:
+    explicit ComponentFields(const nlohmann::json& values, ReferenceResolver* resolver = nullptr)
+        : values_(values), resolver_(resolver) {}
+
+    /// The member `name`, or nullptr; either way `name` counts as a known field.
+    const nlohmann::json* Find(std::string_view name) const {
+        asked_.emplace(name);
+        if (!values_.is_object()) return nullptr;
+        auto member = values_.find(std::string(name));
+        return member == values_.end() ? nullptr : &*member;
+    }
+    /// Calls `apply(value, name)` when the member is there.
+    template <class Apply>
+    void Field(const char* name, Apply apply) const {
+        if (const nlohmann::json* value = Find(name)) apply(*value, name);
+    }
+
+    /// Members no reader asked for, in name order.
+    std::vector<std::string> Unknown() const {
+        std::vector<std::string> unknown;
+        if (values_.is_object()) {
+            for (const auto& [key, value] : values_.items()) {
+                if (asked_.count(key) == 0) unknown.push_back(key);
+            }
+        }
+        return unknown;
+    }
+    /// The names asked for so far, in name order.
+    const std::set<std::string, std::less<>>& asked() const { return asked_; }
+
+    const nlohmann::json& values() const { return values_; }
+    /// Where references resolve; throws std::invalid_argument naming `field` when there is none.
+    ReferenceResolver& resolver(std::string_view field) const {
+        if (resolver_ == nullptr) {
+            throw std::invalid_argument("field '" + std::string(field) +
+                                        "': references resolve only in a template loaded through an asset store");
+        }
+        return *resolver_;
+    }
+
+private:
+    const nlohmann::json& values_;
+    ReferenceResolver* resolver_;
+    mutable std::set<std::string, std::less<>> asked_;
+};
+
+/// `ComponentFields::Field` as a free function, for readers written against either form.
+template <class Apply>
+void Field(const ComponentFields& fields, const char* name, Apply apply) {
+    fields.Field(name, apply);
+}
 
 namespace Details {
 [[noreturn]] inline void BadField(std::string_view name, const char* expected, const nlohmann::json& value) {
@@ -39,14 +135,37 @@ glm::vec<N, float> ReadVector(std::string_view name, const nlohmann::json& value
     }
     return out;
 }
+
+inline std::string ReadPath(std::string_view name, const nlohmann::json& value, const char* expected) {
+    if (!value.is_string() || value.get<std::string>().empty()) BadField(name, expected, value);
+    return value.get<std::string>();
+}
+
+/// Runs `resolve`, naming the field in the error it throws.
+template <class Resolve>
+auto NamingField(std::string_view name, Resolve resolve) {
+    try {
+        return resolve();
+    } catch (const std::exception& error) {
+        throw std::invalid_argument("field '" + std::string(name) + "': " + error.what());
+    }
+}
+
+template <class T>
+struct IsWeakRef : std::false_type {};
+template <class T>
+struct IsWeakRef<WeakRef<T>> : std::true_type {
+    using target = T;
+};
 }  // namespace Details
 
 /// Reads `fields[name]` into `out` when present. Kinds: bool, integers, float, double, text,
-/// glm::vec2/vec3/vec4 (arrays of numbers) and glm::quat (Euler degrees [x, y, z]).
+/// glm::vec2/vec3/vec4 (arrays of numbers), glm::quat (Euler degrees [x, y, z]), AssetRef<T>
+/// (an asset path) and WeakRef<GameObject> / WeakRef<T> (an object path in the template).
 template <class T>
-void ReadField(const nlohmann::json& fields, std::string_view name, T& out) {
-    auto member = fields.find(std::string(name));
-    if (member == fields.end()) {
+void ReadField(const ComponentFields& fields, std::string_view name, T& out) {
+    const nlohmann::json* member = fields.Find(name);
+    if (member == nullptr) {
         return;
     }
     const nlohmann::json& value = *member;
@@ -72,6 +191,34 @@ void ReadField(const nlohmann::json& fields, std::string_view name, T& out) {
         const glm::vec3 r = glm::radians(Details::ReadVector<3>(name, value));
         out = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
               glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    } else if constexpr (IsAssetRef<T>::value) {
+        using Asset = typename T::asset_type;
+        if (value.is_null()) {
+            out = T();
+            return;
+        }
+        std::string path = Details::ReadPath(name, value, "the path of an asset");
+        ReferenceResolver& resolver = fields.resolver(name);
+        std::shared_ptr<void> asset = Details::NamingField(name, [&] { return resolver.Asset(typeid(Asset), path); });
+        out = T(std::move(path), std::static_pointer_cast<Asset>(std::move(asset)));
+    } else if constexpr (Details::IsWeakRef<T>::value) {
+        using Target = typename Details::IsWeakRef<T>::target;
+        const std::string path = Details::ReadPath(name, value, "the path of an object in the template");
+        ReferenceResolver& resolver = fields.resolver(name);
+        if constexpr (std::is_same_v<Target, GameObject>) {
+            Details::NamingField(name, [&] {
+                resolver.Object(path, nullptr, [&out](GameObject& object) { out = T(object); });
+            });
+        } else {
+            static const ReferenceResolver::ComponentKind kKind{
+                [](const Component& component) { return dynamic_cast<const Target*>(&component) != nullptr; },
+                typeid(Target)};
+            Details::NamingField(name, [&] {
+                resolver.Object(path, &kKind, [&out](GameObject& object) {
+                    out = T(object.template GetComponent<Target>());
+                });
+            });
+        }
     } else {
         static_assert(!sizeof(T), "ReadField: unsupported field type");
     }

@@ -31,7 +31,7 @@ void Time::BeginFrame(float realSeconds) {
     inFrame_ = true;
     realtime_ += realSeconds;
     unscaledDeltaTime_ = std::min(realSeconds, maximumDeltaTime_);
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    deltaTime_ = paused() ? 0.0f : unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
 }
 

@@ -9,7 +9,8 @@ namespace Engine {
 
 class Time {
 public:
-    /// Seconds of game time this frame took (scaled); inside a physics step, the step length.
+    /// Seconds of game time this frame took (scaled; 0 while paused); inside a physics step,
+    /// the step length.
     float deltaTime() const { return inFixedTimeStep_ ? fixedDeltaTime_ : deltaTime_; }
     /// Seconds of real time this frame took (cut to `maximumDeltaTime`), not scaled.
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -32,6 +33,18 @@ public:
     float timeScale() const { return timeScale_; }
     /// std::invalid_argument ("timeScale") when negative.
     void timeScale_set(float scale);
+
+    /// True while something on top of the game holds it (a rewarded video): game time and
+    /// physics stand still from the next frame on, whatever the time scale, which stays as
+    /// the game set it. Unscaled and real time go on.
+    bool paused() const { return pauses_ > 0; }
+    /// Holds game time until the matching `Resume`; holds may overlap.
+    void Pause() { ++pauses_; }
+    void Resume() {
+        if (pauses_ > 0) {
+            --pauses_;
+        }
+    }
 
     /// Frames completed before this one; 0 during the first frame.
     int frameCount() const { return frameCount_; }
@@ -62,6 +75,7 @@ private:
     float fixedDeltaTime_ = Config::kFixedStepSeconds;
     float maximumDeltaTime_ = Config::kMaxFrameSeconds;
     float timeScale_ = 1.0f;
+    int pauses_ = 0;
     int frameCount_ = 0;
     int targetFrameRate_ = Config::kDefaultTargetFrameRate;
     bool inFixedTimeStep_ = false;

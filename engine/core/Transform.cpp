@@ -48,6 +48,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) {
         return;
     }
+    scene().CheckMovable(*this, parent);
     if (parent != nullptr) {
         if (parent->IsChildOf(*this)) {
             throw std::invalid_argument("parent");
@@ -190,7 +191,19 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    // Undone step by step rather than by a matrix inverse: a node scaled to zero on an axis (a
+    // grow-in effect) flattens that axis to the node's own place instead of giving NaN.
+    glm::vec3 inverseScale(0.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (localScale_[axis] != 0.0f) {
+            inverseScale[axis] = 1.0f / localScale_[axis];
+        }
+    }
+    const glm::mat4 local = glm::scale(glm::mat4(1.0f), inverseScale) * glm::mat4_cast(glm::inverse(localRotation_)) *
+                            glm::translate(glm::mat4(1.0f), -localPosition_);
+    return parent_ == nullptr ? local : local * parent_->worldToLocalMatrix();
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(point, 1.0f));

@@ -16,6 +16,11 @@ public:
     /// Resolves and stores collaborators. Runs once, before the object's creation callback when
     /// the container instantiates it. A subclass calls its base's `Inject` first.
     virtual void Inject(Container& container) = 0;
+    /// Runs once every object injected together with this one has been injected (the whole
+    /// scene at a load, the whole copy at an instantiation), still before any creation
+    /// callback: the place to read what other objects registered while they were injected
+    /// (the screens with the screen service), whatever order the scene file lists them in.
+    virtual void AfterInjection() {}
 };
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 // Per-scene containers: each time a scene loads, a fresh child of the application's container
 // is filled by that scene's installers, and every object the scene brought is injected from it
 // before its creation callbacks. Start with `AddInstaller(sceneIndex, installer)`.
+// When an installer or an injection fails, the load fails whole: the scene before it keeps its
+// container. A scene's container ends after the scene's objects, never before.
 //
 //   Engine::SceneContext scenes(runtime, appContainer);
 //   scenes.AddInstaller(1, [](Engine::Container& c) { c.BindSingle<TickControl>(); });
@@ -11,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/WeakRef.h"
 #include "engine/di/Container.h"
 
 namespace Engine {
@@ -24,6 +27,8 @@ public:
 
     /// Follows `runtime`'s scene loads; `parent` (the application's container) must outlive it.
     SceneContext(Runtime& runtime, Container& parent);
+    /// Ends the current scene first (its objects may reach the container as they go), unless
+    /// the runtime ended it already.
     ~SceneContext();
     SceneContext(const SceneContext&) = delete;
     SceneContext& operator=(const SceneContext&) = delete;
@@ -37,11 +42,12 @@ public:
 private:
     void OnSceneBuilt(const SceneInfo& info);
 
-    Runtime& runtime_;
+    WeakRef<Runtime> runtime_;
     Container& parent_;
     std::map<int, std::vector<Installer>> installers_;
     std::unique_ptr<Container> container_;
-    int handler_ = 0;
+    std::unique_ptr<Container> incoming_;  // the container of a scene being loaded
+    std::vector<int> handlers_;
 };
 
 }  // namespace Engine

@@ -15,6 +15,29 @@ void CheckButton(int button) {
 }
 }  // namespace
 
+InputCapture::InputCapture(std::weak_ptr<int> holds) : holds_(std::move(holds)) {
+    if (auto count = holds_.lock()) {
+        ++*count;
+    }
+}
+
+InputCapture& InputCapture::operator=(InputCapture&& other) noexcept {
+    if (this != &other) {
+        reset();
+        holds_ = std::move(other.holds_);
+    }
+    return *this;
+}
+
+void InputCapture::reset() {
+    if (auto count = holds_.lock()) {
+        --*count;
+    }
+    holds_.reset();
+}
+
+InputCapture Input::Capture() { return InputCapture(captures_); }
+
 Input::Input() : previousCurrent_(current) { current = this; }
 
 Input::~Input() {
@@ -44,6 +67,7 @@ void Input::AddSource(IInputSource& source) { sources_.push_back(&source); }
 void Input::RemoveSource(IInputSource& source) { std::erase(sources_, &source); }
 
 void Input::AgeFrame() {
+    consumed_ &= held_;  // a consumed key shows again once it has gone up
     down_.reset();
     up_.reset();
     mouseDown_.fill(false);
@@ -77,17 +101,17 @@ void Input::AgeFrame() {
 
 bool Input::GetMouseButton(int button) const {
     CheckButton(button);
-    return mouseHeld_[button];
+    return !captured() && mouseHeld_[button];
 }
 
 bool Input::GetMouseButtonDown(int button) const {
     CheckButton(button);
-    return mouseDown_[button];
+    return !captured() && mouseDown_[button];
 }
 
 bool Input::GetMouseButtonUp(int button) const {
     CheckButton(button);
-    return mouseUp_[button];
+    return !captured() && mouseUp_[button];
 }
 
 const Touch& Input::GetTouch(int index) const {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bitset>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,28 @@
 #include "engine/input/Touch.h"
 
 namespace Engine {
+
+class Input;
+
+/// Holds the input for one screen on top of everything (see `Input::Capture`); the input goes
+/// back to everyone when it is dropped or reset. Safe to drop after its `Input` is gone.
+class InputCapture {
+public:
+    InputCapture() = default;
+    ~InputCapture() { reset(); }
+    InputCapture(InputCapture&& other) noexcept : holds_(std::move(other.holds_)) {}
+    InputCapture& operator=(InputCapture&& other) noexcept;
+    InputCapture(const InputCapture&) = delete;
+    InputCapture& operator=(const InputCapture&) = delete;
+
+    void reset();
+    explicit operator bool() const { return !holds_.expired(); }
+
+private:
+    friend class Input;
+    explicit InputCapture(std::weak_ptr<int> holds);
+    std::weak_ptr<int> holds_;
+};
 
 class Input {
 public:
@@ -39,15 +62,26 @@ public:
     void AddSource(IInputSource& source);
     void RemoveSource(IInputSource& source);
 
+    // [SECTION] Capture
+    /// Every query below then answers as if no key, button, wheel, text or finger were in
+    /// use, until the capture goes: a screen on top of everything (a rewarded video) has the
+    /// input. The pointer position still reads. Captures may overlap.
+    [[nodiscard]] InputCapture Capture();
+    bool captured() const { return *captures_ > 0; }
+    /// Went down this frame, read through any capture: for the screen that holds it.
+    bool CapturedKeyDown(KeyCode key) const { return down_[Index(key)]; }
+    /// Hides `key` from every query until it goes up: the one who acted on it consumed it.
+    void ConsumeKey(KeyCode key) { consumed_.set(Index(key)); }
+
     // [SECTION] Keys
     /// Held this frame (including the frame it went down).
-    bool GetKey(KeyCode key) const { return held_[Index(key)]; }
+    bool GetKey(KeyCode key) const { return Sees(key) && held_[Index(key)]; }
     /// Went down this frame.
-    bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }
+    bool GetKeyDown(KeyCode key) const { return Sees(key) && down_[Index(key)]; }
     /// Went up this frame.
-    bool GetKeyUp(KeyCode key) const { return up_[Index(key)]; }
-    bool anyKey() const { return held_.any(); }
-    bool anyKeyDown() const { return down_.any(); }
+    bool GetKeyUp(KeyCode key) const { return Sees(key) && up_[Index(key)]; }
+    bool anyKey() const { return !captured() && (held_ & ~consumed_).any(); }
+    bool anyKeyDown() const { return !captured() && (down_ & ~consumed_).any(); }
 
     // [SECTION] Pointer
     /// Pointer position in screen pixels, origin bottom left, y up; z is 0.
@@ -58,15 +92,15 @@ public:
     bool GetMouseButtonUp(int button) const;
 
     /// Scroll wheel movement this frame, in notches; y is positive away from the user.
-    glm::vec2 mouseScrollDelta() const { return scrollDelta_; }
+    glm::vec2 mouseScrollDelta() const { return captured() ? glm::vec2(0.0f) : scrollDelta_; }
     /// Text typed this frame, UTF-8 (what the keys produced, with the keyboard layout applied).
-    const std::string& inputString() const { return typed_; }
+    const std::string& inputString() const { return captured() ? kNothingTyped : typed_; }
 
     // [SECTION] Touches
-    int touchCount() const { return static_cast<int>(touches_.size()); }
+    int touchCount() const { return static_cast<int>(touches().size()); }
     /// Touch by index in the order the fingers went down; std::out_of_range past touchCount.
     const Touch& GetTouch(int index) const;
-    const std::vector<Touch>& touches() const { return touches_; }
+    const std::vector<Touch>& touches() const { return captured() ? kNoTouches : touches_; }
     /// With multi-touch off only the first finger down is reported until it lifts.
     bool multiTouchEnabled() const { return multiTouchEnabled_; }
     void multiTouchEnabled_set(bool value) { multiTouchEnabled_ = value; }
@@ -89,13 +123,19 @@ public:
     void ReleaseAll();
 
 private:
+    static inline const std::string kNothingTyped;
+    static inline const std::vector<Touch> kNoTouches;
+
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    bool Sees(KeyCode key) const { return !captured() && !consumed_[Index(key)]; }
     Touch* FindTouch(int fingerId);
     void AgeFrame();
 
     std::bitset<kKeyCodeCount> held_;
     std::bitset<kKeyCodeCount> down_;
     std::bitset<kKeyCodeCount> up_;
+    std::bitset<kKeyCodeCount> consumed_;
+    std::shared_ptr<int> captures_ = std::make_shared<int>(0);
     glm::vec2 mousePosition_{0.0f};
     glm::vec2 scrollDelta_{0.0f};
     std::string typed_;

@@ -60,7 +60,7 @@ void Collider2D::Bind() {
     if (system.closing_) {
         return;
     }
-    const glm::vec3 scale = glm::abs(transform().lossyScale());
+    const glm::vec3 scale = ShapeScaleOf(transform());
     scale_ = {scale.x, scale.y};
     handle_ = &system.world2D().CreateCollider(MakeShape(scale_), NodePose());
     system_ = &system;
@@ -80,7 +80,7 @@ void Collider2D::Unbind() {
 }
 
 void Collider2D::SyncBeforeQuery() {
-    const glm::vec3 scale = glm::abs(transform().lossyScale());
+    const glm::vec3 scale = ShapeScaleOf(transform());
     if (glm::vec2(scale.x, scale.y) != scale_) {
         ShapeChanged();
         return;

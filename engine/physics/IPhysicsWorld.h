@@ -61,7 +61,8 @@ public:
     /// creation, so every run reports them alike.
     virtual std::span<const PhysicsContact> EnteredContacts() const = 0;
 
-    /// Every hit of the ray in no fixed order, up to results.size(); returns the number stored.
+    /// The nearest hits of the ray (one per collider, nearest first, ties in creation order), up
+    /// to results.size(); returns the number stored.
     /// `direction` need not be normalised; a zero direction hits nothing.
     virtual int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            LayerMask layerMask, QueryTriggers triggers,
@@ -69,7 +70,7 @@ public:
     /// The nearest hit of the ray, if any.
     virtual bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                          LayerMask layerMask, QueryTriggers triggers, PhysicsRayHit& hit) const = 0;
-    /// Every collider overlapping the box (each once), appended to `results`. Zero half edges
+    /// Every collider overlapping the box (each once, in creation order), appended to `results`. Zero half edges
     /// are allowed (a flat box, a point); negative ones throw std::invalid_argument.
     virtual void OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                             const glm::quat& rotation, LayerMask layerMask, QueryTriggers triggers,

@@ -52,7 +52,8 @@ public:
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                         float maxDistance = INFINITY, LayerMask layerMask = kAllLayers,
                         QueryTriggers triggers = QueryTriggers::UseGlobal);
-    /// Every hit of the ray in no fixed order, up to results.size(); returns the number stored.
+    /// The nearest hits of the ray (nearest first, ties in creation order), up to results.size();
+    /// returns the number stored.
     static int RaycastNonAlloc(const glm::vec3& origin, const glm::vec3& direction, std::span<RaycastHit> results,
                                float maxDistance = INFINITY, LayerMask layerMask = kAllLayers,
                                QueryTriggers triggers = QueryTriggers::UseGlobal);

@@ -16,6 +16,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/RenderJson.h"
 
 namespace Engine {
 
@@ -73,7 +74,7 @@ void Field(const Json& fields, const char* name, Apply apply) {
     }
 }
 
-void ReadCollider(Collider& c, const Json& f) {
+void ReadCollider(Collider& c, const ComponentFields& f) {
     Field(f, "isTrigger", [&](const Json& v, const char* n) { c.isTrigger_set(ReadBool(v, n)); });
     Field(f, "center", [&](const Json& v, const char* n) { c.center_set(ReadVec<3>(v, n)); });
     Field(f, "friction", [&](const Json& v, const char* n) { c.friction_set(ReadFloat(v, n)); });
@@ -81,41 +82,43 @@ void ReadCollider(Collider& c, const Json& f) {
     Field(f, "rollingFriction", [&](const Json& v, const char* n) { c.rollingFriction_set(ReadFloat(v, n)); });
 }
 
-void ReadCollider2D(Collider2D& c, const Json& f) {
+void ReadCollider2D(Collider2D& c, const ComponentFields& f) {
     Field(f, "isTrigger", [&](const Json& v, const char* n) { c.isTrigger_set(ReadBool(v, n)); });
     Field(f, "offset", [&](const Json& v, const char* n) { c.offset_set(ReadVec<2>(v, n)); });
 }
 
 }  // namespace
 
-void RegisterPhysicsComponents() {
-    auto& registry = ComponentRegistry::Shared();
-    registry.Register<RigidBody>("RigidBody", [](RigidBody& b, const Json& f) {
+void RegisterPhysicsComponents(ComponentRegistry& registry) {
+    registry.Register<RigidBody>("RigidBody", [](RigidBody& b, const ComponentFields& f) {
         Field(f, "mass", [&](const Json& v, const char* n) { b.mass_set(ReadFloat(v, n)); });
         Field(f, "useGravity", [&](const Json& v, const char* n) { b.useGravity_set(ReadBool(v, n)); });
         Field(f, "isKinematic", [&](const Json& v, const char* n) { b.isKinematic_set(ReadBool(v, n)); });
+        Field(f, "drag", [&](const Json& v, const char* n) { b.drag_set(ReadFloat(v, n)); });
+        Field(f, "angularDrag", [&](const Json& v, const char* n) { b.angularDrag_set(ReadFloat(v, n)); });
     });
-    registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const Json& f) {
+    registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const ComponentFields& f) {
         ReadCollider(c, f);
         Field(f, "radius", [&](const Json& v, const char* n) { c.radius_set(ReadFloat(v, n)); });
     });
-    registry.Register<BoxCollider>("BoxCollider", [](BoxCollider& c, const Json& f) {
+    registry.Register<BoxCollider>("BoxCollider", [](BoxCollider& c, const ComponentFields& f) {
         ReadCollider(c, f);
         Field(f, "size", [&](const Json& v, const char* n) { c.size_set(ReadVec<3>(v, n)); });
     });
-    registry.Register<ConvexCollider>("ConvexCollider", [](ConvexCollider& c, const Json& f) {
+    registry.Register<ConvexCollider>("ConvexCollider", [](ConvexCollider& c, const ComponentFields& f) {
         ReadCollider(c, f);
         Field(f, "points", [&](const Json& v, const char* n) { c.points_set(ReadPoints<3>(v, n)); });
+        Field(f, "ringSegment", [&](const Json& v, const char*) { c.ringSegment_set(RingSegmentFromJson(v)); });
     });
-    registry.Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, const Json& f) {
+    registry.Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, const ComponentFields& f) {
         ReadCollider2D(c, f);
         Field(f, "radius", [&](const Json& v, const char* n) { c.radius_set(ReadFloat(v, n)); });
     });
-    registry.Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& c, const Json& f) {
+    registry.Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& c, const ComponentFields& f) {
         ReadCollider2D(c, f);
         Field(f, "size", [&](const Json& v, const char* n) { c.size_set(ReadVec<2>(v, n)); });
     });
-    registry.Register<PolygonCollider2D>("PolygonCollider2D", [](PolygonCollider2D& c, const Json& f) {
+    registry.Register<PolygonCollider2D>("PolygonCollider2D", [](PolygonCollider2D& c, const ComponentFields& f) {
         ReadCollider2D(c, f);
         Field(f, "points", [&](const Json& v, const char* n) { c.points_set(ReadPoints<2>(v, n)); });
     });

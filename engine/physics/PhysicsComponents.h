@@ -1,12 +1,14 @@
-// Registers the physics components with the shared component registry, so object templates can
-// name them ("RigidBody", "SphereCollider", ...) and objects carrying them can be copied.
-// Start with RegisterPhysicsComponents(); the physics system calls it itself.
+// Registers the physics components with a component registry, so object templates can name them
+// ("RigidBody", "SphereCollider", ...) and objects carrying them can be copied. The shared
+// registry holds them from the start (engine/core/BuiltInComponents.h).
 #pragma once
 
 namespace Engine {
 
+class ComponentRegistry;
+
 /// Registers RigidBody, SphereCollider, BoxCollider, ConvexCollider, CircleCollider2D,
-/// BoxCollider2D and PolygonCollider2D with their template fields. Safe to call again.
-void RegisterPhysicsComponents();
+/// BoxCollider2D and PolygonCollider2D with their template fields.
+void RegisterPhysicsComponents(ComponentRegistry& registry);
 
 }  // namespace Engine

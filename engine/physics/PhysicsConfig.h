@@ -19,4 +19,8 @@ inline constexpr float kRayReachMargin = 1.0f;
 /// Least half edge of a query box, in metres; thinner boxes (down to a point) are widened to it.
 inline constexpr float kLeastProbeHalfExtent = 1e-4f;
 
+/// Least scale factor a collider's shape is built at, per axis; a node scaled to zero (a
+/// grow-in effect) gets a shape this small instead of an empty one.
+inline constexpr float kLeastShapeScale = 1e-3f;
+
 }  // namespace Engine::PhysicsConfig

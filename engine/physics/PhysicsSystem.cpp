@@ -13,7 +13,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/NodePoseCache.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/RigidBody.h"
 
 namespace Engine {
@@ -27,7 +26,6 @@ PhysicsSystem::PhysicsSystem(Runtime& runtime)
     if (runtime.physicsStep() != nullptr) {
         throw std::logic_error("the runtime already has a physics step plugged in");
     }
-    RegisterPhysicsComponents();
     runtime.physicsStep_set(this);
     runtime.scene().AddListener(*this);
 }
@@ -38,7 +36,7 @@ PhysicsSystem::~PhysicsSystem() {
         colliders2D_.back()->Unbind();
     }
     while (!colliders_.empty()) {
-        colliders_.back()->Unbind();
+        colliders_.back().collider->Unbind();
     }
     while (!bodies_.empty()) {
         bodies_.back()->Destroy();
@@ -71,8 +69,10 @@ void PhysicsSystem::Simulate(float seconds) {
         body->SyncBeforeStep(poses);
     }
     SyncLayers();
-    for (Collider* collider : standalone_) {
-        collider->SyncPose();
+    for (const Bound& bound : colliders_) {
+        if (bound.collider->ownBody_ != nullptr) {
+            bound.collider->SyncPose();
+        }
     }
     world_->Step(seconds);
     for (RigidBody* body : bodies_) {
@@ -88,9 +88,9 @@ void PhysicsSystem::Simulate(float seconds) {
 }
 
 void PhysicsSystem::ReportContacts() {
-    const std::vector<Entered> entered = std::move(entered_);
-    entered_.clear();
-    for (const Entered& pair : entered) {
+    // Only Simulate adds pairs, so handlers cannot grow the list; it keeps its room for the
+    // next bounce and a contact frame allocates nothing.
+    for (const Entered& pair : entered_) {
         if (pair.a && pair.b) {
             Deliver(*pair.a.get(), *pair.b.get(), pair.isTrigger, pair.point, pair.normal);
         }
@@ -98,6 +98,7 @@ void PhysicsSystem::ReportContacts() {
             Deliver(*pair.b.get(), *pair.a.get(), pair.isTrigger, pair.point, -pair.normal);
         }
     }
+    entered_.clear();
 }
 
 void PhysicsSystem::Deliver(Collider& self, Collider& other, bool isTrigger, const glm::vec3& point,
@@ -110,16 +111,13 @@ void PhysicsSystem::Deliver(Collider& self, Collider& other, bool isTrigger, con
     const Collision collision(other, point, normal, relative);
 
     // The collider's own object hears it, and so does the object of the body it rides.
-    std::vector<WeakRef<Behaviour>> receivers;
-    for (Behaviour* behaviour : self.gameObject().GetComponents<Behaviour>()) {
-        receivers.emplace_back(*behaviour);
-    }
+    behaviours_.clear();
+    self.gameObject().GetComponents(behaviours_);
     if (selfBody != nullptr && &selfBody->gameObject() != &self.gameObject()) {
-        for (Behaviour* behaviour : selfBody->gameObject().GetComponents<Behaviour>()) {
-            receivers.emplace_back(*behaviour);
-        }
+        selfBody->gameObject().GetComponents(behaviours_);
     }
-    for (const auto& receiver : receivers) {
+    receivers_.assign(behaviours_.begin(), behaviours_.end());
+    for (const auto& receiver : receivers_) {
         Behaviour* behaviour = receiver.get();
         if (behaviour == nullptr || !otherRef || !behaviour->gameObject().activeInHierarchy()) {
             continue;
@@ -162,10 +160,10 @@ void PhysicsSystem::OnActiveChanged(GameObject& gameObject, bool active) {
 }
 
 void PhysicsSystem::SyncLayers() {
-    for (LayerWatch& watch : layers_) {
-        if (const int now = watch.object->layer(); now != watch.layer) {
-            watch.layer = now;
-            watch.handle->layer_set(now);
+    for (Bound& bound : colliders_) {
+        if (const int now = bound.object->layer(); now != bound.layer) {
+            bound.layer = now;
+            bound.handle->layer_set(now);
         }
     }
 }

@@ -29,6 +29,8 @@ RigidBody::RigidBody(const RigidBody& other)
       mass_(other.mass_),
       useGravity_(other.useGravity_),
       isKinematic_(other.isKinematic_),
+      drag_(other.drag_),
+      angularDrag_(other.angularDrag_),
       velocity_(other.velocity()),
       angularVelocity_(other.angularVelocity()) {}
 
@@ -39,6 +41,22 @@ void RigidBody::mass_set(float value) {
     mass_ = value;
     if (body_ != nullptr) {
         body_->mass_set(value);
+    }
+}
+
+void RigidBody::drag_set(float value) {
+    CheckNotNegative(value, "drag");
+    drag_ = value;
+    if (body_ != nullptr) {
+        body_->damping_set(drag_, angularDrag_);
+    }
+}
+
+void RigidBody::angularDrag_set(float value) {
+    CheckNotNegative(value, "angularDrag");
+    angularDrag_ = value;
+    if (body_ != nullptr) {
+        body_->damping_set(drag_, angularDrag_);
     }
 }
 
@@ -89,6 +107,11 @@ void RigidBody::AddRelativeForce(const glm::vec3& force, ForceMode mode) {
     }
 }
 
+void RigidBody::Teleport(const glm::vec3& position, const glm::quat& rotation) {
+    transform().SetPositionAndRotation(position, rotation);
+    jumpPending_ = true;
+}
+
 void RigidBody::OnAttached() { Create(); }
 
 void RigidBody::OnDetaching() { Destroy(); }
@@ -111,13 +134,16 @@ void RigidBody::Create() {
         return;
     }
     written_ = NodePose(transform());
+    jumpPending_ = true;  // the node may still be placed before the first step
     body_ = &system.world().CreateBody(type(), written_);
     system_ = &system;
     body_->userData_set(this);
     body_->mass_set(mass_);
     body_->useGravity_set(useGravity_);
+    body_->damping_set(drag_, angularDrag_);
     body_->velocity_set(velocity_);
     body_->angularVelocity_set(angularVelocity_);
+    slot_ = system.bodies_.size();
     system.bodies_.push_back(this);
     // Colliders below that stood on their own, or rode a body further up, now ride this one.
     for (Collider* collider : gameObject().GetComponentsInChildren<Collider>()) {
@@ -133,13 +159,18 @@ void RigidBody::Destroy() {
     if (body_ == nullptr) {
         return;
     }
+    // The world takes the body's shapes with it, so the colliders only let go of theirs here:
+    // removing them one by one would rebuild the body's shape each time.
     const std::vector<Collider*> carried = colliders_;
     for (Collider* collider : carried) {
-        collider->Unbind();
+        collider->Forget();
     }
     velocity_ = body_->velocity();
     angularVelocity_ = body_->angularVelocity();
-    std::erase(system_->bodies_, this);
+    auto& bodies = system_->bodies_;
+    bodies[slot_] = bodies.back();
+    bodies[slot_]->slot_ = slot_;
+    bodies.pop_back();
     system_->world().DestroyBody(*body_);
     body_ = nullptr;
     // Colliders that stay in the scene find another body or stand on their own.
@@ -152,7 +183,11 @@ void RigidBody::Destroy() {
 
 void RigidBody::SyncBeforeStep(NodePoseCache& poses) {
     const Pose node = poses.Of(transform());
-    if (isKinematic_) {
+    if (jumpPending_) {
+        body_->pose_set(node);
+        written_ = node;
+        jumpPending_ = false;
+    } else if (isKinematic_) {
         body_->MoveKinematic(node);
     } else if (!Same(node, written_)) {
         body_->pose_set(node);  // someone moved the node: the body jumps there

@@ -1,6 +1,7 @@
 // A rigid body on a scene object: dynamic (moved by the simulation, which moves the node) or
 // kinematic (follows its node every physics step and pushes what it meets). Colliders on the
 // object and below it move with it. Start with AddComponent<RigidBody>() and a collider.
+// There is no pose interpolation: a dynamic body's node shows the pose of the last physics step.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -33,6 +34,14 @@ public:
     bool useGravity() const { return useGravity_; }
     void useGravity_set(bool value);
 
+    /// Drag per second (0 at first): with no other force the velocity falls as e^(-drag * t).
+    /// Negative throws std::invalid_argument.
+    float drag() const { return drag_; }
+    void drag_set(float value);
+    /// The same for the angular velocity.
+    float angularDrag() const { return angularDrag_; }
+    void angularDrag_set(float value);
+
     /// A kinematic body follows its node; a dynamic one moves its node.
     bool isKinematic() const { return isKinematic_; }
     void isKinematic_set(bool value);
@@ -49,6 +58,10 @@ public:
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
 
+    /// Puts the node at a world pose and has the body jump there at the next step instead of
+    /// sweeping through what lies between. A body also jumps to its node on its first step after
+    /// it enters the simulation (creation, activation), so placing a fresh object is never swept.
+    void Teleport(const glm::vec3& position, const glm::quat& rotation);
 
 protected:
     void OnAttached() override;
@@ -64,7 +77,8 @@ private:
     void Destroy();
     /// The nearest rigid body at or above `node` that is in the simulation, or nullptr.
     static RigidBody* FindLive(const Transform& node);
-    /// Before a step: a kinematic body heads for its node, a dynamic one jumps to a moved node.
+    /// Before a step: a kinematic body heads for its node, a dynamic one jumps to a moved node;
+    /// a body with a jump pending jumps to its node either way.
     void SyncBeforeStep(NodePoseCache& poses);
     void SyncAfterStep();
     BodyType type() const { return isKinematic_ ? BodyType::Kinematic : BodyType::Dynamic; }
@@ -72,10 +86,14 @@ private:
     PhysicsSystem* system_ = nullptr;
     IPhysicsBody* body_ = nullptr;
     std::vector<Collider*> colliders_;  ///< colliders bound to this body
+    std::size_t slot_ = 0;              ///< its entry in the system's list while live
     Pose written_;                      ///< pose last written to the node (dynamic bodies)
+    bool jumpPending_ = false;          ///< the next step puts the body at its node unswept
     float mass_ = 1.0f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.0f;
     glm::vec3 velocity_{0.0f};
     glm::vec3 angularVelocity_{0.0f};
 };

@@ -12,7 +12,8 @@
 namespace Engine {
 namespace {
 
-// Moves the SDK's video on by each frame's game time; Escape or Space skips it.
+// Moves the SDK's video on by each frame's real time; Escape or Space skips it, read through
+// the video's hold on the input, and nobody else sees the key that skipped.
 class AdsClock final : public Behaviour {
 public:
     explicit AdsClock(DesktopAdsSdk* sdk) : sdk(sdk) {}
@@ -20,11 +21,17 @@ public:
         if (sdk == nullptr) {
             return;
         }
-        if (Input::HasCurrent() && (Input::Current().GetKeyDown(KeyCode::Escape) ||
-                                    Input::Current().GetKeyDown(KeyCode::Space))) {
-            sdk->Skip();
+        if (Input::HasCurrent() && sdk->showing()) {
+            Input& input = Input::Current();
+            for (KeyCode key : {KeyCode::Escape, KeyCode::Space}) {
+                if (input.CapturedKeyDown(key) && sdk->Skip()) {
+                    input.ConsumeKey(key);
+                    break;
+                }
+            }
         }
-        sdk->Advance(time().deltaTime());
+        // Real time: the game beneath the video stands still.
+        sdk->Advance(time().unscaledDeltaTime());
     }
     DesktopAdsSdk* sdk;
 };
@@ -34,6 +41,7 @@ public:
 DesktopAdsSdk::DesktopAdsSdk(IAdScreen* screen) : screen_(screen) {}
 
 DesktopAdsSdk::~DesktopAdsSdk() {
+    ReleaseGame();
     if (auto* clock = static_cast<AdsClock*>(driver_.get())) {
         clock->sdk = nullptr;
     }
@@ -52,9 +60,30 @@ void DesktopAdsSdk::DriveWith(Runtime& runtime) {
     if (auto* old = static_cast<AdsClock*>(driver_.get())) {
         old->sdk = nullptr;
     }
+    ReleaseGame();
     GameObject& holder = runtime.scene().CreateGameObject("_Ads");
     runtime.scene().DontDestroyOnLoad(holder);
     driver_ = WeakRef<Behaviour>(holder.AddComponent<AdsClock>(this));
+    runtime_ = &runtime;
+}
+
+void DesktopAdsSdk::HoldGame() {
+    // A phone's ad covers the app and takes its input; the game beneath stands still.
+    if (Input::HasCurrent()) {
+        input_ = Input::Current().Capture();
+    }
+    if (driver_ && !pausing_) {
+        runtime_->time().Pause();
+        pausing_ = true;
+    }
+}
+
+void DesktopAdsSdk::ReleaseGame() {
+    input_.reset();
+    if (pausing_ && driver_) {  // the driver lives exactly as long as its engine's scene
+        runtime_->time().Resume();
+    }
+    pausing_ = false;
 }
 
 void DesktopAdsSdk::Initialize(std::string_view gameId) {
@@ -80,6 +109,7 @@ void DesktopAdsSdk::Show(std::string_view placementId,
     placement_ = std::string(placementId);
     secondsLeft_ = kVideoSeconds;
     onComplete_ = std::move(onComplete);
+    HoldGame();
     if (screen_ != nullptr) {
         screen_->Update(placement_, secondsLeft_, canSkip());
     }
@@ -113,6 +143,7 @@ void DesktopAdsSdk::End(AdsShowResult result) {
     if (screen_ != nullptr) {
         screen_->Hide();
     }
+    ReleaseGame();
     onComplete(result);
 }
 

@@ -1,12 +1,16 @@
-// The desktop ads SDK: a rewarded-video stand-in that "plays" for a few seconds of game time,
+// The desktop ads SDK: a rewarded-video stand-in that "plays" for a few seconds of real time,
 // can be skipped, and reports its outcome exactly once. Start with `Show`; the video moves on
-// with `Advance` (every frame, from `DriveWith`) and ends early with `Skip`.
+// with `Advance` (every frame, from `DriveWith`) and ends early with `Skip`. While it shows it
+// holds the game as a phone's ad does: the engine it drives with is paused (`Time::Pause`, not
+// the time scale) and the input is captured (`Input::Capture`), so nothing beneath it sees a
+// press; its own skip keys are read through the capture and consumed.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "engine/core/WeakRef.h"
+#include "engine/input/Input.h"
 #include "engine/platform/IAdScreen.h"
 #include "engine/platform/IAdsSdk.h"
 
@@ -17,9 +21,9 @@ class Behaviour;
 
 class DesktopAdsSdk final : public IAdsSdk {
 public:
-    /// Length of the stand-in video, in seconds of game time.
+    /// Length of the stand-in video, in seconds of real time.
     static constexpr float kVideoSeconds = 5.0f;
-    /// Time before the skip becomes possible, in seconds of game time.
+    /// Time before the skip becomes possible, in seconds of real time.
     static constexpr float kSkippableAfterSeconds = 1.0f;
 
     /// `screen` may be null: the video then plays without drawing anything.
@@ -32,7 +36,7 @@ public:
     /// scene (`SceneAdScreen`).
     static DesktopAdsSdk& Platform();
 
-    /// Advances the video by the game time of every frame of `runtime`, from a scene object
+    /// Advances the video by the unscaled time of every frame of `runtime`, from a scene object
     /// "_Ads" kept across scene loads; Escape or Space that frame skips it when it can be.
     void DriveWith(Runtime& runtime);
 
@@ -42,7 +46,7 @@ public:
     /// Starts the stand-in video. A placement that is not ready reports `Failed` at once.
     void Show(std::string_view placementId, std::function<void(AdsShowResult)> onComplete) override;
 
-    /// Moves the video on by `seconds` of game time; at its end it reports `Finished`.
+    /// Moves the video on by `seconds`; at its end it reports `Finished`.
     void Advance(float seconds);
     /// Ends the video with `Skipped` once it can be skipped; false when nothing was skipped.
     bool Skip();
@@ -60,9 +64,14 @@ public:
 
 private:
     void End(AdsShowResult result);
+    void HoldGame();
+    void ReleaseGame();
 
     IAdScreen* screen_;
     WeakRef<Behaviour> driver_;
+    Runtime* runtime_ = nullptr;  // read only while `driver_` lives
+    InputCapture input_;
+    bool pausing_ = false;
     bool initialized_ = false;
     std::string gameId_;
     std::string placement_;

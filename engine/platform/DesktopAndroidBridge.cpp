@@ -52,11 +52,6 @@ public:
     std::int64_t milliseconds;
 };
 
-float StrengthOf(std::int32_t amplitude) {
-    return amplitude == kDefaultAmplitude ? DesktopAndroidBridge::kDefaultStrength
-                                          : static_cast<float>(amplitude) / 255.0f;
-}
-
 void CheckAmplitude(std::int32_t amplitude, bool zeroAllowed) {
     bool valid = amplitude == kDefaultAmplitude || (amplitude >= 1 && amplitude <= 255) ||
                  (zeroAllowed && amplitude == 0);
@@ -88,7 +83,7 @@ std::shared_ptr<Effect> WaveformEffect(const std::vector<std::int64_t>& timings,
         if (amplitudes[i] != 0 && timings[i] > 0) {
             start = start < 0 ? elapsed : start;
             end = elapsed + timings[i];
-            strongest = std::max(strongest, StrengthOf(amplitudes[i]));
+            strongest = std::max(strongest, DesktopAndroidBridge::StrengthOf(amplitudes[i]));
         }
         elapsed += timings[i];
     }
@@ -130,7 +125,8 @@ public:
             }
             CheckAmplitude(amplitude, false);
             return std::shared_ptr<IAndroidObject>(
-                std::make_shared<Effect>(StrengthOf(amplitude), milliseconds));
+                std::make_shared<Effect>(DesktopAndroidBridge::StrengthOf(amplitude),
+                                         milliseconds));
         }
         if (method == "createWaveform" && args.size() == 2 &&
             Matches<std::vector<std::int64_t>>(args, 0) && Matches<std::int32_t>(args, 1)) {
@@ -196,8 +192,9 @@ public:
 private:
     void Rumble(float strength, std::int64_t milliseconds) {
         if (milliseconds > 0 && strength > 0) {
-            motor_->Rumble(strength, static_cast<std::uint32_t>(
-                                         std::min<std::int64_t>(milliseconds, UINT32_MAX)));
+            motor_->Rumble(strength, static_cast<std::uint32_t>(std::clamp<std::int64_t>(
+                                         milliseconds, DesktopAndroidBridge::kShortestFeltMs,
+                                         UINT32_MAX)));
         }
     }
 
@@ -236,6 +233,17 @@ private:
 };
 
 }  // namespace
+
+float DesktopAndroidBridge::StrengthOf(std::int32_t amplitude) {
+    if (amplitude == kDefaultAmplitude) {
+        return kDefaultStrength;
+    }
+    if (amplitude <= 0) {
+        return 0.0f;
+    }
+    float rise = static_cast<float>(std::min(amplitude, 255) - 1) / 254.0f;
+    return kWeakestFeltStrength + (1.0f - kWeakestFeltStrength) * rise;
+}
 
 DesktopAndroidBridge::DesktopAndroidBridge(std::shared_ptr<IRumbleMotor> motor)
     : motor_(std::move(motor)) {

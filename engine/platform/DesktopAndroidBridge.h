@@ -6,7 +6,9 @@
 // android.os.VibrationEffect (DEFAULT_AMPLITUDE, createOneShot, createWaveform, with Android's
 // argument checks); the vibrator's hasVibrator, hasAmplitudeControl, cancel and vibrate forms.
 // A controller cannot play a pattern, so a waveform rumbles once, at its strongest amplitude,
-// from its first to its last vibrating step.
+// from its first to its last vibrating step. Amplitudes 1..255 map onto strengths from
+// `kWeakestFeltStrength` to full, and no rumble is shorter than `kShortestFeltMs`: a
+// controller's motor does not stir below that, where a phone's would.
 #pragma once
 
 #include <memory>
@@ -24,6 +26,14 @@ public:
     static constexpr float kDefaultStrength = 0.75f;
     /// Length of the platform's own default vibration, in milliseconds.
     static constexpr std::uint32_t kDefaultVibrationMs = 400;
+    /// Strength of amplitude 1, the weakest rumble a player still feels on a controller.
+    static constexpr float kWeakestFeltStrength = 0.3f;
+    /// Shortest rumble, in milliseconds; shorter pulses are lengthened to it.
+    static constexpr std::uint32_t kShortestFeltMs = 30;
+
+    /// Rumble strength of an Android amplitude: DEFAULT_AMPLITUDE (-1) is `kDefaultStrength`,
+    /// 0 nothing, 1..255 rise evenly from `kWeakestFeltStrength` to 1.
+    static float StrengthOf(std::int32_t amplitude);
 
     explicit DesktopAndroidBridge(std::shared_ptr<IRumbleMotor> motor);
 

@@ -12,8 +12,9 @@
 
 namespace Engine {
 
-/// A parameter value: an integer, a number or a text.
-using AnalyticsValue = std::variant<std::int64_t, double, std::string>;
+/// A parameter value: an integer, a number (a float is written in its own shortest form, not
+/// widened) or a text.
+using AnalyticsValue = std::variant<std::int64_t, float, double, std::string>;
 using AnalyticsParameters = std::map<std::string, AnalyticsValue, std::less<>>;
 
 /// The SDK's answer to an event.

@@ -2,17 +2,58 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/log/Log.h"
 
 namespace Engine {
 
-JsonLinesAnalyticsSdk::JsonLinesAnalyticsSdk(std::filesystem::path file, Clock clock)
-    : file_(std::move(file)), clock_(clock ? std::move(clock) : Clock(&UtcNow)) {}
+namespace {
+
+bool IsFinite(const AnalyticsValue& value) {
+    return std::visit(
+        [](const auto& v) {
+            if constexpr (std::is_floating_point_v<std::decay_t<decltype(v)>>) {
+                return std::isfinite(v);
+            }
+            return true;
+        },
+        value);
+}
+
+// The JSON writer knows doubles only; a float becomes the double nearest its own shortest
+// decimal form, which the writer then prints as that form (12.3f as 12.3).
+nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
+    if (const float* number = std::get_if<float>(&value)) {
+        char text[32];
+        auto end = std::to_chars(std::begin(text), std::end(text), *number).ptr;
+        return std::strtod(std::string(text, end).c_str(), nullptr);
+    }
+    return std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, value);
+}
+
+std::string Describe(const AnalyticsValue& value) {
+    return std::visit([](const auto& v) { return fmt::format("{0}", v); }, value);
+}
+
+std::filesystem::path Numbered(const std::filesystem::path& file, int number) {
+    return std::filesystem::path(file.string() + "." + std::to_string(number));
+}
+
+}  // namespace
+
+JsonLinesAnalyticsSdk::JsonLinesAnalyticsSdk(std::filesystem::path file, Clock clock,
+                                             Rotation rotation)
+    : file_(std::move(file)),
+      clock_(clock ? std::move(clock) : Clock(&UtcNow)),
+      rotation_(rotation) {}
 
 AnalyticsResult JsonLinesAnalyticsSdk::SendEvent(std::string_view name,
                                                  std::optional<std::int32_t> levelIndex,
@@ -27,8 +68,13 @@ AnalyticsResult JsonLinesAnalyticsSdk::SendEvent(std::string_view name,
         line["level_index"] = *levelIndex;
     }
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& entry : parameters) {
-        std::visit([&](const auto& value) { values[entry.first] = value; }, entry.second);
+    for (const auto& [key, value] : parameters) {
+        if (!IsFinite(value)) {
+            Log::Warning("Analytics", "The parameter {0} of the event {1} is {2}, not a finite "
+                         "number; it is left out", key, name, Describe(value));
+            continue;
+        }
+        values[key] = ToJson(value);
     }
     line["parameters"] = std::move(values);
     line["timestamp"] = clock_();
@@ -37,15 +83,36 @@ AnalyticsResult JsonLinesAnalyticsSdk::SendEvent(std::string_view name,
     if (file_.has_parent_path()) {
         std::filesystem::create_directories(file_.parent_path(), error);
     }
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
     // Invalid UTF-8 in a text is replaced rather than failing the whole event.
-    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    std::string text =
+        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    RotateFor(text.size());
+    std::ofstream out(file_, std::ios::app | std::ios::binary);
+    out << text;
     out.flush();
     if (!out) {
         Log::Warning("Analytics", "Cannot write the event {0} to {1}", name, file_.string());
         return AnalyticsResult::Error;
     }
     return AnalyticsResult::Ok;
+}
+
+void JsonLinesAnalyticsSdk::RotateFor(std::uintmax_t bytes) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(file_, error);
+    if (error || size == 0 || size + bytes <= rotation_.maxBytes) {
+        return;
+    }
+    // A failed move leaves the file growing rather than losing events; the write reports.
+    if (rotation_.keptFiles <= 0) {
+        std::filesystem::remove(file_, error);
+        return;
+    }
+    std::filesystem::remove(Numbered(file_, rotation_.keptFiles), error);
+    for (int number = rotation_.keptFiles - 1; number >= 1; --number) {
+        std::filesystem::rename(Numbered(file_, number), Numbered(file_, number + 1), error);
+    }
+    std::filesystem::rename(file_, Numbered(file_, 1), error);
 }
 
 std::string JsonLinesAnalyticsSdk::UtcNow() {

@@ -1,14 +1,24 @@
 // The desktop analytics SDK: each event becomes one JSON line appended to a file, e.g.
 //   {"event":"level_fail","level_index":7,"parameters":{"score":30},"timestamp":"2026-01-02T03:04:05.678Z"}
-// Start with the constructor; the game's file is "analytics.jsonl" in the data folder.
+// Start with the constructor; the game's file is "analytics.jsonl" in the data folder. At its
+// size limit the file moves to "analytics.jsonl.1" (older ones to ".2" ...), and a few are kept.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
 #include "engine/platform/IAnalyticsSdk.h"
 
 namespace Engine {
+
+/// When the events file is full, and how many full ones stay beside it.
+struct JsonLinesRotation {
+    /// No file grows past this many bytes (an event longer than that gets a file alone).
+    std::uintmax_t maxBytes = 1024 * 1024;
+    /// Full files kept as "<file>.1" (the newest) to "<file>.<keptFiles>"; older ones go.
+    int keptFiles = 3;
+};
 
 class JsonLinesAnalyticsSdk final : public IAnalyticsSdk {
 public:
@@ -17,13 +27,16 @@ public:
 
     /// Wall-clock time of an event, as UTC text.
     using Clock = std::function<std::string()>;
+    using Rotation = JsonLinesRotation;
 
     /// Appends to `file`, creating it and its folder on the first event. `clock` defaults to
     /// the system clock in ISO 8601 with milliseconds.
-    explicit JsonLinesAnalyticsSdk(std::filesystem::path file, Clock clock = {});
+    explicit JsonLinesAnalyticsSdk(std::filesystem::path file, Clock clock = {},
+                                   Rotation rotation = {});
 
     /// Appends the event and flushes it; a file that cannot be written gives `Error` and a
-    /// warning tagged "Analytics" naming the file.
+    /// warning tagged "Analytics" naming the file. A parameter that is not a finite number is
+    /// left out of the event with a warning naming it.
     AnalyticsResult SendEvent(std::string_view name, std::optional<std::int32_t> levelIndex,
                               const AnalyticsParameters& parameters) override;
 
@@ -33,8 +46,12 @@ public:
     static std::string UtcNow();
 
 private:
+    /// Moves the full file aside when `bytes` more would pass the limit.
+    void RotateFor(std::uintmax_t bytes);
+
     std::filesystem::path file_;
     Clock clock_;
+    Rotation rotation_;
 };
 
 }  // namespace Engine

@@ -1,76 +1,80 @@
 #include "engine/platform/SceneAdScreen.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DesktopAdsSdk.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Meshes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/View.h"
 
 namespace Engine {
 namespace {
 
-// Layers of the screen, as distances in front of the camera in units of its near plane; the
-// nearer a layer, the later it covers what lies behind.
-constexpr float kCoverDepth = 1.6f;
-constexpr float kPanelDepth = 1.4f;
-constexpr float kBarDepth = 1.2f;
+glm::vec4 Rgba(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
-GameObject& Layer(Scene& scene, Transform& parent, const char* name, float depth, float width,
-                  float height, std::shared_ptr<Material> material) {
-    GameObject& object = scene.CreateGameObject(name, &parent);
-    object.transform().localPosition_set({0.0f, 0.0f, depth});
-    object.transform().localScale_set({width, height, 1.0f});
-    object.AddComponent<MeshRenderer>(Meshes::Quad(), std::move(material));
-    return object;
+// A view under `parent` whose centre (or left end, for `pivot` 0) stands at `anchor`; a zero
+// size stretches over the parent.
+View& AddView(Scene& scene, GameObject& parent, const char* name, glm::vec2 anchor,
+              glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
+    GameObject& object = scene.CreateGameObject(name, &parent.transform());
+    View& view = object.AddComponent<View>();
+    view.anchor = anchor;
+    view.pivot = pivot;
+    view.size = size;
+    return view;
 }
+
+UIText& AddText(Scene& scene, GameObject& parent, const char* name, float height, int fontSize,
+                glm::vec4 color) {
+    View& view = AddView(scene, parent, name, {0.5f, height}, {680.0f, fontSize * 1.6f});
+    UIText& text = view.gameObject().AddComponent<UIText>();
+    text.fontSize = fontSize;
+    text.color = color;
+    return text;
+}
+
+int WholeSeconds(float seconds) { return static_cast<int>(std::ceil(std::max(seconds, 0.0f))); }
 
 }  // namespace
 
-SceneAdScreen::SceneAdScreen() : barMaterial_(Material::Unlit(kWaitBar)) {}
-
-SceneAdScreen::~SceneAdScreen() {
-    if (GameObject* screen = screen_.get()) {
-        screen->scene().Destroy(*screen);
-    }
-}
+SceneAdScreen::~SceneAdScreen() { Hide(); }
 
 bool SceneAdScreen::Build() {
     if (!Runtime::HasCurrent()) {
         return false;
     }
     Scene& scene = Runtime::Current().scene();
-    Camera* camera = Camera::main(scene);
-    if (camera == nullptr) {
-        return false;
-    }
-    const float near = camera->nearClipPlane();
-    const float aspect = camera->pixelHeight() > 0 ? camera->aspect() : 1.0f;
-    // The visible height at the cover's distance, a little more so no edge shows.
-    auto heightAt = [&](float distance) {
-        float height = camera->orthographic()
-                           ? 2.0f * camera->orthographicSize()
-                           : 2.0f * distance * std::tan(glm::radians(camera->fieldOfView()) / 2.0f);
-        return height * 1.1f;
-    };
+    GameObject& screen = scene.CreateGameObject("_AdScreen");
+    scene.DontDestroyOnLoad(screen);
+    Canvas& canvas = screen.AddComponent<Canvas>();
+    canvas.sortOrder = kSortOrder;
 
-    GameObject& screen = scene.CreateGameObject("_AdScreen", &camera->transform());
-    Transform& root = screen.transform();
-    float coverHeight = heightAt(near * kCoverDepth);
-    Layer(scene, root, "Cover", near * kCoverDepth, coverHeight * aspect, coverHeight,
-          Material::Unlit(kCover));
-    float panelHeight = heightAt(near * kPanelDepth) / 1.1f;
-    Layer(scene, root, "Panel", near * kPanelDepth, panelHeight * aspect * 0.8f, panelHeight * 0.5f,
-          Material::Unlit(kPanel));
-    float barHeight = heightAt(near * kBarDepth) / 1.1f;
-    barWidth_ = barHeight * aspect * 0.8f;
-    GameObject& bar =
-        Layer(scene, root, "Bar", near * kBarDepth, barWidth_, barHeight * 0.03f, barMaterial_);
-    bar.transform().localPosition_set({0.0f, -barHeight * 0.35f, near * kBarDepth});
+    // The cover stretches over the canvas, which takes the screen's size every frame.
+    View& cover = AddView(scene, screen, "Cover", {0.5f, 0.5f}, {0.0f, 0.0f});
+    cover.gameObject().AddComponent<UIImage>().color = Rgba(kCover);
+    GameObject& content = cover.gameObject();
+    UIText& title = AddText(scene, content, "Title", 0.62f, 56, {1.0f, 1.0f, 1.0f, 1.0f});
+    title.text_set("Rewarded video");
+    UIText& countdown = AddText(scene, content, "Countdown", 0.53f, 40, {0.8f, 0.82f, 0.9f, 1.0f});
+    View& track = AddView(scene, content, "Track", {0.5f, 0.46f}, {kBarWidth, 18.0f});
+    track.gameObject().AddComponent<UIImage>().color = Rgba(kPanel);
+    View& bar = AddView(scene, track.gameObject(), "Bar", {0.0f, 0.5f}, {kBarWidth, 18.0f},
+                        {0.0f, 0.5f});
+    UIImage& barImage = bar.gameObject().AddComponent<UIImage>();
+    UIText& hint = AddText(scene, content, "Hint", 0.39f, 34, {0.8f, 0.82f, 0.9f, 1.0f});
+
     screen_ = screen;
+    title_ = title;
+    countdown_ = countdown;
+    hint_ = hint;
     bar_ = bar;
+    barImage_ = barImage;
     return true;
 }
 
@@ -78,19 +82,24 @@ void SceneAdScreen::Update(std::string_view, float secondsLeft, bool canSkip) {
     if (!screen_ && !Build()) {
         return;
     }
-    GameObject* bar = bar_.get();
-    if (bar == nullptr) {
-        return;
+    float elapsed = DesktopAdsSdk::kVideoSeconds - secondsLeft;
+    if (UIText* countdown = countdown_.get()) {
+        countdown->text_set(fmt::format("Ends in {0} s", WholeSeconds(secondsLeft)));
     }
-    // The bar shrinks toward its left end.
-    float fraction = std::clamp(secondsLeft / DesktopAdsSdk::kVideoSeconds, 0.0f, 1.0f);
-    glm::vec3 position = bar->transform().localPosition();
-    position.x = -barWidth_ * (1.0f - fraction) / 2.0f;
-    bar->transform().localPosition_set(position);
-    glm::vec3 scale = bar->transform().localScale();
-    scale.x = barWidth_ * fraction;
-    bar->transform().localScale_set(scale);
-    barMaterial_->color_set(canSkip ? kSkipBar : kWaitBar);
+    if (UIText* hint = hint_.get()) {
+        hint->text_set(canSkip ? std::string("Press Esc or Space to skip")
+                               : fmt::format("Skip in {0} s",
+                                             WholeSeconds(DesktopAdsSdk::kSkippableAfterSeconds -
+                                                          elapsed)));
+    }
+    if (View* bar = bar_.get()) {
+        float fraction = std::clamp(secondsLeft / DesktopAdsSdk::kVideoSeconds, 0.0f, 1.0f);
+        // Never zero wide: a zero size would stretch the bar over its track.
+        bar->size.x = std::max(kBarWidth * fraction, 0.5f);
+    }
+    if (UIImage* image = barImage_.get()) {
+        image->color = Rgba(canSkip ? kSkipBar : kWaitBar);
+    }
 }
 
 void SceneAdScreen::Hide() {
@@ -98,7 +107,21 @@ void SceneAdScreen::Hide() {
         screen->scene().Destroy(*screen);
     }
     screen_.reset();
-    bar_.reset();
 }
+
+Canvas* SceneAdScreen::canvas() const {
+    GameObject* screen = screen_.get();
+    return screen != nullptr ? screen->GetComponent<Canvas>() : nullptr;
+}
+
+namespace {
+std::string_view TextOf(const WeakRef<UIText>& text) {
+    return text ? std::string_view(text->text()) : std::string_view();
+}
+}  // namespace
+
+std::string_view SceneAdScreen::title() const { return screen_ ? TextOf(title_) : ""; }
+std::string_view SceneAdScreen::countdown() const { return screen_ ? TextOf(countdown_) : ""; }
+std::string_view SceneAdScreen::hint() const { return screen_ ? TextOf(hint_) : ""; }
 
 }  // namespace Engine

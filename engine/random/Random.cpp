@@ -1,50 +1,54 @@
 #include "engine/random/Random.h"
 
-#include <algorithm>
 #include <random>
 
 namespace Engine {
 
 namespace {
 
-Pcg32& Generator() {
-    static Pcg32 generator = [] {
-        std::random_device entropy;
-        const std::uint64_t seed = (std::uint64_t{entropy()} << 32u) | entropy();
-        return Pcg32(seed);
-    }();
-    return generator;
+/// Stream selector of the cosmetic generator: same seed, an independent sequence.
+constexpr std::uint64_t kCosmeticStream = 0x5bd1e9955bd1e995ULL;
+
+std::uint64_t EntropySeed() {
+    std::random_device entropy;
+    return (std::uint64_t{entropy()} << 32u) | entropy();
 }
 
-constexpr float kTop24 = 16777215.0f;  // 2^24 - 1, so the top step maps exactly to 1
+RandomStream& Gameplay() {
+    static RandomStream stream = [] {
+        RandomStream seeded;
+        seeded.Seed(EntropySeed());
+        return seeded;
+    }();
+    return stream;
+}
+
+RandomStream& Cosmetic() {
+    static RandomStream stream = [] {
+        RandomStream seeded(kCosmeticStream);
+        seeded.Seed(EntropySeed());
+        return seeded;
+    }();
+    return stream;
+}
 
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { Generator().Seed(seed); }
-
-float Random::value() { return static_cast<float>(Generator().NextUInt() >> 8u) / kTop24; }
-
-float Random::Range(float min, float max) {
-    const float t = value();
-    if (t == 1.0f) {
-        return max;
-    }
-    // Rounding of min + (max - min) * t may step past an end; keep the draw inside.
-    return std::clamp(min + (max - min) * t, std::min(min, max), std::max(min, max));
+void Random::InitState(std::uint64_t seed) {
+    Gameplay().Seed(seed);
+    Cosmetic().Seed(seed);
 }
 
-int Random::Range(int min, int max) {
-    if (max == min) {
-        return min;
-    }
-    const std::int64_t span = static_cast<std::int64_t>(max) - min;
-    const auto offset =
-        static_cast<std::int64_t>(Generator().Bounded(static_cast<std::uint32_t>(span > 0 ? span : -span)));
-    return static_cast<int>(span > 0 ? min + offset : min - offset);
-}
+float Random::value() { return Gameplay().value(); }
 
-Pcg32::State Random::state() { return Generator().state(); }
+float Random::Range(float min, float max) { return Gameplay().Range(min, max); }
 
-void Random::state_set(const Pcg32::State& state) { Generator().state_set(state); }
+int Random::Range(int min, int max) { return Gameplay().Range(min, max); }
+
+Pcg32::State Random::state() { return Gameplay().state(); }
+
+void Random::state_set(const Pcg32::State& state) { Gameplay().state_set(state); }
+
+RandomStream& Random::cosmetic() { return Cosmetic(); }
 
 }  // namespace Engine

@@ -4,12 +4,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/window/Screen.h"
 
 namespace Engine {
-
-void Camera::OnAttached() { RegisterRenderComponents(); }
 
 Camera* Camera::main(const Scene& scene) {
     Camera* first = nullptr;

@@ -57,9 +57,6 @@ public:
     glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const { return view().ViewportToScreenPoint(viewport); }
     Ray ScreenPointToRay(const glm::vec2& screen) const { return view().ScreenPointToRay(screen); }
 
-protected:
-    void OnAttached() override;
-
 private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;

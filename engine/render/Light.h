@@ -23,9 +23,6 @@ public:
     /// The light as the renderer takes it, its direction from the node.
     Lighting lighting() const;
 
-protected:
-    void OnAttached() override;
-
 private:
     Color color_ = Lighting{}.color;
     float intensity_ = Lighting{}.intensity;

@@ -2,9 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <mutex>
-
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,8 +21,24 @@ using namespace RenderJsonFields;
 
 constexpr int kMostParticles = 100000;
 
-void ReadMaterial(Renderer& renderer, const Json& fields) {
-    Field(fields, "material", [&](const Json& v, const char*) { renderer.material_set(MaterialFromJson(v)); });
+// A material is the path of a material asset or the material's own fields; particles and
+// trails are seen from both sides unless their fields say otherwise.
+void ReadMaterial(Renderer& renderer, const ComponentFields& fields, bool doubleSided = false) {
+    const Json* value = fields.Find("material");
+    if (value != nullptr && value->is_object()) {
+        const TextureLoader textures = [&fields](const std::string& path) {
+            return std::static_pointer_cast<const Texture>(fields.resolver("material").Asset(typeid(Texture), path));
+        };
+        std::shared_ptr<Material> material = MaterialFromJson(*value, textures);
+        if (!value->contains("doubleSided")) {
+            material->doubleSided_set(doubleSided);
+        }
+        renderer.material_set(std::move(material));
+    } else if (value != nullptr) {
+        AssetRef<Material> material;
+        ReadField(fields, "material", material);
+        renderer.material_set(material.asset());
+    }
 }
 
 FloatRange ReadRange(const Json& value, const char* field) {
@@ -37,9 +52,9 @@ FloatRange ReadRange(const Json& value, const char* field) {
     return {ReadFloat(value[0], field), ReadFloat(value[1], field)};
 }
 
-void ReadParticles(ParticleSystem& system, const Json& f) {
+void ReadParticles(ParticleSystem& system, const ComponentFields& f) {
     ParticleSettings& s = system.settings();
-    ReadMaterial(system, f);
+    ReadMaterial(system, f, true);
     Field(f, "duration", [&](const Json& v, const char* n) { s.duration = ReadFloat(v, n); });
     Field(f, "looping", [&](const Json& v, const char* n) { s.looping = ReadBool(v, n); });
     Field(f, "playOnAwake", [&](const Json& v, const char* n) { s.playOnAwake = ReadBool(v, n); });
@@ -85,8 +100,8 @@ void ReadParticles(ParticleSystem& system, const Json& f) {
     });
 }
 
-void ReadTrail(TrailRenderer& t, const Json& f) {
-    ReadMaterial(t, f);
+void ReadTrail(TrailRenderer& t, const ComponentFields& f) {
+    ReadMaterial(t, f, true);
     Field(f, "time", [&](const Json& v, const char* n) { t.time_set(ReadFloat(v, n)); });
     Field(f, "startWidth", [&](const Json& v, const char* n) { t.startWidth_set(ReadFloat(v, n)); });
     Field(f, "endWidth", [&](const Json& v, const char* n) { t.endWidth_set(ReadFloat(v, n)); });
@@ -96,7 +111,7 @@ void ReadTrail(TrailRenderer& t, const Json& f) {
     Field(f, "emitting", [&](const Json& v, const char* n) { t.emitting_set(ReadBool(v, n)); });
 }
 
-void ReadCamera(Camera& c, const Json& f) {
+void ReadCamera(Camera& c, const ComponentFields& f) {
     Field(f, "fieldOfView", [&](const Json& v, const char* n) { c.fieldOfView_set(ReadFloat(v, n)); });
     Field(f, "nearClipPlane", [&](const Json& v, const char* n) { c.nearClipPlane_set(ReadFloat(v, n)); });
     Field(f, "farClipPlane", [&](const Json& v, const char* n) { c.farClipPlane_set(ReadFloat(v, n)); });
@@ -115,7 +130,7 @@ void ReadCamera(Camera& c, const Json& f) {
     });
 }
 
-void ReadLight(Light& l, const Json& f) {
+void ReadLight(Light& l, const ComponentFields& f) {
     Field(f, "color", [&](const Json& v, const char* n) { l.color_set(ColorFromJson(v, n)); });
     Field(f, "intensity", [&](const Json& v, const char* n) { l.intensity_set(ReadFloat(v, n)); });
     Field(f, "ambient", [&](const Json& v, const char* n) { l.ambient_set(ColorFromJson(v, n)); });
@@ -124,22 +139,17 @@ void ReadLight(Light& l, const Json& f) {
 }  // namespace
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry.Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& r, const Json& f) {
+    registry.Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& r, const ComponentFields& f) {
         Field(f, "mesh", [&](const Json& v, const char*) { r.mesh_set(MeshFromJson(v)); });
         ReadMaterial(r, f);
     });
-    registry.Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& r, const Json& f) {
+    registry.Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& r, const ComponentFields& f) {
         Field(f, "color", [&](const Json& v, const char* n) { r.color_set(ColorFromJson(v, n)); });
     });
     registry.Register<TrailRenderer>("TrailRenderer", &ReadTrail);
     registry.Register<ParticleSystem>("ParticleSystem", &ReadParticles);
     registry.Register<Camera>("Camera", &ReadCamera);
     registry.Register<Light>("Light", &ReadLight);
-}
-
-void RegisterRenderComponents() {
-    static std::once_flag once;
-    std::call_once(once, [] { RegisterRenderComponents(ComponentRegistry::Shared()); });
 }
 
 }  // namespace Engine

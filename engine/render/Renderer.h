@@ -26,7 +26,6 @@ public:
 protected:
     Renderer() = default;
     Renderer(const Renderer&) = default;
-    void OnAttached() override;
 
 private:
     std::shared_ptr<Material> material_;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <mutex>
 #include <stdexcept>
 
 #include "engine/core/ComponentRegistry.h"
@@ -53,7 +52,7 @@ glm::vec2 Vec2(const Json& v, const char* n) {
 }
 glm::vec4 Rgba(const Json& v, const char* n) { return ColorFromJson(v, n).ToVec4(); }
 
-void ReadView(View& view, const Json& f) {
+void ReadView(View& view, const ComponentFields& f) {
     Field(f, "anchor", [&](const Json& v, const char* n) { view.anchor = Vec2(v, n); });
     Field(f, "pivot", [&](const Json& v, const char* n) { view.pivot = Vec2(v, n); });
     Field(f, "size", [&](const Json& v, const char* n) { view.size = Vec2(v, n); });
@@ -61,7 +60,7 @@ void ReadView(View& view, const Json& f) {
     Field(f, "alpha", [&](const Json& v, const char* n) { view.alpha_set(Float(v, n)); });
 }
 
-void ReadText(UIText& text, const Json& f) {
+void ReadText(UIText& text, const ComponentFields& f) {
     Field(f, "text", [&](const Json& v, const char* n) {
         if (!v.is_string()) Bad(n, "a text", v);
         text.text_set(v.get<std::string>());
@@ -72,7 +71,7 @@ void ReadText(UIText& text, const Json& f) {
     Field(f, "outlineWidth", [&](const Json& v, const char* n) { text.outlineWidth = Float(v, n); });
 }
 
-void ReadEffect(UIParticleEffect& e, const Json& f) {
+void ReadEffect(UIParticleEffect& e, const ComponentFields& f) {
     Field(f, "count", [&](const Json& v, const char* n) { e.count = Int(v, n); });
     Field(f, "lifetime", [&](const Json& v, const char* n) { e.lifetime = Float(v, n); });
     Field(f, "speed", [&](const Json& v, const char* n) { e.speed = Float(v, n); });
@@ -83,7 +82,7 @@ void ReadEffect(UIParticleEffect& e, const Json& f) {
     Field(f, "playOnStart", [&](const Json& v, const char* n) { e.playOnStart = Bool(v, n); });
 }
 
-void ReadAnimation(ViewAnimation& a, const Json& f) {
+void ReadAnimation(ViewAnimation& a, const ComponentFields& f) {
     Field(f, "id", [&](const Json& v, const char* n) {
         if (!v.is_string()) Bad(n, "a text", v);
         a.id = v.get<std::string>();
@@ -108,14 +107,14 @@ void ReadAnimation(ViewAnimation& a, const Json& f) {
 void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<View>("View", &ReadView);
     registry.Register<UIText>("UIText", &ReadText);
-    registry.Register<UIImage>("UIImage", [](UIImage& image, const Json& f) {
+    registry.Register<UIImage>("UIImage", [](UIImage& image, const ComponentFields& f) {
         Field(f, "color", [&](const Json& v, const char* n) { image.color = Rgba(v, n); });
     });
-    registry.Register<UIButton>("UIButton", [](UIButton& button, const Json& f) {
+    registry.Register<UIButton>("UIButton", [](UIButton& button, const ComponentFields& f) {
         Field(f, "interactable", [&](const Json& v, const char* n) { button.interactable = Bool(v, n); });
     });
     registry.Register<EventTrigger>("EventTrigger");
-    registry.Register<Canvas>("Canvas", [](Canvas& canvas, const Json& f) {
+    registry.Register<Canvas>("Canvas", [](Canvas& canvas, const ComponentFields& f) {
         Field(f, "referenceResolution", [&](const Json& v, const char* n) { canvas.referenceResolution = Vec2(v, n); });
         Field(f, "matchWidthOrHeight", [&](const Json& v, const char* n) { canvas.matchWidthOrHeight = Float(v, n); });
         Field(f, "sortOrder", [&](const Json& v, const char* n) { canvas.sortOrder = Int(v, n); });
@@ -123,11 +122,6 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<UIParticleEffect>("UIParticleEffect", &ReadEffect);
     registry.Register<ViewSwitcher>("ViewSwitcher");
     registry.Register<ViewAnimation>("ViewAnimation", &ReadAnimation);
-}
-
-void RegisterUiComponents() {
-    static std::once_flag once;
-    std::call_once(once, [] { RegisterUiComponents(ComponentRegistry::Shared()); });
 }
 
 }  // namespace Engine

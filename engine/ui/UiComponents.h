@@ -1,6 +1,6 @@
 // Registers the view components with the component registry, so object templates (floating
 // texts, interface effects) can carry them and objects holding them can be copied.
-// Start with `RegisterUiComponents()` once at start-up; attaching a View also registers them.
+// The shared registry holds them from the start (engine/core/BuiltInComponents.h).
 // Template fields, all optional:
 //   View         "anchor", "pivot", "size" ([x, y]), "visible", "alpha"
 //   UIText       "text", "fontSize", "color", "outlineColor" ([r, g, b(, a)]), "outlineWidth"
@@ -16,7 +16,6 @@ namespace Engine {
 
 class ComponentRegistry;
 
-void RegisterUiComponents();
 void RegisterUiComponents(ComponentRegistry& registry);
 
 }  // namespace Engine

@@ -5,11 +5,8 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/ui/UiComponents.h"
 
 namespace Engine {
-
-void View::OnAttached() { RegisterUiComponents(); }
 
 View::Rect View::Layout(const Rect& parent) const {
     const glm::vec3 offset = transform().localPosition();

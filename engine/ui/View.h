@@ -42,9 +42,6 @@ public:
     /// units, about the pivot point of `rect`.
     glm::mat3 LocalMatrix(const Rect& rect) const;
 
-protected:
-    void OnAttached() override;
-
 private:
     bool visible_ = true;
     float alpha_ = 1.0f;

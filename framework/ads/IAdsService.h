@@ -1,12 +1,14 @@
 // The ads service: rewarded videos (the result screen's "video" placement), banners and
-// interstitials. Start with `ShowVideo`; implementations are `Details::AdsService` over the
-// ads SDK and `Details::LocalAdsService`, which needs none.
+// interstitials. Start with `ShowVideo` and keep the `VideoRequest` it returns. The
+// implementations are `Details::AdsService` over the ads SDK and `Details::LocalAdsService`,
+// which needs none.
 #pragma once
 
 #include <functional>
 #include <string_view>
 
 #include "framework/ads/AdsResult.h"
+#include "framework/ads/VideoRequest.h"
 
 namespace Quor::Ads {
 
@@ -23,9 +25,10 @@ public:
     virtual void ShowBanner(bool show) = 0;
     virtual void ShowInterstitial(std::function<void()> callback) = 0;
     /// Shows a rewarded video of `placementId` and reports how it ended through `callback`,
-    /// exactly once. Throws std::invalid_argument ("callback") for an empty callback.
-    virtual void ShowVideo(std::string_view placementId,
-                           std::function<void(AdsResult)> callback) = 0;
+    /// exactly once, unless the returned request is cancelled or dropped first. Throws
+    /// std::invalid_argument ("callback") for an empty callback.
+    [[nodiscard]] virtual VideoRequest ShowVideo(std::string_view placementId,
+                                                 std::function<void(AdsResult)> callback) = 0;
 };
 
 }  // namespace Quor::Ads

@@ -18,7 +18,7 @@ struct AudioSetting {
     std::shared_ptr<Engine::AudioMixer> mixer;
     /// Resource folder whose clips can be played by name ("Audios/" in the game).
     std::string audioDir;
-    /// Number of effect sources.
+    /// Number of effect sources (a few spare ones more carry cut-short effects as they fade).
     std::int32_t sourceCount = 8;
     /// Half-width of the random pitch band around 1.
     float pitchRange = 0.05f;

@@ -23,7 +23,8 @@ namespace Quor::World {
 
 class BhvFactoryByPrefab {
 public:
-    /// `container` builds and injects the copies and must outlive the factory.
+    /// `container` builds and injects the copies; once it is gone (its scene ended) `Create`
+    /// refuses with std::logic_error instead of reaching it.
     BhvFactoryByPrefab(Engine::Container& container, std::shared_ptr<Resource::IResourceService> resourceService)
         : container_(container), resourceService_(std::move(resourceService)) {
         if (!resourceService_) {
@@ -47,12 +48,12 @@ public:
     /// root's first `T`, or none.
     template <class T>
     T* Create(const Engine::Template& prefab) {
-        return container_.InstantiatePrefabForComponent<T>(prefab);
+        return container().InstantiatePrefabForComponent<T>(prefab);
     }
     /// A copy of the scene object `prefab`, injected, at the original's placement.
     template <class T>
     T* Create(const Engine::GameObject& prefab) {
-        return container_.InstantiatePrefabForComponent<T>(prefab);
+        return container().InstantiatePrefabForComponent<T>(prefab);
     }
     /// The same with the object of the template component `prefab`.
     template <class T>
@@ -62,15 +63,15 @@ public:
     /// The same, placing the copy at `position` with no rotation.
     template <class T>
     T* Create(const T& prefab, const glm::vec3& position) {
-        return container_.InstantiatePrefabForComponent<T>(prefab.gameObject(), position,
-                                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        return container().InstantiatePrefabForComponent<T>(prefab.gameObject(), position,
+                                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
 
-    Engine::Container& container() const { return container_; }
+    Engine::Container& container() const { return Engine::ReachContainer(container_, "BhvFactoryByPrefab"); }
     Resource::IResourceService& resourceService() const { return *resourceService_; }
 
 private:
-    Engine::Container& container_;
+    Engine::WeakRef<Engine::Container> container_;
     std::shared_ptr<Resource::IResourceService> resourceService_;
 };
 

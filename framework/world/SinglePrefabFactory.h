@@ -19,7 +19,8 @@ namespace Quor::Injection {
 template <class TValue>
 class SinglePrefabFactory {
 public:
-    /// `parent` may be none (top level); `container` must outlive the factory.
+    /// `parent` may be none (top level); once `container` is gone `Create` refuses with
+    /// std::logic_error.
     SinglePrefabFactory(std::string prefab, Engine::Transform* parent, Engine::Container& container)
         : prefab_(std::move(prefab)), parent_(parent), container_(container) {}
     virtual ~SinglePrefabFactory() = default;  // pools may take a derived factory
@@ -28,12 +29,13 @@ public:
     /// it), under `parent` when there is one; its root's first `TValue`, or none.
     /// std::invalid_argument naming the path when there is no such template.
     TValue* Create() {
-        auto resources = container_.Resolve<Resource::IResourceService>();
+        Engine::Container& container = Engine::ReachContainer(container_, "SinglePrefabFactory");
+        auto resources = container.Resolve<Resource::IResourceService>();
         std::shared_ptr<Engine::Template> original = resources->Load<Engine::Template>(prefab_);
         if (!original) {
             throw std::invalid_argument(fmt::format("prefab: no object template {0}", prefab_));
         }
-        return container_.InstantiatePrefabForComponent<TValue>(*original, parent_.get());
+        return container.InstantiatePrefabForComponent<TValue>(*original, parent_.get());
     }
 
     const std::string& prefab() const { return prefab_; }
@@ -42,7 +44,7 @@ public:
 private:
     std::string prefab_;
     Engine::WeakRef<Engine::Transform> parent_;
-    Engine::Container& container_;
+    Engine::WeakRef<Engine::Container> container_;
 };
 
 }  // namespace Quor::Injection

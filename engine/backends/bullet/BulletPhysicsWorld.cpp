@@ -115,6 +115,10 @@ bool BodyMayAnswer(const BulletBody* body, LayerMask mask, bool hitTriggers) {
            (hitTriggers || !body->allTriggers());
 }
 
+std::uint64_t SerialOf(const IPhysicsCollider* collider) {
+    return static_cast<const BulletCollider*>(collider)->serial();
+}
+
 bool ColliderAnswers(const BulletCollider* collider, LayerMask mask, bool hitTriggers) {
     return collider != nullptr && (mask & LayerBit(collider->layer())) != 0 &&
            (hitTriggers || !collider->isTrigger());
@@ -127,8 +131,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     glm::vec3 origin{0.0f};
     glm::vec3 direction{0.0f};  // unit length
     float length = 0.0f;
-    std::span<PhysicsRayHit> out;
-    int count = 0;
+    std::vector<PhysicsRayHit>* all = nullptr;
     PhysicsRayHit nearest;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -155,8 +158,8 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         if (nearestOnly) {
             nearest = hit;
             m_closestHitFraction = result.m_hitFraction;
-        } else if (count < static_cast<int>(out.size())) {
-            out[static_cast<std::size_t>(count++)] = hit;
+        } else {
+            all->push_back(hit);
         }
         return m_closestHitFraction;
     }
@@ -327,6 +330,12 @@ void BulletBody::useGravity_set(bool value) {
     ApplyWorldGravity(world_.dynamics().getGravity());
 }
 
+void BulletBody::damping_set(float linear, float angular) {
+    // Bullet keeps (1 - damping)^seconds of the velocity; e^(-rate) per second is that with
+    // damping = 1 - e^(-rate), which stays below 1 for any rate.
+    rigidBody_->setDamping(1.0f - std::exp(-linear), 1.0f - std::exp(-angular));
+}
+
 glm::vec3 BulletBody::velocity() const {
     return ToGlm(rigidBody_->getLinearVelocity());
 }
@@ -475,19 +484,48 @@ void BulletWorld::gravity_set(const glm::vec3& value) {
 
 IPhysicsBody& BulletWorld::CreateBody(BodyType type, const Pose& pose) {
     bodies_.push_back(std::make_unique<BulletBody>(*this, type, pose));
+    slots_[bodies_.back().get()] = bodies_.size() - 1;
     return *bodies_.back();
 }
 
 void BulletWorld::DestroyBody(IPhysicsBody& body) {
-    auto found = FindOwned(bodies_, body, "body: not a body of this world");
-    for (const auto& collider : (*found)->colliders()) {
+    // Found by address, never by reading the body: it may be one this world destroyed already.
+    const auto found = slots_.find(&body);
+    if (found == slots_.end()) {
+        throw std::invalid_argument("body: not a body of this world");
+    }
+    const std::size_t slot = found->second;
+    slots_.erase(found);
+    for (const auto& collider : bodies_[slot]->colliders()) {
         ForgetCollider(*collider);
     }
-    bodies_.erase(found);
+    // The last body takes the slot, so a world reset stays linear.
+    if (slot + 1 != bodies_.size()) {
+        std::swap(bodies_[slot], bodies_.back());
+        slots_[bodies_[slot].get()] = slot;
+    }
+    bodies_.pop_back();
+    if (bodies_.empty()) {
+        ForgetHistory();
+    }
     WakeAll();
 }
 
+void BulletWorld::ForgetHistory() {
+    broadphase_->resetPool(dispatcher_.get());
+    solver_->reset();
+    nextSerial_ = 0;
+}
+
 void BulletWorld::WakeAll() {
+    wakePending_ = true;  // done once before the next step, however many bodies change now
+}
+
+void BulletWorld::WakeIfPending() {
+    if (!wakePending_) {
+        return;
+    }
+    wakePending_ = false;
     for (const auto& body : bodies_) {
         if (body->isDynamic()) {
             body->rigidBody().activate(true);
@@ -541,6 +579,7 @@ void BulletWorld::ForgetCollider(const IPhysicsCollider& collider) {
 void BulletWorld::Step(float seconds) {
     CheckPositive(seconds, "seconds");
     touches_.clear();
+    WakeIfPending();
     dynamics_->stepSimulation(seconds, 0, seconds);
     CollectSolidTouches();
     FindEntered();
@@ -610,12 +649,10 @@ void BulletWorld::CollectSolidTouches() {
 }
 
 void BulletWorld::FindEntered() {
-    const auto key = [](const Touch& t) {
-        return std::tuple(reinterpret_cast<std::uintptr_t>(t.a),
-                          reinterpret_cast<std::uintptr_t>(t.b), t.isTrigger);
-    };
+    // Creation serials, not addresses: the order must not depend on the heap's history.
+    const auto key = [](const Touch& t) { return std::tuple(t.a->serial(), t.b->serial(), t.isTrigger); };
     for (auto& touch : touches_) {
-        if (std::less<>{}(touch.b, touch.a)) {
+        if (touch.b->serial() < touch.a->serial()) {
             std::swap(touch.a, touch.b);
             touch.normal = -touch.normal;
         }
@@ -637,7 +674,9 @@ void BulletWorld::FindEntered() {
                 PhysicsContact{touch.a, touch.b, touch.isTrigger, touch.point, touch.normal});
         }
     }
-    previous_.swap(touches_);
+    // Copied, not swapped: both buffers then only grow with the most touches ever seen, so a
+    // bounce frame allocates nothing once the world has run a while.
+    previous_.assign(touches_.begin(), touches_.end());
     touches_.clear();
 }
 
@@ -666,9 +705,18 @@ int BulletWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
     collector.origin = origin;
     collector.direction = glm::normalize(direction);
     collector.length = length;
-    collector.out = results;
+    rayHits_.clear();
+    collector.all = &rayHits_;
     dynamics_->rayTest(ToBt(origin), ToBt(origin + collector.direction * length), collector);
-    return collector.count;
+    // The pair search answers in an order its history decides: nearest first, ties by creation.
+    const auto count = std::min(rayHits_.size(), results.size());
+    std::partial_sort(rayHits_.begin(), rayHits_.begin() + static_cast<std::ptrdiff_t>(count), rayHits_.end(),
+                      [](const PhysicsRayHit& x, const PhysicsRayHit& y) {
+                          return std::tuple(x.distance, SerialOf(x.collider)) <
+                                 std::tuple(y.distance, SerialOf(y.collider));
+                      });
+    std::copy_n(rayHits_.begin(), count, results.begin());
+    return static_cast<int>(count);
 }
 
 bool BulletWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -712,6 +760,8 @@ void BulletWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExten
     collector.results = &results;
     collector.firstNew = results.size();
     dynamics_->contactTest(&probe, collector);
+    std::sort(results.begin() + static_cast<std::ptrdiff_t>(collector.firstNew), results.end(),
+              [](const IPhysicsCollider* x, const IPhysicsCollider* y) { return SerialOf(x) < SerialOf(y); });
 }
 
 }  // namespace Engine::Bullet

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/IPhysicsWorld.h"
@@ -94,6 +95,7 @@ public:
     void mass_set(float value) override;
     bool useGravity() const override { return useGravity_; }
     void useGravity_set(bool value) override;
+    void damping_set(float linear, float angular) override;
     glm::vec3 velocity() const override;
     void velocity_set(const glm::vec3& value) override;
     glm::vec3 angularVelocity() const override;
@@ -178,7 +180,8 @@ public:
     /// Takes a body out of the simulation and puts it back, so pairs are filtered afresh.
     void Readd(BulletBody& body);
     std::uint64_t NextSerial() { return nextSerial_++; }
-    /// Wakes every sleeping dynamic body: something that may have held one up moved or went.
+    /// Wakes every sleeping dynamic body before the next step: something that may have held one
+    /// up moved or went.
     void WakeAll();
     /// Forgets every remembered contact that names the collider.
     void ForgetCollider(const IPhysicsCollider& collider);
@@ -200,6 +203,10 @@ private:
     void NoteTouch(BulletCollider& a, BulletCollider& b, bool isTrigger, const btManifoldPoint& pt);
     void CollectSolidTouches();
     void FindEntered();
+    /// Once the world is empty: the pair search, the solver and the serials start afresh, so
+    /// the next level plays the same whatever came before it.
+    void ForgetHistory();
+    void WakeIfPending();
     bool HitsTriggers(QueryTriggers triggers) const;
     float RayLength(const glm::vec3& origin, float maxDistance) const;
 
@@ -210,13 +217,16 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::vector<std::unique_ptr<BulletBody>> bodies_;
+    std::unordered_map<const IPhysicsBody*, std::size_t> slots_;  ///< each body's place in bodies_
     std::array<LayerMask, PhysicsConfig::kLayerCount> matrix_;
     bool queriesHitTriggers_ = true;
+    bool wakePending_ = false;
     std::uint64_t nextSerial_ = 0;
     std::vector<Touch> touches_;   ///< this step
     std::vector<Touch> previous_;  ///< last step, sorted by pair
     std::vector<PhysicsContact> entered_;
     btManifoldArray manifolds_;
+    mutable std::vector<PhysicsRayHit> rayHits_;  ///< RaycastAll's scratch (main thread only)
 };
 
 }  // namespace Engine::Bullet

@@ -1,7 +1,5 @@
 #include "framework/ads/details/AdsService.h"
 
-#include <stdexcept>
-
 #include "engine/platform/DesktopAdsSdk.h"
 
 namespace Quor::Ads::Details {
@@ -20,17 +18,18 @@ void AdsService::ShowBanner(bool) {}
 
 void AdsService::ShowInterstitial(std::function<void()>) {}
 
-void AdsService::ShowVideo(std::string_view placementId, std::function<void(AdsResult)> callback) {
-    if (!callback) {
-        throw std::invalid_argument("callback");
-    }
+VideoRequest AdsService::ShowVideo(std::string_view placementId,
+                                   std::function<void(AdsResult)> callback) {
+    VideoRequest request(std::move(callback));
+    auto answer = request.Answerer();
     if (!sdk_.IsReady(placementId)) {
-        callback(AdsResult::NotReady);
-        return;
+        answer(AdsResult::NotReady);
+        return request;
     }
-    sdk_.Show(placementId, [callback = std::move(callback)](Engine::AdsShowResult result) {
-        callback(FromSdk(result));
+    sdk_.Show(placementId, [answer = std::move(answer)](Engine::AdsShowResult result) {
+        answer(FromSdk(result));
     });
+    return request;
 }
 
 AdsResult AdsService::FromSdk(Engine::AdsShowResult result) {

@@ -27,7 +27,8 @@ public:
     void ShowBanner(bool show) override;
     /// Does nothing and never calls `callback`.
     void ShowInterstitial(std::function<void()> callback) override;
-    void ShowVideo(std::string_view placementId, std::function<void(AdsResult)> callback) override;
+    [[nodiscard]] VideoRequest ShowVideo(std::string_view placementId,
+                                         std::function<void(AdsResult)> callback) override;
 
     const AdsSetting& setting() const { return setting_; }
 

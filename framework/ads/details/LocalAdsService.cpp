@@ -1,6 +1,5 @@
 #include "framework/ads/details/LocalAdsService.h"
 
-#include <stdexcept>
 
 namespace Quor::Ads::Details {
 
@@ -12,11 +11,11 @@ void LocalAdsService::ShowInterstitial(std::function<void()> callback) {
     }
 }
 
-void LocalAdsService::ShowVideo(std::string_view, std::function<void(AdsResult)> callback) {
-    if (!callback) {
-        throw std::invalid_argument("callback");
-    }
-    callback(AdsResult::Finished);
+VideoRequest LocalAdsService::ShowVideo(std::string_view,
+                                        std::function<void(AdsResult)> callback) {
+    VideoRequest request(std::move(callback));
+    request.Answerer()(AdsResult::Finished);
+    return request;
 }
 
 }  // namespace Quor::Ads::Details

@@ -25,7 +25,8 @@ public:
     void ShowInterstitial(std::function<void()> callback) override;
     /// Calls `callback(Finished)` at once: with no video to watch, the reward is simply given,
     /// so a caller waiting for the outcome goes on.
-    void ShowVideo(std::string_view placementId, std::function<void(AdsResult)> callback) override;
+    [[nodiscard]] VideoRequest ShowVideo(std::string_view placementId,
+                                         std::function<void(AdsResult)> callback) override;
 
 private:
     std::function<void()> onCloseInterstitial_;

@@ -1,6 +1,7 @@
 #include "framework/audio/details/AudioService.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -51,7 +52,7 @@ Engine::GameObject& FindOrCreate(Engine::Scene& scene, std::string_view path) {
 
 AudioService::AudioService(AudioSetting setting, Resource::IResourceService& resources,
                            Engine::Runtime& runtime, Engine::AudioSystem& system)
-    : setting_(std::move(setting)), settings_(runtime.settings()) {
+    : setting_(std::move(setting)), settings_(runtime.settings()), time_(runtime.time()) {
     if (auto clips = resources.LoadAll<Engine::AudioClip>(setting_.audioDir)) {
         for (auto& clip : *clips) {
             // Clips come ordered by path, so of two clips sharing a name the first one stays.
@@ -69,21 +70,28 @@ AudioService::AudioService(AudioSetting setting, Resource::IResourceService& res
     music.loop_set(true);
     musicSource_ = music;
 
-    auto& effects = FindOrCreate(scene, "_Sound/Sound");
-    auto sfxGroup = FindGroup("Sfx");
-    sfxSources_.reserve(static_cast<std::size_t>(std::max(setting_.sourceCount, 0)));
-    for (std::int32_t i = 0; i < setting_.sourceCount; ++i) {
-        auto& source = effects.AddComponent<Engine::AudioSource>(system);
-        source.outputAudioMixerGroup_set(sfxGroup);
-        source.loop_set(false);
-        sfxSources_.emplace_back(source);
-    }
+    voices_ = std::make_unique<EffectVoices>(runtime, FindOrCreate(scene, "_Sound/Sound"),
+                                             FindGroup("Sfx"), setting_.sourceCount, system);
+    pauseHook_ = Engine::FrameHook(runtime, Engine::FramePhase::FrameStart,
+                                   [this] { FollowEnginePause(); });
 }
+
+AudioService::~AudioService() = default;
 
 void AudioService::Initialize() {
     useSFX_ = settings_.GetInt(KEY_USE_SFX, 1) == 1;
-    SetMusicVolume(settings_.GetFloat(KEY_MUSIC_VOLUME, 0.5f));
-    SetSfxVolume(settings_.GetFloat(KEY_SFX_VOLUME, 0.5f));
+    SetMusicVolume(StoredVolume(KEY_MUSIC_VOLUME));
+    SetSfxVolume(StoredVolume(KEY_SFX_VOLUME));
+}
+
+float AudioService::StoredVolume(const char* key) const {
+    // A hand-edited file may hold a whole number ("MusicVol": 1), which the store keeps as an
+    // integer; it is as much a volume as 1.0.
+    constexpr int kAbsent = std::numeric_limits<int>::min();
+    if (int whole = settings_.GetInt(key, kAbsent); whole != kAbsent) {
+        return static_cast<float>(whole);
+    }
+    return settings_.GetFloat(key, 0.5f);
 }
 
 void AudioService::PlayMusic(std::string_view name, bool loop) {
@@ -136,13 +144,14 @@ void AudioService::PlaySound(const ClipRef& clip, bool force) {
     if (!useSFX_ || !clip) {
         return;
     }
-    Engine::AudioSource* source = FreeSource();
+    Engine::AudioSource* source = voices_->Free();
     if (source == nullptr) {
-        if (!force || sfxSources_.empty() || !sfxSources_.back()) {
+        source = force ? voices_->LastUnpaused() : nullptr;
+        if (source == nullptr) {
             return;
         }
-        source = sfxSources_.back().get();
     }
+    voices_->Started(*source, SoundPriority::Normal);
     if (source->clip() != clip) {
         source->pitch_set(1);
         source->clip_set(clip);
@@ -156,30 +165,91 @@ void AudioService::PlaySound(const ClipRef& clip, bool force) {
 }
 
 void AudioService::PlayRandomPitch(const ClipRef& clip) {
+    PlayRandomPitch(clip, SoundPriority::Normal);
+}
+
+void AudioService::PlayRandomPitch(const ClipRef& clip, SoundPriority priority) {
     if (!useSFX_) {
         return;
     }
-    float pitch = Engine::Random::Range(1.0f - setting_.pitchRange, 1.0f + setting_.pitchRange);
-    Engine::AudioSource* source = FreeSource();
+    // The cosmetic stream: playing or muting effects must not shift the game's own draws.
+    float pitch = Engine::Random::cosmetic().Range(1.0f - setting_.pitchRange, 1.0f + setting_.pitchRange);
+    if (!clip) {
+        return;  // nothing to hear, so no effect is cut short for it
+    }
+    Engine::AudioSource* source = voices_->Take(priority);
     if (source == nullptr) {
-        Engine::Log::Warning(kTag, "sources are not enough");
+        WarnRefused();
         return;
     }
     source->pitch_set(pitch);
     source->clip_set(clip);
     source->Play();
+    voices_->Started(*source, priority);
 }
 
 void AudioService::PlayRandomSound(std::span<const ClipRef> clips) {
-    PlayRandomPitch(Utils::ListEx::Random(clips));
+    PlayRandomSound(clips, SoundPriority::Normal);
+}
+
+void AudioService::PlayRandomSound(std::span<const ClipRef> clips, SoundPriority priority) {
+    PlayRandomPitch(Utils::ListEx::Random(clips), priority);
+}
+
+void AudioService::WarnRefused() {
+    // At most one line a second, so a burst cannot push everything else out of the log.
+    ++refused_;
+    double now = time_.realtimeSinceStartup();
+    if (lastRefusalWarning_ && now - *lastRefusalWarning_ < 1.0) {
+        return;
+    }
+    if (refused_ == 1) {
+        Engine::Log::Warning(kTag, "sources are not enough");
+    } else {
+        Engine::Log::Warning(kTag, "sources are not enough ({0} effects refused)", refused_);
+    }
+    refused_ = 0;
+    lastRefusalWarning_ = now;
 }
 
 void AudioService::StopAllSfx() {
-    for (const auto& source : sfxSources_) {
-        if (source) {
-            source->Stop();
-        }
+    voices_->StopAll();
+}
+
+void AudioService::PauseAll() {
+    if (pauseHolds_++ > 0) {
+        return;
     }
+    Engine::AudioSource* music = musicSource_.get();
+    if (music != nullptr && music->isPlaying()) {
+        music->Pause();
+        musicPausedByAll_ = true;
+    }
+    voices_->PauseAll();
+}
+
+void AudioService::ResumeAll() {
+    if (pauseHolds_ == 0 || --pauseHolds_ > 0) {
+        return;
+    }
+    Engine::AudioSource* music = musicSource_.get();
+    if (music != nullptr && musicPausedByAll_) {
+        music->UnPause();
+    }
+    musicPausedByAll_ = false;
+    voices_->ResumeAll();
+}
+
+void AudioService::FollowEnginePause() {
+    // The engine's pause (a rewarded video over the game) holds the game's sound with it.
+    if (time_.paused() != heldByEngine_) {
+        heldByEngine_ = time_.paused();
+        heldByEngine_ ? PauseAll() : ResumeAll();
+    }
+}
+
+const std::vector<Engine::WeakRef<Engine::AudioSource>>& AudioService::sfxSources() const {
+    return voices_->sources();
 }
 
 void AudioService::SetUseSFX(bool bOK) {
@@ -238,15 +308,6 @@ std::shared_ptr<Engine::AudioMixerGroup> AudioService::FindGroup(std::string_vie
         return nullptr;
     }
     return groups.front();
-}
-
-Engine::AudioSource* AudioService::FreeSource() const {
-    for (const auto& source : sfxSources_) {
-        if (source && !source->isPlaying()) {
-            return source.get();
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace Quor::Audio::Details

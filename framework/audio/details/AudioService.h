@@ -5,17 +5,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/WeakRef.h"
 #include "engine/settings/StoredSettings.h"
 #include "framework/audio/AudioSetting.h"
 #include "framework/audio/IAudioService.h"
+#include "framework/audio/details/EffectVoices.h"
 #include "framework/resource/IResourceService.h"
 
 namespace Quor::Audio::Details {
@@ -34,6 +37,7 @@ public:
     AudioService(AudioSetting setting, Resource::IResourceService& resources,
                  Engine::Runtime& runtime = Engine::Runtime::Current(),
                  Engine::AudioSystem& system = Engine::AudioSystem::Shared());
+    ~AudioService() override;
 
     void Initialize() override;
     void PlayMusic(std::string_view name, bool loop) override;
@@ -43,7 +47,9 @@ public:
     /// A source that holds this very clip restarts it at the pitch it has.
     void PlaySound(const ClipRef& clip, bool force);
     void PlayRandomPitch(const ClipRef& clip) override;
+    void PlayRandomPitch(const ClipRef& clip, SoundPriority priority) override;
     void PlayRandomSound(std::span<const ClipRef> clips) override;
+    void PlayRandomSound(std::span<const ClipRef> clips, SoundPriority priority) override;
     /// Stops every effect source.
     void StopAllSfx();
     /// Pauses the music (when it has a clip) and logs "Pause Music".
@@ -59,6 +65,9 @@ public:
     void SetSfxVolume(float volume) override;
     float GetMusicVolume() const override { return musicVolume_; }
     void SetMusicVolume(float volume) override;
+    /// Also while the engine is paused (`Engine::Time::Pause`), from its next frame on.
+    void PauseAll() override;
+    void ResumeAll() override;
 
     /// Volume 0..1 (clamped) to decibels: 0..0.5 onto -80..0 dB, 0.5..1 onto 0..+20 dB.
     static float VolumeToDecibel(float volume);
@@ -67,9 +76,7 @@ public:
 
     const AudioSetting& setting() const { return setting_; }
     /// The effect sources, in pool order; they read as none once their object is destroyed.
-    const std::vector<Engine::WeakRef<Engine::AudioSource>>& sfxSources() const {
-        return sfxSources_;
-    }
+    const std::vector<Engine::WeakRef<Engine::AudioSource>>& sfxSources() const;
     /// The music source, or none once its object is destroyed.
     Engine::AudioSource* musicSource() const { return musicSource_.get(); }
     /// The playable clips by name.
@@ -78,14 +85,26 @@ public:
 private:
     ClipRef FindClip(std::string_view name) const;
     std::shared_ptr<Engine::AudioMixerGroup> FindGroup(std::string_view name) const;
-    Engine::AudioSource* FreeSource() const;
+    /// Logs "sources are not enough" at most once a second, with the count of refusals.
+    void WarnRefused();
     void StoreVolume(const char* key, float volume);
+    /// The stored volume under `key`, float or whole number; 0.5 when absent.
+    float StoredVolume(const char* key) const;
 
     AudioSetting setting_;
     Engine::StoredSettings& settings_;
     std::unordered_map<std::string, ClipRef> audioClips_;
+    const Engine::Time& time_;
     Engine::WeakRef<Engine::AudioSource> musicSource_;
-    std::vector<Engine::WeakRef<Engine::AudioSource>> sfxSources_;
+    std::unique_ptr<EffectVoices> voices_;
+    void FollowEnginePause();
+
+    bool musicPausedByAll_ = false;
+    int pauseHolds_ = 0;  // PauseAll calls not yet resumed, the engine's pause among them
+    bool heldByEngine_ = false;
+    Engine::FrameHook pauseHook_;
+    int refused_ = 0;
+    std::optional<double> lastRefusalWarning_;
     bool useSFX_ = true;
     float musicVolume_ = 0.5f;
     float sfxVolume_ = 0.5f;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/IPhysicsStep.h"
 #include "engine/routines/Routine.h"
@@ -80,8 +82,29 @@ TEST_F(FrameLoop, PhysicsStepsFollowTheFixedStep) {
         counting.count = &steps;
         engine.physicsStep_set(&counting);
         engine.RunFrames(c.frames, c.frameSeconds);
-        EXPECT_NEAR(steps, c.expectedSteps, 1) << c.frameSeconds << " s x " << c.frames;
+        // Exact: these frame lengths are the step times powers of two, so no rounding creeps in.
+        EXPECT_EQ(steps, c.expectedSteps) << c.frameSeconds << " s x " << c.frames;
     }
+}
+
+TEST_F(FrameLoop, ALoadedLevelStepsOnTheSameFramesWhateverCameBefore) {
+    // Frames of 1.5 steps: a fresh level steps once, twice, once, twice...
+    const float frame = 1.5f * Engine::Config::kFixedStepSeconds;
+    const auto stepsPerFrame = [&](int frames) {
+        Journal steps;
+        for (int i = 0; i < frames; ++i) {
+            journal.clear();
+            Step(frame);
+            steps.push_back(std::to_string(std::count(journal.begin(), journal.end(), "physics:Simulate")));
+        }
+        return steps;
+    };
+    runtime().scenes().AddScene("Level", [](Engine::Scene&) {});
+    runtime().scenes().LoadScene("Level");
+    const Journal fresh = stepsPerFrame(4);
+    stepsPerFrame(1);  // half a step left over
+    runtime().scenes().LoadScene("Level");
+    EXPECT_EQ(stepsPerFrame(4), fresh);
 }
 
 TEST_F(FrameLoop, TimeAdvancesWithTheFedClockAndScale) {
@@ -100,6 +123,34 @@ TEST_F(FrameLoop, TimeAdvancesWithTheFedClockAndScale) {
     EXPECT_THROW(runtime().time().timeScale_set(-1.0f), std::invalid_argument);
     EXPECT_THROW(runtime().time().fixedDeltaTime_set(0.0f), std::invalid_argument);
     EXPECT_THROW(Step(-0.1f), std::invalid_argument);
+}
+
+TEST_F(FrameLoop, APauseHoldsGameTimeAndPhysicsButLeavesTheScaleAlone) {
+    int steps = 0;
+    struct Counter : Engine::Behaviour {
+        int* steps;
+        explicit Counter(int* steps) : steps(steps) {}
+        void FixedUpdate() override { ++*steps; }
+    };
+    scene().CreateGameObject("c").AddComponent<Counter>(&steps);
+    runtime().time().timeScale_set(0.5f);
+    runtime().time().Pause();
+    runtime().time().Pause();  // two holders
+    RunFrames(10, 0.1f);
+    EXPECT_EQ(time().time(), 0.0f);
+    EXPECT_EQ(time().deltaTime(), 0.0f);
+    EXPECT_NEAR(time().unscaledDeltaTime(), 0.1f, 1e-6f);
+    EXPECT_EQ(steps, 0);
+    runtime().time().Resume();
+    Step(0.1f);
+    EXPECT_EQ(time().time(), 0.0f) << "one holder still holds it";
+    runtime().time().Resume();
+    runtime().time().Resume();  // one too many does nothing
+    EXPECT_FALSE(time().paused());
+    Step(0.1f);
+    EXPECT_NEAR(time().deltaTime(), 0.05f, 1e-6f);
+    EXPECT_FLOAT_EQ(time().timeScale(), 0.5f);
+    EXPECT_GT(steps, 0);
 }
 
 TEST_F(FrameLoop, DeltaTimeInsideAPhysicsStepIsTheStepLength) {

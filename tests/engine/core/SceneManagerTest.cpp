@@ -4,6 +4,7 @@
 
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogRecorder.h"
 
 namespace {
 
@@ -84,6 +85,49 @@ TEST_F(SceneLoading, LoadingTheSameSceneAgainStartsItFresh) {
     EXPECT_FALSE(first);
     EXPECT_NE(scene().Find("world"), nullptr);
     EXPECT_EQ(scene().objectCount(), 1u);
+}
+
+TEST_F(SceneLoading, AFailedLoadLeavesTheCurrentSceneRunningAndReportsOneError) {
+    // The failure comes from building the scene or from a built handler (injection).
+    bool builderThrows = true;
+    bool handlerThrows = false;
+    runtime().scenes().AddScene("Broken", [&](Engine::Scene& s) {
+        s.CreateGameObject("half").AddComponent<Recorder>(journal);
+        if (builderThrows) throw std::invalid_argument("Scenes/Broken: component 'Nope' is unknown");
+        s.CreateGameObject("rest").AddComponent<Recorder>(journal);
+    });
+    runtime().scenes().AddSceneBuilt([&](const Engine::SceneInfo& info) {
+        if (handlerThrows && info.name == "Broken") throw std::runtime_error("nothing is bound to IRules");
+    });
+    std::vector<std::string> failed;
+    runtime().scenes().AddSceneFailed([&](const Engine::SceneInfo& info) { failed.push_back(info.name); });
+    runtime().scenes().LoadScene(0);
+    Step();
+    Engine::GameObject* logo = scene().Find("logo");
+
+    for (const char* why : {"Scenes/Broken: component 'Nope' is unknown", "nothing is bound to IRules"}) {
+        Testing::LogRecorder log;
+        journal.clear();
+        runtime().scenes().LoadScene("Broken");
+        ASSERT_NO_THROW(Step()) << why;
+        EXPECT_EQ(journal, (Journal{"logo:Update", "logo:LateUpdate", "logo:OnGUI"})) << why;
+        EXPECT_EQ(scene().Find("logo"), logo);
+        EXPECT_EQ(scene().Find("half"), nullptr);
+        EXPECT_EQ(scene().objectCount(), 1u);
+        EXPECT_EQ(runtime().scenes().activeScene().name, "Splash");
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                                 std::string("scene 'Broken' (2) did not load, the current scene stays: ") + why))
+            << why;
+        builderThrows = false;
+        handlerThrows = true;
+    }
+    EXPECT_EQ(failed, (std::vector<std::string>{"Broken", "Broken"}));
+    handlerThrows = false;
+    runtime().scenes().LoadScene("Broken");
+    Step();
+    EXPECT_NE(scene().Find("rest"), nullptr);
+    EXPECT_EQ(scene().Find("logo"), nullptr);
 }
 
 TEST_F(SceneLoading, UnknownScenesAreRefused) {

@@ -104,6 +104,78 @@ TEST_F(SceneObjects, ABehaviourMayDestroyItsOwnObjectDuringItsUpdate) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "other:Update"), 2);
 }
 
+TEST_F(SceneObjects, AnObjectMovedOutOfATreeWaitingForDestructionStaysAndCanGoLater) {
+    Recorder& parent = Make("parent");
+    Recorder& child = Make("child", &parent.transform());
+    Engine::GameObject& stranger = scene().CreateGameObject("stranger");
+    scene().Destroy(parent.gameObject());
+    EXPECT_TRUE(child.gameObject().destroyPending());
+    EXPECT_EQ(scene().Find("child"), nullptr);
+
+    child.transform().SetParent(nullptr);
+    stranger.transform().SetParent(&parent.transform());
+    EXPECT_FALSE(child.gameObject().destroyPending()) << "it left the doomed tree";
+    EXPECT_TRUE(stranger.destroyPending()) << "it joined the doomed tree";
+    EXPECT_EQ(scene().Find("child"), &child.gameObject());
+    Step();
+    EXPECT_EQ(scene().Find("parent", true), nullptr);
+    EXPECT_EQ(scene().Find("stranger", true), nullptr);
+    ASSERT_EQ(scene().Find("child"), &child.gameObject());
+
+    scene().Destroy(child.gameObject());
+    Step();
+    EXPECT_EQ(scene().objectCount(), 0u);
+}
+
+TEST_F(SceneObjects, ATreeBeingDestroyedRefusesNewChildrenAndMoves) {
+    struct Meddler : Engine::Behaviour {
+        Engine::GameObject* outsider = nullptr;
+        int* refused = nullptr;
+        void OnDestroy() override {
+            const auto attempt = [&](auto&& change) {
+                try {
+                    change();
+                } catch (const std::logic_error&) {
+                    ++*refused;
+                }
+            };
+            attempt([&] { scene().CreateGameObject("late child", &transform()); });
+            attempt([&] { transform().children().front()->SetParent(&outsider->transform()); });
+            attempt([&] { outsider->transform().SetParent(&transform()); });
+            attempt([&] { transform().SetParent(&outsider->transform()); });
+        }
+    };
+    auto& meddler = scene().CreateGameObject("meddler").AddComponent<Meddler>();
+    scene().CreateGameObject("kept child", &meddler.transform());
+    Engine::GameObject& outsider = scene().CreateGameObject("outsider");
+    meddler.outsider = &outsider;
+    int refused = 0;
+    meddler.refused = &refused;
+    scene().DestroyImmediate(meddler.gameObject());
+
+    EXPECT_EQ(refused, 4);
+    EXPECT_EQ(scene().objectCount(), 1u);
+    EXPECT_TRUE(outsider.transform().children().empty());
+    EXPECT_EQ(outsider.transform().parent(), nullptr);
+}
+
+TEST_F(SceneObjects, ASceneLoadAlsoTakesWhatOnDestroyCreatedDuringIt) {
+    struct Spawner : Engine::Behaviour {
+        int left = 0;
+        void OnDestroy() override {
+            if (left > 0) {
+                scene().CreateGameObject("spawned").AddComponent<Spawner>().left = left - 1;
+            }
+        }
+    };
+    runtime().scenes().AddScene("Next", [](Engine::Scene&) {});
+    scene().CreateGameObject("spawner").AddComponent<Spawner>().left = 3;
+    runtime().scenes().LoadScene("Next");
+    Step();
+    EXPECT_EQ(scene().Find("spawned", true), nullptr);
+    EXPECT_EQ(scene().objectCount(), 0u);
+}
+
 // [SECTION] Weak references
 
 TEST_F(SceneObjects, WeakReferencesReadNoneOnceTheTargetIsGone) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtx/compatibility.hpp>
 
 #include <stdexcept>
 
@@ -50,6 +51,30 @@ TEST_F(Nodes, WorldPlacementComposesParents) {
     EXPECT_TRUE(Near(child.localPosition(), {0, 2, 0}));
     child.rotation_set(glm::quat(1, 0, 0, 0));
     EXPECT_TRUE(Near(child.localEulerAngles(), {0, 270, 0}, 1e-2f));
+}
+
+TEST_F(Nodes, AParentScaledToZeroStillGivesFinitePlacements) {
+    const auto finite = [](const glm::vec3& v) { return glm::all(glm::isfinite(v)); };
+    Engine::Transform& parent = Node("grow-in");
+    parent.position_set({3, 0, 0});
+    Engine::Transform& child = Node("child", &parent);
+    // All axes flat (a text outside its keyframes), then one axis flat.
+    for (const glm::vec3 scale : {glm::vec3(0.0f), glm::vec3(2.0f, 0.0f, 1.0f)}) {
+        parent.localScale_set(scale);
+        child.position_set({5, 5, 5});
+        ASSERT_TRUE(finite(child.localPosition()));
+        EXPECT_TRUE(Near(child.position(), glm::vec3(3, 0, 0) + glm::vec3(2, 5, 5) * glm::sign(scale)))
+            << "a flat axis keeps the parent's place on it";
+        EXPECT_TRUE(finite(parent.InverseTransformPoint({1, 2, 3})));
+        Engine::Transform& moved = Node("moved");
+        moved.position_set({1, 1, 1});
+        moved.SetParent(&parent, true);
+        EXPECT_TRUE(finite(moved.localPosition()));
+        EXPECT_TRUE(finite(moved.localScale()));
+    }
+    parent.localScale_set({2.0f, 0.0f, 1.0f});
+    child.position_set({5, 0, 5});
+    EXPECT_TRUE(Near(child.localPosition(), {1, 0, 5}));
 }
 
 TEST_F(Nodes, ReparentingKeepsWorldOrLocalPlacementAsAsked) {

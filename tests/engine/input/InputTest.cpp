@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/input/SyntheticInput.h"
 
 namespace {
@@ -34,6 +36,48 @@ TEST_F(InputTest, KeyIsDownForOneFrameAndHeldUntilReleased) {
         EXPECT_EQ(input.GetKeyUp(KeyCode::J), e.up);
     }
     EXPECT_FALSE(input.GetKey(KeyCode::I));
+}
+
+TEST_F(InputTest, ACaptureHidesEverythingButItsOwnKeysAndAConsumedKeyStaysHiddenUntilLifted) {
+    synthetic.KeyDown(KeyCode::Escape);
+    synthetic.PointerDown({10, 20});
+    synthetic.TouchDown(1, {5, 5});
+    synthetic.Scroll({0, 1});
+    synthetic.TypeText("a");
+    Engine::InputCapture capture = input.Capture();
+    input.Update();
+    EXPECT_TRUE(input.captured());
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::Escape) || input.GetKey(KeyCode::Escape));
+    EXPECT_FALSE(input.anyKey() || input.anyKeyDown());
+    EXPECT_FALSE(input.GetMouseButtonDown(0) || input.GetMouseButton(0));
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_THROW(input.GetTouch(0), std::out_of_range);
+    EXPECT_EQ(input.mouseScrollDelta(), glm::vec2(0.0f));
+    EXPECT_EQ(input.inputString(), "");
+    EXPECT_EQ(input.mousePosition(), glm::vec3(10, 20, 0));
+    EXPECT_TRUE(input.CapturedKeyDown(KeyCode::Escape));
+
+    input.ConsumeKey(KeyCode::Escape);  // the holder acted on it
+    capture.reset();
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(input.GetMouseButton(0));
+    EXPECT_EQ(input.touchCount(), 1);
+    input.Update();
+    EXPECT_FALSE(input.GetKey(KeyCode::Escape)) << "a consumed key showed while still held";
+    synthetic.KeyUp(KeyCode::Escape);
+    synthetic.NextFrame();
+    synthetic.KeyDown(KeyCode::Escape);
+    input.Update();
+    EXPECT_FALSE(input.GetKeyUp(KeyCode::Escape));
+    input.Update();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Escape)) << "the next press was lost";
+
+    Engine::InputCapture outlives;
+    {
+        Input gone;
+        outlives = gone.Capture();
+    }
+    outlives.reset();  // after its input: nothing to release, nothing breaks
 }
 
 TEST_F(InputTest, RepeatedKeyDownWhileHeldIsNotANewPress) {

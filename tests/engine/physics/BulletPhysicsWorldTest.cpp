@@ -258,6 +258,52 @@ TEST_F(BulletWorldTest, OverlapBoxFindsEachTouchedColliderOnceTriggersOnRequest)
                  std::invalid_argument);
 }
 
+TEST_F(BulletWorldTest, ContactsAndQueriesComeInCreationOrderWhateverTheHeapHistory) {
+    // Freed in creation order, these leave holes that later bodies fill last-freed first, so the
+    // pads below sit at falling addresses.
+    std::vector<IPhysicsBody*> scrap;
+    for (int i = 0; i < 8; ++i) {
+        scrap.push_back(&world->CreateBody(BodyType::Static, {{0, -50.0f - i, 0}}));
+        scrap.back()->AddCollider(BoxShape{{0.5f, 0.5f, 0.5f}}, {});
+    }
+    for (IPhysicsBody* body : scrap) {
+        world->DestroyBody(*body);
+    }
+    std::vector<IPhysicsCollider*> pads;
+    for (const float x : {0.0f, 4.0f, -4.0f, 2.0f, -2.0f, 2.0f}) {  // the last one doubles another
+        auto& body = world->CreateBody(BodyType::Static, {{x, 0, 0}});
+        pads.push_back(&body.AddCollider(BoxShape{{0.9f, 0.5f, 0.9f}}, {}));
+    }
+    auto& slab = world->CreateBody(BodyType::Dynamic, {{0, 0.75f, 0}});
+    auto& slabCollider = slab.AddCollider(BoxShape{{5.0f, 0.2f, 1.0f}}, {});
+
+    for (int i = 0; i < 30 && world->EnteredContacts().empty(); ++i) {
+        world->Step(kStep);
+    }
+    const auto entered = world->EnteredContacts();
+    ASSERT_EQ(entered.size(), pads.size());
+    for (std::size_t i = 0; i < pads.size(); ++i) {
+        EXPECT_EQ(entered[i].a, pads[i]) << i;
+        EXPECT_EQ(entered[i].b, &slabCollider) << i;
+        EXPECT_LT(entered[i].normal.y, -0.9f) << "the normal points from b (above) towards a";
+    }
+
+    std::vector<PhysicsRayHit> hits(8);
+    ASSERT_EQ(world->RaycastAll({-10, 0, 0}, {1, 0, 0}, INFINITY, kAllLayers, QueryTriggers::Collide, hits), 6);
+    const std::vector<IPhysicsCollider*> nearestFirst{pads[2], pads[4], pads[0], pads[3], pads[5], pads[1]};
+    for (std::size_t i = 0; i < nearestFirst.size(); ++i) {
+        EXPECT_EQ(hits[i].collider, nearestFirst[i]) << i;
+    }
+    std::vector<PhysicsRayHit> two(2);
+    ASSERT_EQ(world->RaycastAll({10, 0, 0}, {-1, 0, 0}, INFINITY, kAllLayers, QueryTriggers::Collide, two), 2);
+    EXPECT_EQ(two[0].collider, pads[1]) << "a short buffer keeps the nearest hits";
+    EXPECT_EQ(two[1].collider, pads[3]);
+
+    std::vector<IPhysicsCollider*> found;
+    world->OverlapBox({0, 0, 0}, {10, 0.1f, 0.1f}, glm::quat(1, 0, 0, 0), kAllLayers, QueryTriggers::Collide, found);
+    EXPECT_EQ(found, pads);
+}
+
 TEST_F(BulletWorldTest, LocalForcesTurnWithTheBody) {
     auto& body = Ball({0, 0, 0});
     body.useGravity_set(false);

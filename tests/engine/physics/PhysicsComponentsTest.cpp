@@ -11,6 +11,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/Physics.h"
@@ -83,6 +86,32 @@ protected:
         return box;
     }
 
+    /// A ring of `pieces` convex pieces around the y axis (a gap where the rest of twelve would
+    /// be), on a kinematic body; the pieces are named "<name>/<index>".
+    RigidBody& MakeRing(const std::string& name, int pieces, Transform* parent = nullptr) {
+        auto& ring = scene().CreateGameObject(name, parent);
+        auto& body = ring.AddComponent<RigidBody>();
+        body.isKinematic_set(true);
+        const float pi = std::numbers::pi_v<float>;
+        for (int i = 0; i < pieces; ++i) {
+            auto& piece = scene().CreateGameObject(name + "/" + std::to_string(i), &ring.transform());
+            piece.tag_set("SafePiece");
+            piece.transform().localRotation_set(glm::angleAxis(2.0f * pi * i / 12.0f, glm::vec3(0, 1, 0)));
+            auto& hull = piece.AddComponent<ConvexCollider>();
+            const float a = pi / 12.0f;  // half a piece
+            std::vector<glm::vec3> points;
+            for (const float r : {1.0f, 4.0f}) {
+                for (const float y : {-0.25f, 0.25f}) {
+                    points.push_back({r * std::cos(-a), y, r * std::sin(-a)});
+                    points.push_back({r * std::cos(a), y, r * std::sin(a)});
+                }
+            }
+            hull.points_set(points);
+            hull.friction_set(1.0f);
+        }
+        return body;
+    }
+
     /// Runs whole frames of one physics step each.
     void Frames(int count) { RunFrames(count, time().fixedDeltaTime()); }
 };
@@ -135,27 +164,9 @@ TEST_F(PhysicsComponentsTest, TriggerEntersOncePerEntryWhileTheBallStaysInside) 
 }
 
 TEST_F(PhysicsComponentsTest, KinematicRingTurnedByItsNodeCarriesARestingSphere) {
-    // A ring of twelve convex pieces around the y axis, on a kinematic body.
-    auto& ring = scene().CreateGameObject("Ring");
-    auto& ringBody = ring.AddComponent<RigidBody>();
-    ringBody.isKinematic_set(true);
+    auto& ringBody = MakeRing("Ring", 12);
+    auto& ring = ringBody.gameObject();
     const float pi = std::numbers::pi_v<float>;
-    for (int i = 0; i < 12; ++i) {
-        auto& piece = scene().CreateGameObject("Piece", &ring.transform());
-        piece.tag_set("SafePiece");
-        piece.transform().localRotation_set(glm::angleAxis(2.0f * pi * i / 12.0f, glm::vec3(0, 1, 0)));
-        auto& hull = piece.AddComponent<ConvexCollider>();
-        const float a = pi / 12.0f;  // half a piece
-        std::vector<glm::vec3> points;
-        for (const float r : {1.0f, 4.0f}) {
-            for (const float y : {-0.25f, 0.25f}) {
-                points.push_back({r * std::cos(-a), y, r * std::sin(-a)});
-                points.push_back({r * std::cos(a), y, r * std::sin(a)});
-            }
-        }
-        hull.points_set(points);
-        hull.friction_set(1.0f);
-    }
     Ball ball = MakeBall({2.5f, 1.0f, 0.0f});
     ball.collider->friction_set(1.0f);
     ball.collider->rollingFriction_set(0.2f);
@@ -171,6 +182,144 @@ TEST_F(PhysicsComponentsTest, KinematicRingTurnedByItsNodeCarriesARestingSphere)
     const glm::vec3 p = ball.object->transform().position();
     EXPECT_NEAR(std::atan2(-p.z, p.x), pi / 2.0f, 0.25f) << "the ball went round with the ring";
     EXPECT_GT(p.y, 0.5f) << "and stayed on it";
+}
+
+/// A kinematic pad at the origin, as a template's copy stands before the game places it.
+struct KinematicPad {
+    GameObject* object;
+    RigidBody* body;
+};
+
+TEST_F(PhysicsComponentsTest, AKinematicBodyPlacedAfterCreationOrActivationJumpsThereAtRest) {
+    const glm::quat quarterTurn = glm::angleAxis(std::numbers::pi_v<float> / 2.0f, glm::vec3(0, 1, 0));
+    const auto makePad = [&] {
+        auto& holder = scene().CreateGameObject("Holder");
+        auto& object = scene().CreateGameObject("Pad", &holder.transform());
+        auto& body = object.AddComponent<RigidBody>();
+        body.isKinematic_set(true);
+        object.AddComponent<BoxCollider>().size_set({4.0f, 0.5f, 4.0f});
+        return KinematicPad{&object, &body};
+    };
+    // Created, then put in its slot: 1 m up, turned a quarter; a ball rests there already.
+    KinematicPad placed = makePad();
+    placed.object->transform().localPosition_set({0, 1, 0});
+    placed.object->transform().localRotation_set(quarterTurn);
+    Ball ball = MakeBall({0, 1.76f, 0});
+    Frames(1);
+    EXPECT_LT(glm::length(placed.body->velocity()), 0.01f);
+    EXPECT_LT(glm::length(placed.body->angularVelocity()), 0.01f);
+    Frames(30);
+    EXPECT_LT(glm::length(ball.body->velocity()), 0.5f) << "the ball was not thrown";
+    EXPECT_NEAR(ball.object->transform().position().y, 1.75f, 0.05f);
+
+    // A pooled pad switched on, then moved, jumps as well.
+    placed.object->SetActive(false);
+    Frames(1);
+    placed.object->SetActive(true);
+    placed.object->transform().localPosition_set({0, 1.2f, 0});
+    Frames(1);
+    EXPECT_LT(glm::length(placed.body->velocity()), 0.01f);
+
+    // Once in place, moves of the node are swept (the body carries what it meets) unless the
+    // caller teleports it.
+    placed.object->transform().localPosition_set({0, 1.3f, 0});
+    Frames(1);
+    EXPECT_NEAR(placed.body->velocity().y, 0.1f / time().fixedDeltaTime(), 0.01f);
+    placed.body->Teleport({0, 9, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(placed.object->transform().position(), glm::vec3(0, 9, 0));
+    Frames(1);
+    EXPECT_LT(glm::length(placed.body->velocity()), 0.01f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 9.25f, 1e-3f);
+}
+
+TEST_F(PhysicsComponentsTest, ALevelBuiltAgainPlaysTheSameWhateverCameBefore) {
+    struct Played {
+        std::vector<std::string> contacts;  ///< "frame:other" as the ball heard them
+        glm::vec3 ball;
+        glm::vec3 ballVelocity;
+        std::vector<glm::vec3> fragments;
+        bool operator==(const Played&) const = default;
+    };
+    // A tower of rings with gaps, turning under a bouncing ball, like the game's.
+    const auto play = [&](int rings, int frames) {
+        auto& tower = scene().CreateGameObject("Tower");
+        for (int r = 0; r < rings; ++r) {
+            auto& ring = MakeRing("Ring" + std::to_string(r), 9 + r % 3, &tower.transform());
+            ring.transform().localPosition_set({0, -3.0f * static_cast<float>(r), 0});
+            ring.transform().localRotation_set(glm::angleAxis(0.7f * static_cast<float>(r), glm::vec3(0, 1, 0)));
+        }
+        auto& floor = MakePad({0, -3.0f * static_cast<float>(rings), 0});  // the tower's foot
+        floor.size_set({12.0f, 0.5f, 12.0f});
+        floor.transform().parent_set(&tower.transform());
+        Ball ball = MakeBall({2.5f, 1.5f, 0.3f});
+        ball.collider->restitution_set(0.9f);
+        ball.collider->friction_set(0.0f);  // bounces straight up, as the game's ball does
+        std::vector<Transform*> fragments;  // loose pieces falling down the tower with it
+        for (int i = 0; i < 8; ++i) {  // a heap that knocks about on the top ring
+            const float angle = 1.4f + 0.1f * static_cast<float>(i % 3);
+            Ball fragment = MakeBall({2.5f * std::cos(angle), 1.2f + 1.05f * static_cast<float>(i), 2.5f * std::sin(angle)});
+            fragment.object->name_set("Fragment");
+            fragments.push_back(&fragment.object->transform());
+        }
+        Played played;
+        for (int f = 0; f < frames; ++f) {
+            tower.transform().Rotate(glm::vec3(0, 1, 0), 1.0f, Space::World);
+            Frames(1);
+            for (const auto& heard : ball.probe->heard) {
+                played.contacts.push_back(std::to_string(f) + ":" + heard.other->gameObject().name());
+            }
+            ball.probe->heard.clear();
+        }
+        played.ball = ball.object->transform().position();
+        played.ballVelocity = ball.body->velocity();
+        for (Transform* fragment : fragments) {
+            played.fragments.push_back(fragment->position());
+            scene().DestroyImmediate(fragment->gameObject());
+        }
+        scene().DestroyImmediate(*ball.object);
+        scene().DestroyImmediate(tower);
+        return played;
+    };
+    const Played first = play(4, 300);
+    ASSERT_GE(first.contacts.size(), 3u) << "the ball bounced on the rings";
+    play(7, 151);  // another level
+    std::vector<std::unique_ptr<int[]>> unrelated;
+    for (int i = 1; i < 40; ++i) {
+        unrelated.push_back(std::make_unique<int[]>(static_cast<std::size_t>(i * 37)));
+    }
+    const Played again = play(4, 300);
+    EXPECT_EQ(again.contacts, first.contacts);
+    EXPECT_EQ(again.ball, first.ball);
+    EXPECT_EQ(again.ballVelocity, first.ballVelocity);
+    EXPECT_EQ(again.fragments, first.fragments);
+}
+
+TEST_F(PhysicsComponentsTest, CollidersOfAnObjectScaledToZeroKeepALeastSize) {
+    auto& object = scene().CreateGameObject("GrowIn");
+    object.transform().localScale_set(glm::vec3(0.0f));
+    EXPECT_NO_THROW(object.AddComponent<SphereCollider>());
+    EXPECT_NO_THROW(object.AddComponent<BoxCollider>());
+    auto& hull = object.AddComponent<ConvexCollider>();
+    EXPECT_NO_THROW(object.AddComponent<CircleCollider2D>());
+    EXPECT_NO_THROW(object.AddComponent<BoxCollider2D>());
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({3.0f, 0.0f}, 1.0f).empty());
+    auto& flat = scene().CreateGameObject("Flat").AddComponent<BoxCollider>();
+    flat.transform().position_set({10, 0, 0});
+    flat.transform().localScale_set({1.0f, 0.0f, 1.0f});
+    EXPECT_NO_THROW(flat.Refresh());
+    Frames(1);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0.4f, 5, 0.4f}, {0, -1, 0}, hit, 10.0f)) << "a shrunk shape is next to nothing";
+    ASSERT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit, 10.0f)) << "a flat box is a thin plate";
+    EXPECT_NEAR(hit.point.y, 0.0f, 0.05f);
+
+    object.transform().localScale_set(glm::vec3(1.0f));
+    hull.Refresh();
+    Frames(1);
+    ASSERT_TRUE(Physics::Raycast({0.4f, 5, 0.4f}, {0, -1, 0}, hit, 10.0f)) << "grown back, it answers";
+    EXPECT_EQ(hit.collider, &hull);
 }
 
 TEST_F(PhysicsComponentsTest, ATriggerBallFallsThroughASolidPadHearingTriggersOnly) {

@@ -110,7 +110,7 @@ namespace {
 
 class DesktopAdsSdkInEngine : public Testing::EngineFixture {};
 
-TEST_F(DesktopAdsSdkInEngine, TheVideoRunsOnTheFramesGameTime) {
+TEST_F(DesktopAdsSdkInEngine, TheVideoRunsOnTheFramesRealTime) {
     DesktopAdsSdk sdk;
     sdk.DriveWith(runtime());
     sdk.Initialize("g");
@@ -121,6 +121,18 @@ TEST_F(DesktopAdsSdkInEngine, TheVideoRunsOnTheFramesGameTime) {
     RunFrames(20, 1.0f / 60.0f);
     EXPECT_EQ(outcomes, std::vector{AdsShowResult::Finished});
     EXPECT_TRUE(scene().SurvivesLoad(*scene().Find("_Ads")));
+}
+
+TEST_F(DesktopAdsSdkInEngine, AGamePausedThroughItsTimeScaleDoesNotHoldTheVideo) {
+    DesktopAdsSdk sdk;
+    sdk.DriveWith(runtime());
+    sdk.Initialize("g");
+    std::vector<AdsShowResult> outcomes;
+    sdk.Show("video", [&](AdsShowResult result) { outcomes.push_back(result); });
+    runtime().time().timeScale_set(0.0f);
+    RunFrames(static_cast<int>(DesktopAdsSdk::kVideoSeconds * 60) + 10, 1.0f / 60.0f);
+    EXPECT_EQ(outcomes, std::vector{AdsShowResult::Finished});
+    EXPECT_FLOAT_EQ(runtime().time().timeScale(), 0.0f) << "the video changed the game's scale";
 }
 
 TEST_F(DesktopAdsSdkInEngine, EscapeSkipsOnceSkippingIsAllowed) {

@@ -55,15 +55,15 @@ TEST_F(DesktopAndroidBridgeTest, AnswersAsAnApiLevel26DeviceWithAVibrator) {
 }
 
 TEST_F(DesktopAndroidBridgeTest, OneShotsRumbleAtTheirAmplitudeForTheirLength) {
-    VibrateWith({std::int64_t{12}, std::int32_t{255}}, "createOneShot");
-    VibrateWith({std::int64_t{40}, std::int32_t{-1}}, "createOneShot");
-    vibrator->Call("vibrate", {std::int64_t{25}});
+    VibrateWith({std::int64_t{40}, std::int32_t{255}}, "createOneShot");
+    VibrateWith({std::int64_t{50}, std::int32_t{-1}}, "createOneShot");
+    vibrator->Call("vibrate", {std::int64_t{45}});
     ASSERT_EQ(motor->rumbles.size(), 3u);
     EXPECT_FLOAT_EQ(motor->rumbles[0].strength, 1.0f);
-    EXPECT_EQ(motor->rumbles[0].milliseconds, 12u);
+    EXPECT_EQ(motor->rumbles[0].milliseconds, 40u);
     EXPECT_FLOAT_EQ(motor->rumbles[1].strength, Engine::DesktopAndroidBridge::kDefaultStrength);
-    EXPECT_EQ(motor->rumbles[1].milliseconds, 40u);
-    EXPECT_EQ(motor->rumbles[2].milliseconds, 25u);
+    EXPECT_EQ(motor->rumbles[1].milliseconds, 50u);
+    EXPECT_EQ(motor->rumbles[2].milliseconds, 45u);
     vibrator->Call("cancel", {});
     EXPECT_EQ(motor->stops, 1);
 }
@@ -74,9 +74,26 @@ TEST_F(DesktopAndroidBridgeTest, WaveformsRumbleOnceOverTheirVibratingSteps) {
                 "createWaveform");
     VibrateWith({timings, std::int32_t{-1}}, "createWaveform");  // off, on, off, on, off
     ASSERT_EQ(motor->rumbles.size(), 2u);
-    EXPECT_FLOAT_EQ(motor->rumbles[0].strength, 0.4f);
+    EXPECT_FLOAT_EQ(motor->rumbles[0].strength, Engine::DesktopAndroidBridge::StrengthOf(102));
     EXPECT_EQ(motor->rumbles[0].milliseconds, 100u);
     EXPECT_EQ(motor->rumbles[1].milliseconds, 100u);
+}
+
+TEST_F(DesktopAndroidBridgeTest, EveryAmplitudeAndLengthIsOneAPlayerFeels) {
+    using Engine::DesktopAndroidBridge;
+    // Controller motors hardly stir below about a third of their range or under 30 ms.
+    VibrateWith({std::int64_t{12}, std::int32_t{1}}, "createOneShot");
+    ASSERT_EQ(motor->rumbles.size(), 1u);
+    EXPECT_GE(motor->rumbles[0].strength, 0.3f);
+    EXPECT_GE(motor->rumbles[0].strength * 0xFFFF, 19000) << "as an SDL rumble level";
+    EXPECT_EQ(motor->rumbles[0].milliseconds, DesktopAndroidBridge::kShortestFeltMs);
+    float previous = 0;
+    for (std::int32_t amplitude = 1; amplitude <= 255; ++amplitude) {
+        float strength = DesktopAndroidBridge::StrengthOf(amplitude);
+        EXPECT_GT(strength, previous) << amplitude;
+        previous = strength;
+    }
+    EXPECT_FLOAT_EQ(previous, 1.0f);
 }
 
 TEST_F(DesktopAndroidBridgeTest, RefusesWhatAndroidRefuses) {

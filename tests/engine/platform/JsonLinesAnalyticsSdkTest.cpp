@@ -4,18 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <limits>
 #include <regex>
 
 #include "tests/support/LogRecorder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path FreshFolder() {
-    fs::path folder =
-        fs::path(testing::TempDir()) /
-        (std::string("jsonl_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = Testing::TempDir::OfThisRun() /
+                      (std::string("jsonl_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     return folder;
 }
@@ -63,6 +65,63 @@ TEST(JsonLinesAnalyticsSdk, AnEventWithoutANameIsRefused) {
     Testing::LogRecorder log;
     EXPECT_EQ(sdk.SendEvent("", 1, {}), Engine::AnalyticsResult::InvalidData);
     EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(JsonLinesAnalyticsSdk, NumbersAreWrittenInTheirShortestFormAndNonFiniteOnesLeftOut) {
+    fs::path file = FreshFolder() / "analytics.jsonl";
+    Engine::JsonLinesAnalyticsSdk sdk(file, [] { return std::string("t"); });
+    Testing::LogRecorder log;
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(sdk.SendEvent("level_fail", 3,
+                            {{"seconds_played", 12.3f},
+                             {"ratio", 0.1},
+                             {"nan", std::numeric_limits<double>::quiet_NaN()},
+                             {"inf", -inf},
+                             {"score", std::int64_t{340}}}),
+              Engine::AnalyticsResult::Ok);
+    auto lines = Lines(file);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(R"("seconds_played":12.3})"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(R"("ratio":0.1,)"), std::string::npos) << lines[0];
+    auto read = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(read["parameters"], nlohmann::json::parse(
+                                      R"({"ratio": 0.1, "score": 340, "seconds_played": 12.3})"));
+    ASSERT_EQ(log.Count(Engine::LogType::Warning), 2u);
+    EXPECT_NE(log.Lines()[0].message.find("inf"), std::string::npos) << log.Lines()[0].message;
+    EXPECT_NE(log.Lines()[1].message.find("nan"), std::string::npos) << log.Lines()[1].message;
+    EXPECT_NE(log.Lines()[1].message.find("level_fail"), std::string::npos);
+}
+
+TEST(JsonLinesAnalyticsSdk, TheFileRotatesAtItsSizeKeepingAFewOlderFiles) {
+    fs::path folder = FreshFolder();
+    fs::path file = folder / "analytics.jsonl";
+    Engine::JsonLinesAnalyticsSdk sdk(file, [] { return std::string("t"); }, {1000, 2});
+    constexpr int kEvents = 200;
+    for (int i = 0; i < kEvents; ++i) {
+        ASSERT_EQ(sdk.SendEvent("level_start", i, {}), Engine::AnalyticsResult::Ok);
+    }
+    std::vector<fs::path> expected{file, folder / "analytics.jsonl.1",
+                                   folder / "analytics.jsonl.2"};
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        found.push_back(entry.path());
+        EXPECT_LE(fs::file_size(entry.path()), 1000u) << entry.path();
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+    // Oldest first, the kept events are the latest ones, each once and in order.
+    std::vector<int> levels;
+    for (const fs::path& part : {expected[2], expected[1], expected[0]}) {
+        for (const std::string& line : Lines(part)) {
+            levels.push_back(nlohmann::json::parse(line)["level_index"].get<int>());
+        }
+    }
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.back(), kEvents - 1);
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i], levels[i - 1] + 1);
+    }
+    EXPECT_GT(levels.size(), 2u * (1000u / 80u)) << "rotated files were not full";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 #include <set>
 
 namespace {
@@ -87,6 +89,28 @@ TEST(EngineRandom, SameSeedReplaysAndSavedStateRestores) {
     EXPECT_EQ(Random::value(), first);
     Random::state_set(saved);
     EXPECT_EQ(Random::value(), second);
+}
+
+TEST(EngineRandom, CosmeticDrawsHaveTheirOwnStreamThatTheSeedReplays) {
+    const auto run = [](int cosmeticDraws) {
+        Random::InitState(99);
+        std::vector<float> gameplay;
+        std::vector<float> cosmetic;
+        for (int i = 0; i < 5; ++i) {
+            for (int c = 0; c < cosmeticDraws; ++c) {
+                cosmetic.push_back(Random::cosmetic().Range(0.95f, 1.05f));
+            }
+            gameplay.push_back(Random::value());
+        }
+        return std::pair(gameplay, cosmetic);
+    };
+    const auto [quiet, none] = run(0);
+    const auto [loud, pitches] = run(3);
+    EXPECT_EQ(loud, quiet) << "cosmetic draws leave the gameplay stream alone";
+    EXPECT_EQ(run(3).second, pitches) << "the seed replays the cosmetic stream too";
+    Random::InitState(99);
+    EXPECT_NE(Random::cosmetic().value(), Random::value()) << "the two streams differ";
+    EXPECT_GE(Random::cosmetic().Range(2, 5), 2);
 }
 
 }  // namespace

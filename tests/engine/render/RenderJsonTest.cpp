@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -18,7 +17,6 @@ using nlohmann::json;
 
 class RenderJson : public Testing::EngineFixture {
 protected:
-    RenderJson() { Engine::RegisterRenderComponents(); }
     template <class T>
     T& Create(const char* type, const json& fields) {
         auto& object = scene().CreateGameObject(type);

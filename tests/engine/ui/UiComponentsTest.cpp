@@ -8,7 +8,6 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/View.h"
 #include "engine/ui/ViewAnimation.h"
 #include "tests/support/EngineFixture.h"
@@ -17,7 +16,6 @@ namespace {
 
 class UiComponentsTest : public Testing::EngineFixture {
 protected:
-    UiComponentsTest() { Engine::RegisterUiComponents(); }
     Engine::ComponentRegistry& registry() { return Engine::ComponentRegistry::Shared(); }
 };
 

@@ -4,9 +4,14 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/random/Random.h"
 #include "framework/resource/details/ResourceService.h"
 #include "tests/support/AssetFolder.h"
@@ -19,7 +24,9 @@ namespace fs = std::filesystem;
 using Engine::LogType;
 using Quor::Audio::AudioSetting;
 using Quor::Audio::ClipRef;
+using Quor::Audio::SoundPriority;
 using Quor::Audio::Details::AudioService;
+using Quor::Audio::Details::EffectVoices;
 
 constexpr const char* kMixer = R"({
   "groups": [ { "name": "Master" }, { "name": "Music", "parent": "Master" }, { "name": "Sfx", "parent": "Master" } ],
@@ -121,9 +128,10 @@ TEST_F(AudioServiceTest, SourcesLiveOnSoundObjectsKeptAcrossSceneLoads) {
     ASSERT_TRUE(music && sound);
     EXPECT_EQ(music->gameObject().GetComponents<Engine::AudioSource>(),
               std::vector<Engine::AudioSource*>{service->musicSource()});
+    // The pool first, then the spares that carry cut-short effects while they fade.
     auto effects = sound->gameObject().GetComponents<Engine::AudioSource>();
-    ASSERT_EQ(effects.size(), 8u);
-    for (std::size_t i = 0; i < effects.size(); ++i) {
+    ASSERT_EQ(effects.size(), 8u + EffectVoices::kSpareCount);
+    for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(effects[i], service->sfxSources()[i].get());
     }
 }
@@ -158,11 +166,11 @@ TEST_F(AudioServiceTest, AMixerWithoutTheGroupsWarnsAndNoMixerIsSilent) {
     EXPECT_EQ(log.Count(LogType::Warning), 0u);
 }
 
-TEST_F(AudioServiceTest, WithAllEightBusyRandomPitchWarnsButAForcedSoundTakesTheLastSource) {
+TEST_F(AudioServiceTest, WithAllEightMoreImportantRandomPitchWarnsButAForcedSoundTakesTheLast) {
     auto service = MakeService();
     ClipRef longClip = Clip(*service, "long");
     for (int i = 0; i < 8; ++i) {
-        service->PlayRandomPitch(longClip);
+        service->PlayRandomPitch(longClip, SoundPriority::High);
     }
     ASSERT_EQ(Playing(*service), 8);
 
@@ -183,24 +191,186 @@ TEST_F(AudioServiceTest, WithAllEightBusyRandomPitchWarnsButAForcedSoundTakesThe
     EXPECT_EQ(service->sfxSources()[6]->clip(), longClip);
 }
 
-TEST_F(AudioServiceTest, RandomPitchIsDrawnFromTheEngineGeneratorBeforeThePoolIsLookedAt) {
+TEST_F(AudioServiceTest, WhenAllAreBusyTheOldestLeastImportantEffectFadesOutForTheNewOne) {
+    auto service = MakeService();
+    ClipRef longClip = Clip(*service, "long");
+    ClipRef shortClip = Clip(*service, "short");
+    const auto& pool = service->sfxSources();
+    for (int i = 0; i < 8; ++i) {
+        service->PlayRandomPitch(longClip, i % 2 == 0 ? SoundPriority::Normal : SoundPriority::Low);
+        Step(0.01f);
+    }
+    // Slots 1, 3, 5, 7 hold bounces (Low), the oldest in slot 1.
+    Engine::AudioSource* cut = pool[1].get();
+    service->PlayRandomPitch(shortClip, SoundPriority::High);
+    ASSERT_NE(pool[1].get(), cut);
+    EXPECT_EQ(pool[1]->clip(), shortClip);
+    EXPECT_TRUE(pool[1]->isPlaying());
+    EXPECT_TRUE(cut->isPlaying()) << "cut without a fade";
+    Step(EffectVoices::kFadeSeconds / 3);
+    EXPECT_LT(cut->volume(), 0.9f);
+    EXPECT_GT(cut->volume(), 0.1f);
+    Step(EffectVoices::kFadeSeconds);
+    EXPECT_FALSE(cut->isPlaying());
+    EXPECT_FLOAT_EQ(cut->volume(), 1.0f) << "a spare keeps the fade's volume";
+
+    // Normal next takes the oldest Low still playing; then only Normal and above are left.
+    service->PlayRandomPitch(shortClip, SoundPriority::Normal);
+    EXPECT_EQ(pool[3]->clip(), shortClip);
+    service->PlayRandomPitch(longClip, SoundPriority::Low);
+    service->PlayRandomPitch(longClip, SoundPriority::Low);
+    EXPECT_EQ(pool[5]->clip(), longClip);
+    EXPECT_EQ(pool[7]->clip(), longClip);
+    EXPECT_EQ(Playing(*service), 8);
+    // More steals in one frame than there are spares still fade out, oldest ended first.
+    for (int i = 0; i < EffectVoices::kSpareCount + 2; ++i) {
+        service->PlayRandomPitch(longClip, SoundPriority::Low);
+        EXPECT_EQ(Playing(*service), 8);
+    }
+}
+
+TEST_F(AudioServiceTest, PauseAllHoldsEveryEffectAndTheMusicAndClicksMeanwhileTakeOtherSources) {
+    auto service = MakeService();
+    ClipRef longClip = Clip(*service, "long");
+    ClipRef shortClip = Clip(*service, "short");
+    service->PlayMusic("long", true);
+    for (int i = 0; i < 6; ++i) {
+        service->PlayRandomPitch(longClip, SoundPriority::Low);
+    }
+    now += 1;
+    std::vector<Engine::AudioSource*> held;
+    std::vector<float> heldAt;
+    for (int i = 0; i < 6; ++i) {
+        held.push_back(service->sfxSources()[i].get());
+        heldAt.push_back(held.back()->time());
+    }
+    service->PauseAll();
+    EXPECT_EQ(Playing(*service), 0);
+    EXPECT_FALSE(service->musicSource()->isPlaying());
+    now += 5;
+
+    // Clicks of the pause screen: two free sources, then the older click is cut, and nothing
+    // paused is given away, not even to a more important or a forced sound.
+    for (int i = 0; i < 3; ++i) {
+        service->PlayRandomPitch(shortClip, SoundPriority::High);
+    }
+    EXPECT_EQ(Playing(*service), 2);
+    now += 1;  // the clicks are over
+    service->PlaySound(shortClip, false);
+    service->PlaySound(Clip(*service, "long"), true);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(service->sfxSources()[i].get(), held[i]);
+        EXPECT_EQ(held[i]->clip(), longClip) << "a paused effect was given away";
+    }
+
+    service->ResumeAll();
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_TRUE(held[i]->isPlaying());
+        EXPECT_NEAR(held[i]->time(), heldAt[i], 1e-4f) << "did not continue where it was paused";
+    }
+    EXPECT_TRUE(service->musicSource()->isPlaying());
+    service->ResumeAll();  // a resume too many changes nothing
+    EXPECT_EQ(Playing(*service), 8);
+}
+
+TEST_F(AudioServiceTest, TheEnginesPauseHoldsTheSoundAndPausesNest) {
+    auto service = MakeService();
+    service->PlayMusic("long", true);
+    service->PlayRandomPitch(Clip(*service, "long"), SoundPriority::Low);
+    runtime().time().Pause();  // a rewarded video comes up
+    Step();
+    EXPECT_EQ(Playing(*service), 0);
+    EXPECT_FALSE(service->musicSource()->isPlaying());
+
+    service->PauseAll();  // the game's own pause screen, under the video
+    runtime().time().Resume();
+    Step();
+    EXPECT_EQ(Playing(*service), 0) << "the video's end undid the game's own pause";
+    service->ResumeAll();
+    EXPECT_EQ(Playing(*service), 1);
+    EXPECT_TRUE(service->musicSource()->isPlaying());
+}
+
+TEST_F(AudioServiceTest, RefusalsAreLoggedAtMostOnceASecondWithTheirCount) {
+    auto service = MakeService();
+    ClipRef longClip = Clip(*service, "long");
+    for (int i = 0; i < 8; ++i) {
+        service->PlayRandomPitch(longClip, SoundPriority::High);
+    }
+    Testing::LogRecorder log;
+    for (int i = 0; i < 90; ++i) {  // 3 s of 30 refused effects a second
+        service->PlayRandomPitch(longClip, SoundPriority::Normal);
+        Step(1.0f / 30.0f);
+    }
+    auto warnings = log.Count(LogType::Warning);
+    EXPECT_GE(warnings, 3u);
+    EXPECT_LE(warnings, 4u);
+    EXPECT_EQ(log.Lines()[0].message, "sources are not enough");
+    EXPECT_NE(log.Lines()[1].message.find("sources are not enough (3"), std::string::npos)
+        << log.Lines()[1].message;
+    EXPECT_EQ(Playing(*service), 8);
+}
+
+TEST_F(AudioServiceTest, RandomPitchIsDrawnFromTheCosmeticStreamBeforeThePoolIsLookedAt) {
     auto service = MakeService();
     Engine::Random::InitState(7);
-    float expected = Engine::Random::Range(0.95f, 1.05f);
+    float expected = Engine::Random::cosmetic().Range(0.95f, 1.05f);
     Engine::Random::InitState(7);
+    const auto gameplay = Engine::Random::state();
     service->PlayRandomPitch(Clip(*service, "long"));
     const auto& first = *service->sfxSources().front();
     EXPECT_FLOAT_EQ(first.pitch(), expected);
     EXPECT_GE(first.pitch(), 0.95f);
     EXPECT_LE(first.pitch(), 1.05f);
+    EXPECT_EQ(Engine::Random::state(), gameplay) << "the gameplay stream was not drawn from";
 
     for (int i = 1; i < 8; ++i) {
         service->PlayRandomPitch(Clip(*service, "long"));
     }
-    auto before = Engine::Random::state();
+    auto before = Engine::Random::cosmetic().state();
     Testing::LogRecorder log;
     service->PlayRandomPitch(Clip(*service, "short"));
-    EXPECT_FALSE(Engine::Random::state() == before) << "no pitch was drawn for the refused effect";
+    EXPECT_FALSE(Engine::Random::cosmetic().state() == before) << "no pitch was drawn for the refused effect";
+}
+
+TEST_F(AudioServiceTest, ASeededRunPlaysTheSameWithEffectsOnAndOff) {
+    // A ball whose every bounce plays an effect and then draws its next bounce from the game's
+    // stream, as the game's rules do.
+    class Bouncer final : public Engine::Behaviour {
+    public:
+        AudioService* service = nullptr;
+        ClipRef clip;
+        std::vector<float> bounces;
+        void OnCollisionEnter(const Engine::Collision&) override {
+            service->PlayRandomPitch(clip);
+            bounces.push_back(Engine::Random::Range(4.0f, 9.0f));
+            gameObject().GetComponent<Engine::RigidBody>()->velocity_set({0.0f, bounces.back(), 0.0f});
+        }
+    };
+    auto service = MakeService();
+    const auto play = [&](bool effects) {
+        service->SetUseSFX(effects);
+        Engine::Random::InitState(2024);
+        auto& pad = scene().CreateGameObject("Pad");
+        pad.AddComponent<Engine::BoxCollider>().size_set({4.0f, 0.5f, 4.0f});
+        auto& ball = scene().CreateGameObject("Ball");
+        ball.transform().position_set({0, 2, 0});
+        ball.AddComponent<Engine::RigidBody>();
+        ball.AddComponent<Engine::SphereCollider>();
+        auto& bouncer = ball.AddComponent<Bouncer>();
+        bouncer.service = service.get();
+        bouncer.clip = Clip(*service, "short");
+        RunFrames(300, time().fixedDeltaTime());
+        const auto played = std::pair(bouncer.bounces, ball.transform().position());
+        scene().DestroyImmediate(ball);
+        scene().DestroyImmediate(pad);
+        return played;
+    };
+    const auto loud = play(true);
+    const auto muted = play(false);
+    ASSERT_GE(loud.first.size(), 3u);
+    EXPECT_EQ(muted.first, loud.first);
+    EXPECT_EQ(muted.second, loud.second);
 }
 
 TEST_F(AudioServiceTest, TheSameClipOnAFreeSourceRestartsAtThePitchItHad) {
@@ -292,6 +462,17 @@ TEST_F(AudioServiceTest, InitializeReadsTheStoredSwitchAndVolumes) {
         EXPECT_FLOAT_EQ(Stored().GetFloat("MusicVol", -1), 0.5f)
             << "the volumes were not written back";
     }
+}
+
+TEST_F(AudioServiceTest, AHandWrittenWholeNumberVolumeReadsAsThatVolume) {
+    // Written before the engine first opens its stored settings, as a player would edit it.
+    std::ofstream(dataDir() / "settings.json") << R"({"MusicVol": 1, "SfxVol": 0})";
+    auto service = MakeService();
+    service->Initialize();
+    EXPECT_FLOAT_EQ(service->GetMusicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(service->GetSfxVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(MixerValue("MusicVol"), 20);
+    EXPECT_FLOAT_EQ(MixerValue("SfxVol"), -80);
 }
 
 TEST_F(AudioServiceTest, RandomSoundPicksFromTheListAndAnEmptyListPlaysNothing) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/platform/DesktopAndroidBridge.h"
+#include "framework/platform/VibrationPulse.h"
 #include "tests/support/ScriptedAndroidBridge.h"
 
 namespace {
@@ -150,8 +153,8 @@ TEST(HandHeld, OnTheDesktopABouncePulseRumblesTheController) {
     handHeld.Vibrate(0.03f);
     handHeld.Vibrate();
     ASSERT_EQ(motor->rumbles.size(), 3u);
-    EXPECT_FLOAT_EQ(motor->rumbles[0].first, 200.0f / 255.0f);
-    EXPECT_EQ(motor->rumbles[0].second, 12u);
+    EXPECT_FLOAT_EQ(motor->rumbles[0].first, Engine::DesktopAndroidBridge::StrengthOf(200));
+    EXPECT_EQ(motor->rumbles[0].second, Engine::DesktopAndroidBridge::kShortestFeltMs);
     EXPECT_FLOAT_EQ(motor->rumbles[1].first, Engine::DesktopAndroidBridge::kDefaultStrength);
     EXPECT_EQ(motor->rumbles[1].second, 30u);
     EXPECT_EQ(motor->rumbles[2].second, Engine::DesktopAndroidBridge::kDefaultVibrationMs);
@@ -163,6 +166,50 @@ TEST(HandHeld, OverTheProgramsOwnBridgeNothingFailsWithoutAController) {
     EXPECT_NO_THROW(handHeld->Vibrate(0.012f, 200));
     EXPECT_NO_THROW(handHeld->Vibrate(0.012f));
     EXPECT_NO_THROW(handHeld->Vibrate());
+    // The pulse reached the desktop bridge: its one-shot effect checks the amplitude as Android does.
+    EXPECT_THROW(handHeld->Vibrate(0.012f, 256), std::invalid_argument);
+    EXPECT_THROW(handHeld->Vibrate(0.0f, 200), std::invalid_argument);
+}
+
+TEST(VibrationPulse, TheCheckRefusesExactlyThePulsesThatWouldThrowOnEveryBounce) {
+    struct Case {
+        float second;
+        std::int32_t amplitude;
+        const char* named;  // what the refusal names; null when the pulse is good
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (Case c : {Case{0.012f, 1, nullptr}, Case{0.0006f, 255, nullptr},
+                   Case{Quor::AInput::VibrationPulse::kFeltSecond,
+                        Quor::AInput::VibrationPulse::kFeltAmplitude, nullptr},
+                   Case{0.0004f, 1, "vibrateSecond 0.0004"}, Case{0.0005f, 1, "vibrateSecond"},
+                   Case{0.0f, 1, "vibrateSecond 0"}, Case{-1.0f, 1, "vibrateSecond -1"},
+                   Case{nan, 1, "vibrateSecond nan"}, Case{0.02f, 0, "vibrateAmplitude 0"},
+                   Case{0.02f, 256, "vibrateAmplitude 256"},
+                   Case{0.02f, -1, "vibrateAmplitude -1"}}) {
+        SCOPED_TRACE(testing::Message() << c.second << " s at " << c.amplitude);
+        bool refused = false;
+        try {
+            Quor::AInput::VibrationPulse::Check(c.second, c.amplitude);
+        } catch (const std::invalid_argument& error) {
+            refused = true;
+            ASSERT_NE(c.named, nullptr) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(refused, c.named != nullptr);
+        // The game's bounce rule over the desktop bridge fails on the same pulses (a settings
+        // amplitude of -1 is Android's DEFAULT_AMPLITUDE there, which settings do not offer).
+        if (c.amplitude != -1) {
+            Engine::DesktopAndroidBridge bridge(std::make_shared<CountingMotor>());
+            HandHeld handHeld(bridge);
+            bool threw = false;
+            try {
+                handHeld.Vibrate(c.second, c.amplitude);
+            } catch (const std::exception&) {
+                threw = true;
+            }
+            EXPECT_EQ(threw, refused);
+        }
+    }
 }
 
 }  // namespace

@@ -235,4 +235,21 @@ TEST_F(FactoryTest, ManualInjectorInjectsThroughTheRememberedContainer) {
     EXPECT_TRUE(b.injected);
 }
 
+TEST_F(FactoryTest, FactoriesAndTheInjectorRefuseOnceTheirContainerIsGone) {
+    auto sceneContainer = std::make_unique<Engine::Container>(container);
+    BhvFactoryByPrefab factory(*sceneContainer, resources);
+    Quor::Injection::SinglePrefabFactory<Spark> sparks("Prefabs/Game/Spark", nullptr, *sceneContainer);
+    auto injector = sceneContainer->Instantiate<ManualInjector>();
+    ASSERT_NE(factory.Create<Pad>("helixpads/a"), nullptr);
+    sceneContainer.reset();
+
+    const std::size_t before = scene().objectCount();
+    EXPECT_THROW(factory.Create<Pad>("helixpads/a"), std::logic_error);
+    EXPECT_THROW(sparks.Create(), std::logic_error);
+    EXPECT_EQ(ManualInjector::container(), nullptr);
+    Pad plainlyMade;
+    EXPECT_THROW(ManualInjector::Inject(plainlyMade), std::logic_error);
+    EXPECT_EQ(scene().objectCount(), before);
+}
+
 }  // namespace
