@@ -38,6 +38,8 @@ using namespace Engine;
 
 constexpr int kPads = 20;
 constexpr int kPieces = 12;
+// Ring facets of the pads and the pole, degrees: round enough at this size.
+constexpr float kFacetAngle = 10.0f;
 
 struct Offscreen {
     std::unique_ptr<SdlWindow> window;
@@ -80,12 +82,13 @@ void BuildTower(Scene& scene) {
         pad.transform().localEulerAngles_set({0.0f, 37.0f * static_cast<float>(p), 0.0f});
         for (int piece = 2; piece < kPieces; ++piece) {
             auto mesh = Meshes::RingSegment({.innerRadius = 0.8f, .outerRadius = 2.4f, .startAngle = 30.0f * piece,
-                                             .spanAngle = 30.0f, .thickness = 0.35f});
+                                             .spanAngle = 30.0f, .thickness = 0.35f, .facetAngle = kFacetAngle});
             scene.CreateGameObject("Piece", &pad.transform()).AddComponent<MeshRenderer>(mesh, piece == 5 ? death : safe);
         }
     }
     scene.CreateGameObject("Pole").AddComponent<MeshRenderer>(
-        Meshes::RingSegment({.innerRadius = 0.0f, .outerRadius = 0.6f, .spanAngle = 360.0f, .thickness = 63.0f}),
+        Meshes::RingSegment({.innerRadius = 0.0f, .outerRadius = 0.6f, .spanAngle = 360.0f, .thickness = 63.0f,
+                             .facetAngle = kFacetAngle}),
         Material::Lit(Color::White()));
     auto& ball = scene.CreateGameObject("Ball");
     ball.transform().position_set({0.0f, 1.0f, -1.6f});
@@ -219,19 +222,14 @@ public:
         for (int i = 0; i < kFragments; ++i) {
             Spawn(static_cast<float>(kFragments - 1 - i) / kFragments * settings_.lifetime);
         }
-        runtime_.Step(kFrameSeconds);
+        // A second of play first, so a cap has retired the surplus and the numbers are steady.
+        for (int i = 0; i < 60; ++i) {
+            Simulate();
+        }
     }
 
     int Frame(GlRenderer& renderer) {
-        y_ = y_ > 2.0f ? 0.5f : y_ + 0.05f;
-        runtime_.scene().Find("Ball")->transform().position_set({0.0f, y_, -1.6f});
-        std::erase_if(fragments_, [](const WeakRef<GameObject>& f) { return f.get() == nullptr; });
-        // One pad breaks every so often: spawned at the rate that keeps kFragments alive uncapped.
-        spawnCarry_ += kFragments * kFrameSeconds / settings_.lifetime;
-        for (; spawnCarry_ >= 1.0f; spawnCarry_ -= 1.0f) {
-            Spawn(0.0f);
-        }
-        runtime_.Step(kFrameSeconds);
+        Simulate();
         RenderFrame frame = SceneRenderer::Collect(runtime_.scene());
         frame.camera.pixelWidth = 720;
         frame.camera.pixelHeight = 1280;
@@ -248,6 +246,18 @@ public:
 private:
     float Uniform(float low, float high) {
         return low + (high - low) * static_cast<float>(random_.NextUInt()) / 4294967296.0f;
+    }
+
+    void Simulate() {
+        y_ = y_ > 2.0f ? 0.5f : y_ + 0.05f;
+        runtime_.scene().Find("Ball")->transform().position_set({0.0f, y_, -1.6f});
+        std::erase_if(fragments_, [](const WeakRef<GameObject>& f) { return f.get() == nullptr; });
+        // One pad breaks every so often: spawned at the rate that keeps kFragments alive uncapped.
+        spawnCarry_ += kFragments * kFrameSeconds / settings_.lifetime;
+        for (; spawnCarry_ >= 1.0f; spawnCarry_ -= 1.0f) {
+            Spawn(0.0f);
+        }
+        runtime_.Step(kFrameSeconds);
     }
 
     void Spawn(float age) {
