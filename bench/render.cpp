@@ -338,7 +338,7 @@ void BM_GameFrame(benchmark::State& state) {
         }
     });
 }
-// Argument: the fragment cap (0: none).
-BENCHMARK(BM_GameFrame)->ArgName("cap")->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Argument: the fragment cap (0: none; 60 is what keeps the frame within 3x of clear-and-swap).
+BENCHMARK(BM_GameFrame)->ArgName("cap")->Arg(0)->Arg(100)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
