@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <cstdint>
 #include <csignal>
 #include <iostream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "app/Version.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "game/details/GameRun.h"
 #include "samples/Sample.h"
 
 namespace {
@@ -50,6 +52,14 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)");
     bool mute = false;
     cli.add_flag("--mute", mute, "Play no sound");
+    std::string scene;
+    cli.add_option("--scene", scene, "Start this scene directly (Game)");
+    Main::Game::Details::GameRunOptions game;
+    cli.add_flag("--demo", game.demo, "Let the autopilot play");
+    cli.add_option("--levels", game.levels, "Stop after this many levels cleared (failures are retried in a demo)")
+        ->check(CLI::NonNegativeNumber);
+    std::uint64_t seed = 0;
+    auto* seedOption = cli.add_option("--seed", seed, "Fix every random draw of the run");
     CLI11_PARSE(cli, argc, argv);
     // Headless runs never open an audio device; muted ones open it and stay silent.
     if (sampleArgs.headless) {
@@ -79,11 +89,23 @@ int main(int argc, char** argv) {
         }
         return sample->run(sampleArgs);
     }
-    if (sampleArgs.headless) {
+    if (!scene.empty() && scene != "Game") {
+        std::cerr << "ringfall: --scene knows only 'Game', got '" << scene << "'\n";
+        return 2;
+    }
+    const bool playsGame = !scene.empty() || game.demo || game.levels > 0 || !sampleArgs.headless;
+    if (!playsGame) {
         return RunHeadless(sampleArgs.frames, dataDir);
     }
-    // Until the game scene is assembled, a window opens on the tower preview.
-    std::cout << "ringfall " << Main::App::kVersion
-              << ": the full game is still being assembled; playing the tower preview (drag to turn).\n";
-    return Samples::Find("tower")->run(sampleArgs);
+    // Until the application shell composes the splash and the menus, the game scene runs alone.
+    game.headless = sampleArgs.headless;
+    game.frames = sampleArgs.frames;
+    game.screenshot = sampleArgs.screenshot;
+    game.width = sampleArgs.width;
+    game.height = sampleArgs.height;
+    game.dataDir = dataDir;
+    if (*seedOption) {
+        game.seed = seed;
+    }
+    return Main::Game::Details::RunGame(game);
 }

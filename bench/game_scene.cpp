@@ -1,0 +1,215 @@
+// The whole game scene played by the autopilot on the fed clock: the cost of one game frame
+// (rules, tower, ball, effects, texts, physics; the null renderer) beside a bare Bullet step of
+// the same bodies, the heap allocations of frames that create no entity (goal: none), and the
+// time of one level setup (goal: under 1 ms).
+//
+//   build/bench/bench_game_scene --benchmark_counters_tabular=true   (from the repository root)
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/SyntheticInput.h"
+#include "engine/physics/ConvexCollider.h"
+#include "engine/random/Random.h"
+#include "game/details/Autopilot.h"
+#include "game/details/Ball.h"
+#include "game/details/GameSession.h"
+#include "game/details/GameWorld.h"
+#include "game/details/LevelSetup.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+constexpr float kFrame = 1.0f / 60.0f;
+namespace fs = std::filesystem;
+using namespace Main::Game::Details;
+
+fs::path Assets() {
+    for (fs::path dir = fs::current_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        if (fs::exists(dir / "assets/Settings/GameConfig.json")) return dir / "assets";
+    }
+    return fs::absolute(fs::path(__FILE__)).parent_path().parent_path() / "assets";
+}
+
+/// The game scene with its autopilot, past its first level start.
+class PlayedScene {
+public:
+    PlayedScene() : runtime_(Engine::RuntimeOptions{data_}) {
+        Engine::AudioSystem::UseSilence();
+        Engine::Random::InitState(1);
+        input_.AddSource(synthetic_);
+        hook_ = Engine::FrameHook(runtime_, Engine::FramePhase::FrameStart, [this] { input_.Update(); });
+        session_ = std::make_unique<GameSession>(runtime_, Assets());
+        Engine::GameObject& pilot = runtime_.scene().CreateGameObject("Autopilot");
+        runtime_.scene().DontDestroyOnLoad(pilot);
+        pilot.AddComponent<Autopilot>(synthetic_);
+        session_->Load();
+        runtime_.RunFrames(30, kFrame);
+    }
+    ~PlayedScene() { input_.RemoveSource(synthetic_); }
+
+    Engine::Runtime& runtime() { return runtime_; }
+    GameSession& session() { return *session_; }
+    GameWorld& world() { return *session_->world(); }
+
+private:
+    struct Data {
+        Data() : path(fs::temp_directory_path() / ("ringfall-bench-" + std::to_string(::getpid()))) {}
+        ~Data() { fs::remove_all(path); }
+        operator const fs::path&() const { return path; }
+        fs::path path;
+    } data_;
+    Engine::Runtime runtime_;
+    Engine::Input input_;
+    Engine::SyntheticInput synthetic_;
+    Engine::FrameHook hook_;
+    std::unique_ptr<GameSession> session_;
+};
+
+/// The bodies of the scene's tower and ball, straight in Bullet: one kinematic compound of hulls
+/// per pad, turned every step like the tower's holder, and a dynamic sphere.
+class BareTower {
+public:
+    explicit BareTower(GameWorld& world)
+        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        world_.setGravity(btVector3(0.0f, -world.config().ball.fallingForce, 0.0f));
+        for (const auto& padRef : world.helixPoll->pads()) {
+            const HelixPad* pad = padRef.get();
+            auto compound = std::make_unique<btCompoundShape>();
+            for (const auto* hull : pad->gameObject().GetComponentsInChildren<Engine::ConvexCollider>()) {
+                auto shape = std::make_unique<btConvexHullShape>();
+                const glm::mat4 toPad = pad->transform().worldToLocalMatrix() * hull->transform().localToWorldMatrix();
+                for (const glm::vec3& p : hull->points()) {
+                    const glm::vec3 q = glm::vec3(toPad * glm::vec4(p, 1.0f));
+                    shape->addPoint(btVector3(q.x, q.y, q.z), false);
+                }
+                shape->recalcLocalAabb();
+                compound->addChildShape(btTransform::getIdentity(), shape.get());
+                hulls_.push_back(std::move(shape));
+            }
+            const glm::vec3 at = pad->transform().position();
+            const glm::quat turn = pad->transform().rotation();
+            auto state = std::make_unique<btDefaultMotionState>(
+                btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), btVector3(at.x, at.y, at.z)));
+            auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, state.get(), compound.get()));
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+            world_.addRigidBody(body.get());
+            heights_.push_back(at.y);
+            compounds_.push_back(std::move(compound));
+            states_.push_back(std::move(state));
+            bodies_.push_back(std::move(body));
+        }
+        const glm::vec3 ball = world.ball->position();
+        btVector3 inertia;
+        ballShape_.calculateLocalInertia(1.0f, inertia);
+        ball_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &ballShape_, inertia));
+        ball_->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(ball.x, ball.y, ball.z)));
+        world_.addRigidBody(ball_.get());
+    }
+    ~BareTower() {
+        world_.removeRigidBody(ball_.get());
+        for (auto& body : bodies_) world_.removeRigidBody(body.get());
+    }
+
+    void Step() {
+        angle_ += btRadians(2.0f);
+        const btQuaternion turn(btVector3(0.0f, 1.0f, 0.0f), angle_);
+        for (std::size_t i = 0; i < states_.size(); ++i) {
+            states_[i]->setWorldTransform(btTransform(turn, btVector3(0.0f, heights_[i], 0.0f)));
+        }
+        world_.stepSimulation(kFrame, 0, kFrame);
+    }
+
+private:
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    std::vector<std::unique_ptr<btConvexHullShape>> hulls_;
+    std::vector<std::unique_ptr<btCompoundShape>> compounds_;
+    std::vector<std::unique_ptr<btDefaultMotionState>> states_;
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    std::vector<float> heights_;
+    btSphereShape ballShape_{0.45f};
+    std::unique_ptr<btRigidBody> ball_;
+    btScalar angle_ = 0.0f;
+};
+
+void BM_GameFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    PlayedScene scene;
+    BareTower bare(scene.world());
+    Clock::duration gameTime{};
+    Clock::duration bareTime{};
+    long long quietFrames = 0;
+    long long quietAllocations = 0;
+    for (auto _ : state) {
+        const std::size_t objects = scene.runtime().scene().objectCount();
+        const long long before = allocations.load();
+        const auto start = Clock::now();
+        scene.runtime().Step(kFrame);
+        const auto middle = Clock::now();
+        const long long allocated = allocations.load() - before;
+        bare.Step();
+        const auto end = Clock::now();
+        gameTime += middle - start;
+        bareTime += end - middle;
+        // A frame that made no entity leaves no more objects than it found.
+        if (scene.runtime().scene().objectCount() <= objects) {
+            ++quietFrames;
+            quietAllocations += allocated;
+        }
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["game_us"] = std::chrono::duration<double, std::micro>(gameTime).count() / frames;
+    state.counters["bare_bullet_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / frames;
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["allocs_per_quiet_frame"] =
+        quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
+    state.counters["level"] = scene.world().level;
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_LevelSetup(benchmark::State& state) {
+    PlayedScene scene;
+    LevelSetup& setup = *scene.session().scene()->Resolve<LevelSetup>();
+    for (auto _ : state) {
+        setup.Do();
+        state.PauseTiming();
+        scene.runtime().Step(kFrame);  // the previous level's objects go after the frame
+        state.ResumeTiming();
+    }
+    state.counters["pads"] = static_cast<double>(scene.world().helixPoll->pads().size());
+}
+BENCHMARK(BM_LevelSetup)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Counting allocator: every heap allocation of the process goes through here. GCC cannot see
+// that these new and delete are a pair, hence the pragma.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }

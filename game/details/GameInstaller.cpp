@@ -1,0 +1,63 @@
+#include "game/details/GameInstaller.h"
+
+#include "framework/base/TickControl.h"
+#include "framework/info/IInfoService.h"
+#include "framework/platform/details/HandHeld.h"
+#include "framework/resource/IResourceService.h"
+#include "framework/world/BhvFactoryByPrefab.h"
+#include "game/BhvTags.h"
+#include "game/details/Ball.h"
+#include "game/details/GameConfigInstaller.h"
+#include "game/details/HelixPad.h"
+#include "game/details/HelixPoll.h"
+#include "game/details/HelixRecords.h"
+#include "game/details/LevelSetup.h"
+#include "game/details/Panels.h"
+#include "game/details/PrototypeCache.h"
+#include "game/details/ParticleB.h"
+#include "game/details/Rules.h"
+#include "game/details/TextB.h"
+
+namespace Main::Game::Details {
+
+void GameInstaller::Install(Engine::Container& c) {
+    using Quor::World::BhvFactoryByPrefab;
+    RegisterGameComponents();
+    BhvLayers::Define();
+    if (!c.HasBinding<Quor::AInput::IHandHeld>()) {
+        c.BindSingle<Quor::AInput::IHandHeld, Quor::AInput::Details::HandHeld>();
+    }
+    c.BindSingle<Quor::Base::TickControl>();
+    c.BindSingle<BallBounceOnPad>();
+    c.BindSingle<BreakingPad>();
+    c.BindSingle<LevelClear>();
+    c.BindSingle<LevelFailed>();
+    c.BindSingle<LevelSetup>();
+    c.BindSingle<LevelStart>();
+    c.BindSingle<RotatingPoll>();
+    c.BindSingle<TweaksHandler>();
+    c.BindSingle<Panels>();
+    c.BindSingle<PrototypeCache>([](Engine::Container& scene) { return std::make_shared<PrototypeCache>(scene.scene()); });
+    c.BindSingle<BhvFactoryByPrefab>([](Engine::Container& scene) {
+        return std::make_shared<BhvFactoryByPrefab>(scene, scene.Resolve<Quor::Resource::IResourceService>());
+    });
+    c.BindSingle<HelixPoll::Factory>([](Engine::Container& scene) { return std::make_shared<HelixPoll::Factory>(scene); });
+    c.BindSingle<HelixPad::Factory>([](Engine::Container& scene) {
+        return std::make_shared<HelixPad::Factory>(scene.Resolve<BhvFactoryByPrefab>(),
+                                                   scene.Resolve<Quor::Resource::IResourceService>(),
+                                                   scene.Resolve<PrototypeCache>());
+    });
+    c.BindSingle<Ball::Factory>(
+        [](Engine::Container& scene) { return std::make_shared<Ball::Factory>(scene.Resolve<BhvFactoryByPrefab>()); });
+    c.BindSingle<ParticleB::Factory>([](Engine::Container& scene) {
+        return std::make_shared<ParticleB::Factory>(scene.Resolve<BhvFactoryByPrefab>());
+    });
+    c.BindSingle<TextB::Factory>(
+        [](Engine::Container& scene) { return std::make_shared<TextB::Factory>(scene.Resolve<BhvFactoryByPrefab>()); });
+    if (!c.HasBinding<GameConfig>()) {
+        GameConfigInstaller::Install(c);
+    }
+    HelixRecords::LoadAndCheck(*c.Resolve<Quor::Info::IInfoService>());
+}
+
+}  // namespace Main::Game::Details

@@ -1,0 +1,117 @@
+#include "game/details/GameRun.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "engine/core/FrameHook.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/SyntheticInput.h"
+#include "engine/random/Random.h"
+#include "engine/ui/ScreenLayer.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/WindowHost.h"
+#include "game/details/Autopilot.h"
+#include "game/details/GameSession.h"
+#include "game/details/GameWorld.h"
+
+namespace Main::Game::Details {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+/// A demo waits this long on the result screen before it retries, seconds.
+constexpr float kDemoRetryPause = 0.5f;
+
+// Prints a line for every level that ends, counts the clears and, in a demo, retries failures
+// the way the result screen's button does.
+class LevelReporter {
+public:
+    LevelReporter(Engine::Runtime& runtime, const GameRunOptions& options)
+        : runtime_(runtime), options_(options), hook_(runtime, Engine::FramePhase::FrameEnd, [this] { Watch(); }) {}
+
+    bool done() const { return options_.levels > 0 && cleared_ >= options_.levels; }
+
+private:
+    void Watch() {
+        GameWorld* world = runtime_.scene().FindObjectOfType<GameWorld>();
+        if (world == nullptr) return;
+        const GameWorld::State state = world->state();
+        if (state == GameWorld::State::GameEnd && last_ != GameWorld::State::GameEnd) {
+            Report(*world);
+            endedAt_ = runtime_.time().time();
+        }
+        last_ = state;
+        if (state == GameWorld::State::GameEnd && world->result == GameResult::Failed && options_.demo && !done() &&
+            runtime_.time().time() - endedAt_ >= world->config().delayShowResult + kDemoRetryPause) {
+            world->GameRetry(world->NeedToWatchAdsForRetry());
+        }
+        if (done()) runtime_.Quit();
+    }
+
+    void Report(const GameWorld& world) {
+        const bool clear = world.result == GameResult::Success;
+        const int pads = world.config().helix.stepPerLevel - static_cast<int>(world.helixPoll->pads().size());
+        std::printf("level %d: %s, score %d, %d pads, %.1f s\n", world.level, clear ? "cleared" : "failed",
+                    world.score(), pads, static_cast<double>(world.secondsPlayed));
+        std::fflush(stdout);
+        if (clear) ++cleared_;
+    }
+
+    Engine::Runtime& runtime_;
+    const GameRunOptions& options_;
+    Engine::FrameHook hook_;
+    GameWorld::State last_ = GameWorld::State::None;
+    float endedAt_ = 0;
+    int cleared_ = 0;
+};
+
+}  // namespace
+
+int RunGame(const GameRunOptions& options) {
+    if (options.seed) {
+        Engine::Random::InitState(*options.seed);
+    }
+    Engine::Runtime runtime(Engine::RuntimeOptions{options.dataDir});
+    Engine::GameWindowSettings display;
+    display.headless = options.headless;
+    display.frames = options.frames;
+    display.screenshot = options.screenshot;
+    display.window.title = "Ringfall";
+    if (options.width > 0) {
+        display.window.width = options.width;
+        display.window.height = options.height;
+    }
+    Engine::GameWindow window(runtime, display);
+    Engine::ScreenLayer screens(runtime);
+    window.host().AddOverlay(screens.drawList());
+    Engine::SyntheticInput synthetic;
+    window.input().AddSource(synthetic);
+    LevelReporter reporter(runtime, options);
+    try {
+        GameSession session(runtime, options.assets);
+        if (options.demo) {
+            Engine::GameObject& pilot = runtime.scene().CreateGameObject("Autopilot");
+            runtime.scene().DontDestroyOnLoad(pilot);
+            pilot.AddComponent<Autopilot>(synthetic);
+        }
+        session.Load();
+        int code = 0;
+        if (window.headless() && options.frames == 0) {
+            // As fast as the machine allows, on the fed clock.
+            while (!runtime.quitRequested()) runtime.Step(kFrameSeconds);
+        } else {
+            code = window.Run();
+        }
+        window.input().RemoveSource(synthetic);
+        return code;
+    } catch (const std::exception& error) {
+        window.input().RemoveSource(synthetic);
+        std::fprintf(stderr, "ringfall: the game cannot start: %s\n", error.what());
+        return 1;
+    }
+}
+
+}  // namespace Main::Game::Details

@@ -1,0 +1,35 @@
+// Runs the game scene from the command line: in a window or headless, played by a person or
+// by the autopilot, with one line printed per finished level. Start with `RunGame(options)`.
+//
+//   level 3: cleared, score 540, 20 pads, 41.2 s
+//   level 4: failed, score 120, 6 pads, 9.0 s
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Main::Game::Details {
+
+struct GameRunOptions {
+    bool headless = false;
+    /// The autopilot plays; failures are retried.
+    bool demo = false;
+    /// Stop after this many levels cleared; 0: play on.
+    int levels = 0;
+    /// Fixes every random draw of the run.
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path dataDir;
+    std::filesystem::path assets;
+    /// Frames to run (0: until the window closes, or until `levels` are cleared).
+    int frames = 0;
+    std::filesystem::path screenshot;
+    int width = 0;
+    int height = 0;
+};
+
+/// The process exit code: 0, or 1 when the game scene could not start (the reason on stderr).
+int RunGame(const GameRunOptions& options);
+
+}  // namespace Main::Game::Details

@@ -1,0 +1,135 @@
+// The hub of the game scene: the phase of play, the level, score and fever gauge, this frame's
+// touch input, the tower and the ball, and the only caller of the tick signals. Start with
+// the frame order in `Update`; the rules (Rules.h) read and change its fields directly.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+
+#include "app/domain/IProfileRepository.h"
+#include "engine/core/Behaviour.h"
+#include "engine/di/IInjectable.h"
+#include "framework/analytics/IAnalyticService.h"
+#include "framework/base/StateMachine.h"
+#include "framework/base/TickControl.h"
+#include "game/GameResult.h"
+#include "game/ICameraHelper.h"
+#include "game/IGameWorld.h"
+#include "game/details/GameConfig.h"
+#include "game/details/HelixPoll.h"
+
+namespace Main::App {
+class IGameApp;
+}
+
+namespace Main::Game::Details {
+
+class Ball;
+class LevelSetup;
+class LevelStart;
+class Panels;
+class PresetCamera;
+class RotatingPoll;
+class TweaksHandler;
+
+/// This frame's touch input.
+struct GameInput {
+    bool touching = false;     ///< the primary pointer is held (also on the frame it went down)
+    bool doubleTouch = false;  ///< it went down within 0.2 s of the previous press
+    glm::vec3 touchPosition{0.0f};  ///< screen pixels while touching, else zero
+
+    void Clear() { *this = GameInput{}; }
+};
+
+/// Reads the primary pointer into a `GameInput` once per frame.
+class GameInputDetector {
+public:
+    static constexpr float kDoubleTouchSeconds = 0.2f;
+    /// `now` is the engine time of this frame, seconds.
+    void Apply(float now, GameInput& input);
+    float lastTouchTime = 0;
+};
+
+class GameWorld final : public Engine::Behaviour,
+                        public Engine::IInjectable,
+                        public IGameWorld,
+                        public ICameraHelper {
+public:
+    enum class State { None = 0, Waiting = 1, Playing = 2, GameEnd = 3 };
+
+    GameWorld() = default;
+    GameWorld(const GameWorld& other) : Behaviour(other) {}
+
+    /// Binds itself (also as `IGameWorld` and `ICameraHelper`), then resolves its collaborators.
+    void Inject(Engine::Container& container) override;
+
+    // [SECTION] Operations
+    void GameStart();
+    void GameRetry(bool watchedAds) override;
+    bool NeedToWatchAdsForRetry() const override { return retry > 1; }
+    void NextLevel(int amount);
+    void LevelStart();
+    void GameEnd(GameResult value);
+    /// Clamped to [0, maxPoint] and shown on the HUD; nothing when fever mode is disabled.
+    void SetFeverGauge(int value);
+    bool feverCharged() const;
+    bool isGamePlaying() const { return sm.current() == State::Playing; }
+    State state() const { return sm.current(); }
+    Quor::Analytic::EventArgs MakeAnalyticArgs() const;
+
+    std::int32_t score() const override { return score_; }
+    std::int32_t bestScoreAtStart() const override { return bestScoreAtStart_; }
+    bool hasTarget() const override;
+    glm::vec3 targetPos() const override;
+
+    // [SECTION] Play data, read and written by the rules
+    int level = 0;
+    int score_ = 0;
+    int bestScoreAtStart_ = 0;
+    float secondsPlayed = 0;
+    int retry = 0;
+    int feverGauge = 0;
+    int breakPadInRow = 0;
+    std::shared_ptr<Domain::Profile> profile;
+    int themeIndex = 0;
+    std::shared_ptr<HelixPoll> helixPoll;
+    Engine::WeakRef<Ball> ball;
+    bool inputEnable = false;
+    GameResult result = GameResult::None;
+    float elapsedTime = 0;
+    bool isInvincible = false;
+    GameInput gameInput;
+    PresetCamera* presetCamera = nullptr;
+    Quor::Base::StateMachine<State> sm;
+
+    const GameConfig& config() const { return *config_; }
+    Quor::Base::TickControl& tickControl() const { return *tick_; }
+    Panels& panels() const { return *panels_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void OnStateChanged(State oldstate, State newstate);
+
+    GameInputDetector detector_;
+    std::shared_ptr<App::IGameApp> app_;
+    std::shared_ptr<Quor::Analytic::IAnalyticService> analytics_;
+    std::shared_ptr<Details::LevelStart> levelStart_;
+    std::shared_ptr<const GameConfig> config_;
+    std::shared_ptr<Panels> panels_;
+    std::shared_ptr<Domain::IProfileRepository> profiles_;
+    std::shared_ptr<Quor::Base::TickControl> tick_;
+    std::shared_ptr<RotatingPoll> rotatingPoll_;
+    std::shared_ptr<LevelSetup> levelSetup_;
+    std::shared_ptr<TweaksHandler> tweaks_;
+    std::shared_ptr<HelixPoll::Factory> pollFactory_;
+};
+
+}  // namespace Main::Game::Details
