@@ -2,6 +2,8 @@
 // window's focus) and turning the tower with the keyboard.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/details/Ball.h"
@@ -90,6 +92,35 @@ TEST_F(PlayControlsTest, HeldArrowKeysTurnTheTowerAtASteadyRate) {
     const float middle = yaw();
     RunFrames(10);
     EXPECT_NEAR(std::remainder(yaw() - middle, 360.0f), rate * 10 * kFrame, 2.0f);
+}
+
+TEST(KeyTurningTest, KeysStickAndShouldersGiveOneDirection) {
+    struct Case {
+        const char* what;
+        std::function<void(Engine::Input&)> feed;
+        float direction;
+    };
+    const Case cases[] = {
+        {"nothing", [](Engine::Input&) {}, 0.0f},
+        {"Right", [](Engine::Input& in) { in.FeedKey(Engine::KeyCode::RightArrow, true); }, 1.0f},
+        {"A", [](Engine::Input& in) { in.FeedKey(Engine::KeyCode::A, true); }, -1.0f},
+        {"Left and D", [](Engine::Input& in) {
+             in.FeedKey(Engine::KeyCode::LeftArrow, true);
+             in.FeedKey(Engine::KeyCode::D, true);
+         }, 0.0f},
+        {"stick inside the dead zone", [](Engine::Input& in) { in.FeedControllerStick({0.2f, 0.9f}); }, 0.0f},
+        {"stick half left", [](Engine::Input& in) { in.FeedControllerStick({-0.5f, 0.0f}); }, -0.5f},
+        {"right shoulder", [](Engine::Input& in) { in.FeedControllerShoulder(true, true); }, 1.0f},
+        {"shoulder and stick together", [](Engine::Input& in) {
+             in.FeedControllerShoulder(true, true);
+             in.FeedControllerStick({0.9f, 0.0f});
+         }, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Engine::Input input;
+        c.feed(input);
+        EXPECT_FLOAT_EQ(KeyTurning::Direction(input), c.direction) << c.what;
+    }
 }
 
 TEST_F(PlayControlsTest, ATurnKeyStartsAWaitingLevel) {
