@@ -115,8 +115,16 @@ void LoadReplay(const std::filesystem::path& file, GameRunOptions& options) {
     options.replay = std::move(replay);
 }
 
-RunTape::RunTape(AppHost& host, const GameRunOptions& options)
-    : host_(host), replay_(options.replay), keepRunning_(options.keepRunning), marks_(host.runtime()) {
+namespace {
+constexpr const char* kHandOverMark = "player takes over";
+}
+
+RunTape::RunTape(AppHost& host, const GameRunOptions& options, std::function<void()> handOver)
+    : host_(host),
+      replay_(options.replay),
+      keepRunning_(options.keepRunning),
+      handOver_(std::move(handOver)),
+      marks_(host.runtime()) {
     Engine::Runtime& runtime = host_.runtime();
     Engine::Input& input = host_.window().input();
     if (replay_) {
@@ -165,6 +173,11 @@ RunTape::~RunTape() {
     }
 }
 
+void RunTape::HandOver() {
+    ownMarks_.emplace_back(kHandOverMark);
+    if (handOver_) handOver_();
+}
+
 void RunTape::RecordFrame() {
     const Engine::Runtime& runtime = host_.runtime();
     pending_.step = runtime.time().unscaledDeltaTime();
@@ -173,6 +186,10 @@ void RunTape::RecordFrame() {
         pending_.screen = screen;
         lastScreen_ = screen;
     }
+    for (std::string& mark : ownMarks_) {
+        pending_.marks.push_back({std::move(mark), 0});
+    }
+    ownMarks_.clear();
     for (std::string& mark : marks_.Take()) {
         pending_.marks.push_back({std::move(mark), 0});
     }
@@ -185,6 +202,10 @@ void RunTape::RecordFrame() {
 void RunTape::CheckFrame() {
     const InputLog& log = replay_->log;
     std::vector<InputLog::Mark> played;
+    for (std::string& mark : ownMarks_) {
+        played.push_back({std::move(mark), 0});
+    }
+    ownMarks_.clear();
     for (std::string& mark : marks_.Take()) {
         played.push_back({std::move(mark), 0});
     }
@@ -210,8 +231,13 @@ void RunTape::Finish() {
 
 void RunTape::Poll(Engine::Input& input) {
     if (frame_ >= static_cast<int>(replay_->log.frames.size())) return;
-    for (const Engine::InputEvent& event : replay_->log.frames[frame_].events) {
+    const InputLog::Frame& frame = replay_->log.frames[frame_];
+    for (const Engine::InputEvent& event : frame.events) {
         event.ApplyTo(input);
+    }
+    // Where the recording's person took over, as the attract mode did there: while the input came in.
+    for (const InputLog::Mark& mark : frame.marks) {
+        if (mark.text == kHandOverMark) HandOver();
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/FrameHook.h"
 #include "engine/input/IInputSource.h"
@@ -42,7 +43,9 @@ void LoadReplay(const std::filesystem::path& file, Game::Details::GameRunOptions
 class RunTape final : public Engine::IInputSource {
 public:
     /// Starts recording or replaying as `options` asks (or does nothing). Before the first frame.
-    RunTape(AppHost& host, const Game::Details::GameRunOptions& options);
+    /// `handOver` ends the demo's part of the run (a person took over); a replay calls it on
+    /// the frame the recording did.
+    RunTape(AppHost& host, const Game::Details::GameRunOptions& options, std::function<void()> handOver);
     ~RunTape() override;
     RunTape(const RunTape&) = delete;
     RunTape& operator=(const RunTape&) = delete;
@@ -52,6 +55,8 @@ public:
     /// the log or the run ends; the exit code: 1, with the reason naming the file and the line
     /// on stderr, when the run went another way than the recorded one.
     int Play();
+    /// A person takes the demo over now: `handOver`, and the log notes it on this frame.
+    void HandOver();
     /// Writes the recording's last line; also done when the tape goes.
     void Finish();
 
@@ -64,6 +69,9 @@ private:
     AppHost& host_;
     std::shared_ptr<const Replay> replay_;
     std::function<bool()> keepRunning_;
+    std::function<void()> handOver_;
+    /// Marks of this frame beside the run's own (the hand-over).
+    std::vector<std::string> ownMarks_;
     std::optional<Engine::InputLogWriter> writer_;
     Engine::InputLog::Frame pending_;
     std::optional<glm::ivec2> lastScreen_;

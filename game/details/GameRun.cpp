@@ -116,20 +116,20 @@ int RunGame(const GameRunOptions& options) {
         host.window().input().AddSource(synthetic);
         GameRunOptions played = options;  // a person taking over ends the demo's retries
         LevelReporter reporter(runtime, played, *host.container().Resolve<UI::IUIService>());
+        App::Details::RunTape tape(host, options, [&played] { played.demo = false; });
         std::optional<App::Details::AttractMode> attract;
         if (options.demo && !options.replay) {
             Engine::GameObject& pilot = runtime.scene().CreateGameObject("Autopilot");
             runtime.scene().DontDestroyOnLoad(pilot);
             pilot.AddComponent<Autopilot>(synthetic);
             if (!host.window().headless()) {
-                attract.emplace(host.window().input(), synthetic, [&runtime, &pilot, &synthetic, &played] {
+                attract.emplace(host.window().input(), synthetic, [&runtime, &pilot, &synthetic, &tape] {
                     runtime.scene().Destroy(pilot);
                     synthetic.PointerUp();
-                    played.demo = false;
+                    tape.HandOver();
                 });
             }
         }
-        App::Details::RunTape tape(host, options);
         int code = 0;
         if (tape.replaying()) {
             code = tape.Play();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/details/AppHost.h"
 #include "app/details/RunTape.h"
 #include "app/domain/details/ProfileRepositoryPref.h"
 #include "engine/input/InputLog.h"
@@ -154,6 +155,43 @@ TEST_F(RunTapeTest, DamagedLogsAndOtherBuildsAreRefusedNamingTheLine) {
         }
         EXPECT_FALSE(options.replay) << c.what;
     }
+}
+
+// A person taking over an attract-mode demo: the log notes the frame, and a replay hands over on
+// that same frame.
+TEST(RunTapeHandOver, AReplayHandsOverOnTheRecordedFrame) {
+    Testing::TempDir folder;
+    const auto file = folder.path() / "handover.txt";
+    Main::App::Details::AppHostSettings settings;
+    settings.display.headless = true;
+    settings.assetRoot = Assets();
+    settings.dataDir = folder.path() / "data";
+    settings.firstScene = 1;
+    GameRunOptions record;
+    record.seed = 3;
+    record.startInGame = true;
+    record.record = file;
+    int recordedAt = -1;
+    {
+        Main::App::Details::AppHost host(settings);
+        Main::App::Details::RunTape tape(host, record, [&] { recordedAt = host.runtime().time().frameCount(); });
+        host.Start();
+        host.runtime().RunFrames(40);
+        tape.HandOver();
+        host.runtime().RunFrames(20);
+    }
+    ASSERT_EQ(recordedAt, 40);
+    const auto lines = Lines(file);
+    EXPECT_EQ(Count(lines, "40 mark player takes over"), 1);
+
+    GameRunOptions replay;
+    Main::App::Details::LoadReplay(file, replay);
+    settings.dataDir = replay.dataDir;
+    int replayedAt = -1;
+    Main::App::Details::AppHost host(settings);
+    Main::App::Details::RunTape tape(host, replay, [&] { replayedAt = host.runtime().time().frameCount(); });
+    EXPECT_EQ(tape.Play(), 0);
+    EXPECT_EQ(replayedAt, 40);
 }
 
 }  // namespace
