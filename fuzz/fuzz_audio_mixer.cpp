@@ -1,11 +1,11 @@
 // Fuzzes the sound assets a user may replace: the input is read both as a mixer file
 // (Audios/<name>.mixer, JSON) and as an encoded sound decoded from memory. A mixer that loads
-// has its groups walked and its parameters set. Errors are expected; a crash, a hang or a
-// sanitizer report is a bug. The decoders themselves live in libsndfile, which is not
+// has its groups walked and its parameters set. Bad content is refused with std::runtime_error;
+// any other exception, a crash, a hang or a sanitizer report is a bug. The decoders themselves live in libsndfile, which is not
 // instrumented: only our reader callbacks and the block loop steer the search there.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
+#include <stdexcept>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -22,7 +22,7 @@ void LoadMixer(std::string_view text) {
     std::shared_ptr<Engine::AudioMixer> mixer;
     try {
         mixer = Engine::AudioMixer::FromJson(text, "Fuzz", "Audios/Fuzz.mixer");
-    } catch (const std::exception&) {
+    } catch (const std::runtime_error&) {  // the documented rejection of bad content
         return;
     }
     for (const auto& group : mixer->FindMatchingGroups("")) {
@@ -50,7 +50,7 @@ void DecodeClip(std::span<const std::byte> bytes) {
             __builtin_trap();  // a decoded clip is always playable
         }
         (void)clip->length();
-    } catch (const std::exception&) {
+    } catch (const std::runtime_error&) {  // the documented rejection of bad content
     }
 }
 

@@ -1,17 +1,25 @@
 // Fuzzes the XML record loader end to end: the input is the text of a record file, read through
-// the asset store and the resource service and loaded in both forms. Errors are expected; a
-// crash, a hang or a sanitizer report is a bug.
+// the asset store and the resource service and loaded in both forms. The harness parses the
+// input itself and checks what was loaded against it: one record per child of the root, in
+// file order, each found by its id and key, with the ids and counts the file writes. Files that
+// must load do; a refusal is one of the documented errors and registers nothing. A difference,
+// a crash, a hang or a sanitizer report is a bug.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
+#include <pugixml.hpp>
+
+#include <regex>
+#include <set>
+#include <stdexcept>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TextAsset.h"
@@ -19,6 +27,8 @@
 #include "framework/info/BaseInfo.h"
 #include "framework/info/details/InfoService.h"
 #include "framework/resource/details/ResourceService.h"
+#include "framework/utils/XmlUtil.h"
+#include "fuzz/FuzzFolder.h"
 
 namespace {
 
@@ -60,12 +70,12 @@ struct FuzzGroup : Quor::Info::BaseInfoOf<FuzzGroup, FuzzRecord> {
 };
 
 struct Harness {
-    std::filesystem::path root;
+    FuzzFolder folder{"fuzz-info-xml"};
+    std::filesystem::path root = folder.path();
     std::shared_ptr<Engine::AssetStore> store;
     std::string input;
 
     Harness() {
-        root = std::filesystem::temp_directory_path() / ("fuzz-info-xml-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Info");
         for (const char* name : {"FuzzRecord.xml", "FuzzGroup.xml"}) std::ofstream(root / "Info" / name) << "";
         store = std::make_shared<Engine::AssetStore>(root);
@@ -78,25 +88,121 @@ struct Harness {
     }
 };
 
+void Check(bool holds) {
+    if (!holds) {
+        __builtin_trap();
+    }
+}
+
+// What the file says of one record, read by the harness with the parser the loader uses.
+struct Expected {
+    std::optional<std::uint32_t> id;     // a plain decimal <id>, as a writer of records writes one
+    std::optional<int> count;            // a plain decimal <count>
+    bool plain = true;                   // no <prototype>, no <key>, no <id> of another form
+};
+
+std::optional<std::uint32_t> PlainNumber(pugi::xml_node field) {
+    static const std::regex kPlain("[1-9][0-9]{0,8}");
+    if (!field) return std::nullopt;
+    const std::string text = Quor::Utils::XmlUtil::InnerText(field);
+    if (!std::regex_match(text, kPlain)) return std::nullopt;
+    return static_cast<std::uint32_t>(std::stoul(text));
+}
+
+// The records the file holds, or nothing when it does not parse into a root element.
+std::optional<std::vector<Expected>> ReadExpected(const std::string& text) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default) || !document.document_element()) {
+        return std::nullopt;
+    }
+    std::vector<Expected> records;
+    for (pugi::xml_node node : document.document_element().children()) {
+        if (node.type() == pugi::node_comment) continue;
+        Expected record;
+        record.id = PlainNumber(node.child("id"));
+        record.count = PlainNumber(node.child("count"));
+        record.plain = !node.child("prototype") && !node.child("key") && (!node.child("id") || record.id);
+        records.push_back(record);
+    }
+    return records;
+}
+
+// Files of plain records with distinct ids leave the loader nothing to refuse.
+bool MustLoad(const std::vector<Expected>& records) {
+    std::set<std::uint32_t> ids;
+    for (const Expected& record : records) {
+        if (!record.plain || (record.id && !ids.insert(*record.id).second)) return false;
+    }
+    return true;
+}
+
+void CheckSingleForm(Quor::Info::Details::InfoService& infos, const std::optional<std::vector<Expected>>& expected) {
+    bool refused = false;
+    try {
+        infos.LoadInfo<FuzzRecord>();
+    } catch (const std::runtime_error&) {  // malformed, or no root element
+        Check(!expected || !MustLoad(*expected));
+        refused = true;
+    } catch (const std::invalid_argument&) {  // a duplicate id or key
+        Check(expected && !MustLoad(*expected));
+        refused = true;
+    } catch (const std::out_of_range&) {  // a prototype that names no earlier record
+        Check(expected && !MustLoad(*expected));
+        refused = true;
+    }
+    if (refused) {
+        try {
+            (void)infos.GetAllIDs<FuzzRecord>();
+            Check(false);  // a refused file registers nothing
+        } catch (const std::out_of_range&) {
+        }
+        return;
+    }
+    Check(expected.has_value());
+    const auto records = infos.GetAllInfos<FuzzRecord>();
+    Check(records.size() == expected->size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto& record = records[i];
+        Check(infos.GetInfo<FuzzRecord>(record->id) == record);
+        Check(infos.GetInfo<FuzzRecord>(record->key) == record);
+        if (!(*expected)[i].plain) continue;
+        if ((*expected)[i].id) Check(record->id == Quor::Info::InfoID(*(*expected)[i].id));
+        if ((*expected)[i].count) Check(record->count == static_cast<int>(*(*expected)[i].count));
+    }
+}
+
+void CheckListForm(Quor::Info::Details::InfoService& infos, const std::optional<std::vector<Expected>>& expected) {
+    try {
+        infos.LoadInfos<FuzzGroup>();
+    } catch (const std::runtime_error&) {  // malformed, no root: nothing else stops the list form
+        Check(!expected);
+        return;
+    }
+    Check(expected.has_value());
+    std::map<std::uint32_t, std::size_t> perId;
+    bool everyIdPlain = true;
+    for (const Expected& record : *expected) {
+        if (record.id) ++perId[*record.id];
+        everyIdPlain = everyIdPlain && record.plain;
+    }
+    for (const auto& [id, count] : perId) {
+        const auto group = infos.GetInfos<FuzzGroup>(Quor::Info::InfoID(id));
+        Check(infos.HasInfos<FuzzGroup>(Quor::Info::InfoID(id)) && group);
+        if (everyIdPlain) Check(group.size() == count);
+        for (const auto& record : group) Check(record->id == Quor::Info::InfoID(id));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Harness harness;
     harness.input.assign(reinterpret_cast<const char*>(data), size);
+    const auto expected = ReadExpected(harness.input);
     auto resources =
         std::make_shared<Quor::Resource::Details::ResourceService>(harness.store, Quor::Resource::ResourceSetting{});
     Quor::Info::Details::InfoService infos(resources);
-    try {
-        infos.LoadInfo<FuzzRecord>();
-        for (const auto& record : infos.GetAllInfos<FuzzRecord>()) {
-            (void)infos.GetInfo<FuzzRecord>(record->key);
-        }
-    } catch (const std::exception&) {
-    }
-    try {
-        infos.LoadInfos<FuzzGroup>();
-        (void)infos.HasInfos<FuzzGroup>(Quor::Info::InfoID(1));
-    } catch (const std::exception&) {
-    }
+    CheckSingleForm(infos, expected);
+    CheckListForm(infos, expected);
     return 0;
 }

@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/text/GlyphAtlas.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/ScreenMarkup.h"
 #include "engine/ui/ScreenPointer.h"
+#include "fuzz/FuzzFolder.h"
 
 namespace {
 
@@ -25,13 +24,11 @@ namespace {
 constexpr std::size_t kMaxInput = 64 * 1024;
 
 struct Harness {
-    std::filesystem::path dataFolder;
+    FuzzFolder dataFolder{"fuzz-screen-markup"};
     Engine::ScreenHandlers handlers;
     int clicks = 0;
 
     Harness() {
-        dataFolder = std::filesystem::temp_directory_path() / ("fuzz-screen-markup-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataFolder);
         Engine::Log::SetHandler([](const Engine::LogLine&) {});
         // Handler names the game's screens use, so some buttons get bound.
         for (const char* name : {"OnRetryButton", "OnNextButton", "OnPauseButton", "OnPlay", "OnCloseButton",
@@ -58,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0;
     }
-    Engine::Runtime runtime(Engine::RuntimeOptions{harness.dataFolder});
+    Engine::Runtime runtime(Engine::RuntimeOptions{harness.dataFolder.path()});
     Engine::GameObject* root = nullptr;
     try {
         root = &Engine::ScreenBuilder::Build(runtime.scene(), *markup, harness.handlers);

@@ -1,7 +1,8 @@
 // Fuzzes the stored settings file: the input is the content of settings.json, opened by a store
-// in a data folder of its own. A file the store refuses must be moved aside and the store start
-// empty; a file it accepts must survive a save and a restart with every value as it was read.
-// Anything else, a crash or a sanitizer report is a bug.
+// in a data folder of its own. The harness parses the input itself and says what the store must
+// do: a JSON object of texts, integers within an int and finite floats is accepted with every
+// value as written, and survives a save and a restart; anything else is moved aside whole and
+// the store starts empty. A difference, a crash or a sanitizer report is a bug.
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -9,13 +10,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/EngineConfig.h"
 #include "engine/log/Log.h"
 #include "engine/settings/StoredSettings.h"
+#include "fuzz/FuzzFolder.h"
 
 namespace {
 
@@ -23,23 +25,19 @@ namespace {
 constexpr std::size_t kMaxInput = 64 * 1024;
 
 struct Harness {
-    std::filesystem::path folder;
+    FuzzFolder folder{"fuzz-stored-settings"};
 
-    Harness() {
-        folder = std::filesystem::temp_directory_path() / ("fuzz-stored-settings-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        Engine::Log::SetHandler([](const Engine::LogLine&) {});
-    }
-    std::filesystem::path file() const { return folder / Engine::Config::kSettingsFileName; }
-    int FilesAside() const {
-        int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            count += entry.path().filename().string().starts_with("settings.json.corrupt-") ? 1 : 0;
+    Harness() { Engine::Log::SetHandler([](const Engine::LogLine&) {}); }
+    std::filesystem::path file() const { return folder.path() / Engine::Config::kSettingsFileName; }
+    std::vector<std::filesystem::path> FilesAside() const {
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("settings.json.corrupt-")) aside.push_back(entry.path());
         }
-        return count;
+        return aside;
     }
     void Empty() const {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
             std::filesystem::remove_all(entry.path());
         }
     }
@@ -51,14 +49,33 @@ void Check(bool holds) {
     }
 }
 
-// The same value, of the same kind, in both stores.
-bool SameValue(const Engine::StoredSettings& a, const Engine::StoredSettings& b, const std::string& key) {
+// A value the store keeps: a text, an integer an int holds, or a float a float holds.
+bool Storable(const nlohmann::json& value) {
+    if (value.is_string()) return true;
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    }
+    return value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+// `store` holds `value` under `key`, of its kind and nothing else.
+void CheckHolds(const Engine::StoredSettings& store, const std::string& key, const nlohmann::json& value) {
+    Check(store.HasKey(key));
     const int intSentinel = -12345;
-    if (a.GetInt(key, intSentinel) != b.GetInt(key, intSentinel)) return false;
-    if (a.GetString(key, "\x01sentinel") != b.GetString(key, "\x01sentinel")) return false;
-    const float x = a.GetFloat(key, -0.5f);
-    const float y = b.GetFloat(key, -0.5f);
-    return x == y || (std::isnan(x) && std::isnan(y));
+    const float floatSentinel = -0.5f;
+    const std::string textSentinel = "\x01sentinel";
+    if (value.is_string()) {
+        Check(store.GetString(key, textSentinel) == value.get<std::string>());
+        Check(store.GetInt(key, intSentinel) == intSentinel);
+    } else if (value.is_number_integer()) {
+        Check(store.GetInt(key, intSentinel) == value.get<int>());
+        Check(store.GetFloat(key, floatSentinel) == floatSentinel);
+    } else {
+        Check(store.GetFloat(key, floatSentinel) == static_cast<float>(value.get<double>()));
+        Check(store.GetString(key, textSentinel) == textSentinel);
+    }
 }
 
 }  // namespace
@@ -69,34 +86,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     harness.Empty();
-    std::ofstream(harness.file(), std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                          static_cast<std::streamsize>(size));
-    // The keys the file names, read independently of the store.
-    nlohmann::json document = nlohmann::json::parse(data, data + size, nullptr, false);
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::ofstream(harness.file(), std::ios::binary) << input;
+    const nlohmann::json document = nlohmann::json::parse(input, nullptr, false);
+    bool acceptable = document.is_object();
+    if (acceptable) {
+        for (const auto& item : document.items()) acceptable = acceptable && Storable(item.value());
+    }
 
-    Engine::StoredSettings store(harness.folder);
-    if (!std::filesystem::exists(harness.file())) {
-        // Refused: moved aside, and nothing of it was kept.
-        Check(harness.FilesAside() == 1);
+    Engine::StoredSettings store(harness.folder.path());
+    if (!acceptable) {
+        // Refused: moved aside whole, and nothing of it kept.
+        Check(!std::filesystem::exists(harness.file()));
+        const auto aside = harness.FilesAside();
+        Check(aside.size() == 1);
+        std::ifstream in(aside[0], std::ios::binary);
+        Check(std::string(std::istreambuf_iterator<char>(in), {}) == input);
         if (document.is_object()) {
-            for (const auto& item : document.items()) {
-                Check(!store.HasKey(item.key()));
-            }
+            for (const auto& item : document.items()) Check(!store.HasKey(item.key()));
         }
         return 0;
     }
-    // Accepted: only a JSON object is, and it keeps every key.
-    Check(harness.FilesAside() == 0);
-    Check(document.is_object());
-    for (const auto& item : document.items()) {
-        Check(store.HasKey(item.key()));
-    }
+    Check(std::filesystem::exists(harness.file()) && harness.FilesAside().empty());
+    for (const auto& item : document.items()) CheckHolds(store, item.key(), item.value());
     store.Save();
-    const Engine::StoredSettings reopened(harness.folder);
-    Check(std::filesystem::exists(harness.file()) && harness.FilesAside() == 0);
-    for (const auto& item : document.items()) {
-        Check(reopened.HasKey(item.key()));
-        Check(SameValue(store, reopened, item.key()));
-    }
+    const Engine::StoredSettings reopened(harness.folder.path());
+    Check(harness.FilesAside().empty());
+    for (const auto& item : document.items()) CheckHolds(reopened, item.key(), item.value());
     return 0;
 }

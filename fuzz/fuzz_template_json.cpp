@@ -1,25 +1,25 @@
 // Fuzzes JSON object templates and scenes end to end: the input is the text of a template file,
 // parsed and instantiated into the scene of a headless engine with physics, so the render and
 // physics components read their fields and enter the worlds; a few frames run and the scene is
-// collected for drawing. Errors are expected; a crash, a hang or a sanitizer report is a bug.
+// collected for drawing. Bad content is refused with std::invalid_argument; any other
+// exception, a crash, a hang or a sanitizer report is a bug.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/SceneRenderer.h"
+#include "fuzz/FuzzFolder.h"
 
 namespace {
 
@@ -27,11 +27,9 @@ namespace {
 constexpr std::size_t kMaxInput = 64 * 1024;
 
 struct Harness {
-    std::filesystem::path dataFolder;
+    FuzzFolder dataFolder{"fuzz-template-json"};
 
     Harness() {
-        dataFolder = std::filesystem::temp_directory_path() / ("fuzz-template-json-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataFolder);
         Engine::Log::SetHandler([](const Engine::LogLine&) {});
     }
 };
@@ -47,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         parsed = Engine::Template::Parse(std::string_view(reinterpret_cast<const char*>(data), size),
                                          "Prefabs/Fuzz.json");
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {  // the documented rejection of bad content
         return 0;
     }
-    Engine::Runtime runtime(Engine::RuntimeOptions{harness.dataFolder});
+    Engine::Runtime runtime(Engine::RuntimeOptions{harness.dataFolder.path()});
     Engine::PhysicsSystem::Of(runtime);
     try {
         // Both ways the game uses one: an object template, then a copy of what it built (the
@@ -59,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Engine::GameObject* object = nullptr;
             try {
                 object = &runtime.scene().Instantiate(*parsed);
-            } catch (const std::exception&) {
+            } catch (const std::invalid_argument&) {  // the documented rejection of bad content
                 if (runtime.scene().objectCount() != 0) {
                     __builtin_trap();  // a failed instantiation leaves nothing behind
                 }
@@ -71,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             runtime.scenes().LoadScene(0);
         }
         runtime.RunFrames(3);
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {  // the documented rejection of bad content
         return 0;
     }
     (void)Engine::SceneRenderer::Collect(runtime.scene());

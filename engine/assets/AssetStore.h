@@ -32,6 +32,9 @@ public:
 
     /// Opens the store over `root`; std::invalid_argument when it is not a directory.
     explicit AssetStore(const std::filesystem::path& root);
+    /// Not copied: loaders that read further assets (templates, materials) keep this store.
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
 
     /// The canonical asset root.
     const std::filesystem::path& root() const { return root_; }

@@ -60,8 +60,18 @@ std::unique_ptr<Component> ComponentRegistry::Read(std::string_view typeName, co
                                                    ReferenceResolver* references) const {
     std::unique_ptr<Component> component = New(typeName);
     const Entry& entry = Find(typeName);
+    ComponentFields fields(values, references);
     if (entry.read && !values.is_null()) {
-        entry.read(*component, ComponentFields(values, references));
+        entry.read(*component, fields);
+    }
+    // A typo would otherwise leave the default in place without a word.
+    if (const std::vector<std::string> unknown = fields.Unknown(); !unknown.empty()) {
+        std::string known;
+        for (const std::string& name : fields.asked()) {
+            known += (known.empty() ? "" : ", ") + name;
+        }
+        throw std::invalid_argument("unknown field '" + unknown.front() + "' (" + entry.name +
+                                    (known.empty() ? " has no fields)" : " has: " + known + ")"));
     }
     return component;
 }

@@ -104,8 +104,8 @@ public:
     Container() = default;
     /// A child that resolves from `parent` what it does not bind itself. `parent` must outlive it.
     explicit Container(Container& parent) : Lifetime(), parent_(&parent) {}
-    /// Lets go of the singles it built in reverse order of construction (a single outlives
-    /// what was built on it), then of everything else.
+    /// Lets go of the singles it built in reverse order of construction (a single outlives the
+    /// singles built on it), then of everything else.
     ~Container();
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;

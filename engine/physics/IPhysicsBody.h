@@ -22,6 +22,10 @@ public:
     virtual bool useGravity() const = 0;
     virtual void useGravity_set(bool value) = 0;
 
+    /// Drag, per second: without other forces the linear and angular velocities fall as
+    /// e^(-rate * seconds). Zero at first.
+    virtual void damping_set(float linear, float angular) = 0;
+
     /// Linear velocity in metres per second, world frame.
     virtual glm::vec3 velocity() const = 0;
     virtual void velocity_set(const glm::vec3& value) = 0;

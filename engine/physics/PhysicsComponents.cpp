@@ -16,6 +16,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/RenderJson.h"
 
 namespace Engine {
 
@@ -93,6 +94,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
         Field(f, "mass", [&](const Json& v, const char* n) { b.mass_set(ReadFloat(v, n)); });
         Field(f, "useGravity", [&](const Json& v, const char* n) { b.useGravity_set(ReadBool(v, n)); });
         Field(f, "isKinematic", [&](const Json& v, const char* n) { b.isKinematic_set(ReadBool(v, n)); });
+        Field(f, "drag", [&](const Json& v, const char* n) { b.drag_set(ReadFloat(v, n)); });
+        Field(f, "angularDrag", [&](const Json& v, const char* n) { b.angularDrag_set(ReadFloat(v, n)); });
     });
     registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const ComponentFields& f) {
         ReadCollider(c, f);
@@ -105,6 +108,7 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<ConvexCollider>("ConvexCollider", [](ConvexCollider& c, const ComponentFields& f) {
         ReadCollider(c, f);
         Field(f, "points", [&](const Json& v, const char* n) { c.points_set(ReadPoints<3>(v, n)); });
+        Field(f, "ringSegment", [&](const Json& v, const char*) { c.ringSegment_set(RingSegmentFromJson(v)); });
     });
     registry.Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, const ComponentFields& f) {
         ReadCollider2D(c, f);

@@ -29,6 +29,8 @@ RigidBody::RigidBody(const RigidBody& other)
       mass_(other.mass_),
       useGravity_(other.useGravity_),
       isKinematic_(other.isKinematic_),
+      drag_(other.drag_),
+      angularDrag_(other.angularDrag_),
       velocity_(other.velocity()),
       angularVelocity_(other.angularVelocity()) {}
 
@@ -39,6 +41,22 @@ void RigidBody::mass_set(float value) {
     mass_ = value;
     if (body_ != nullptr) {
         body_->mass_set(value);
+    }
+}
+
+void RigidBody::drag_set(float value) {
+    CheckNotNegative(value, "drag");
+    drag_ = value;
+    if (body_ != nullptr) {
+        body_->damping_set(drag_, angularDrag_);
+    }
+}
+
+void RigidBody::angularDrag_set(float value) {
+    CheckNotNegative(value, "angularDrag");
+    angularDrag_ = value;
+    if (body_ != nullptr) {
+        body_->damping_set(drag_, angularDrag_);
     }
 }
 
@@ -122,6 +140,7 @@ void RigidBody::Create() {
     body_->userData_set(this);
     body_->mass_set(mass_);
     body_->useGravity_set(useGravity_);
+    body_->damping_set(drag_, angularDrag_);
     body_->velocity_set(velocity_);
     body_->angularVelocity_set(angularVelocity_);
     system.bodies_.push_back(this);

@@ -1,6 +1,7 @@
 // A rigid body on a scene object: dynamic (moved by the simulation, which moves the node) or
 // kinematic (follows its node every physics step and pushes what it meets). Colliders on the
 // object and below it move with it. Start with AddComponent<RigidBody>() and a collider.
+// There is no pose interpolation: a dynamic body's node shows the pose of the last physics step.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -32,6 +33,14 @@ public:
     /// Whether the world's gravity acts on the body (true at first).
     bool useGravity() const { return useGravity_; }
     void useGravity_set(bool value);
+
+    /// Drag per second (0 at first): with no other force the velocity falls as e^(-drag * t).
+    /// Negative throws std::invalid_argument.
+    float drag() const { return drag_; }
+    void drag_set(float value);
+    /// The same for the angular velocity.
+    float angularDrag() const { return angularDrag_; }
+    void angularDrag_set(float value);
 
     /// A kinematic body follows its node; a dynamic one moves its node.
     bool isKinematic() const { return isKinematic_; }
@@ -82,6 +91,8 @@ private:
     float mass_ = 1.0f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.0f;
     glm::vec3 velocity_{0.0f};
     glm::vec3 angularVelocity_{0.0f};
 };

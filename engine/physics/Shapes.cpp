@@ -6,6 +6,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexCollider.h"
+#include "engine/physics/RingSegmentHull.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/ValueChecks.h"
 
@@ -37,6 +38,15 @@ void ConvexCollider::points_set(std::vector<glm::vec3> value) {
     }
     points_ = std::move(value);
     ShapeChanged();
+}
+
+void ConvexCollider::ringSegment_set(const RingSegmentShape& shape) {
+    if (!(shape.facetAngle >= 0.1f)) {
+        throw std::invalid_argument("facetAngle: at least 0.1 degrees");
+    }
+    const int arcSteps = std::max(1, static_cast<int>(std::ceil(shape.spanAngle / shape.facetAngle - 1e-4f)));
+    points_set(RingSegmentHull(shape.innerRadius, shape.outerRadius, shape.thickness, shape.startAngle,
+                               shape.startAngle + shape.spanAngle, arcSteps));
 }
 
 ShapeDesc ConvexCollider::MakeShape(const glm::vec3& scale) const {

@@ -125,7 +125,8 @@ public:
             }
             CheckAmplitude(amplitude, false);
             return std::shared_ptr<IAndroidObject>(
-                std::make_shared<Effect>(DesktopAndroidBridge::StrengthOf(amplitude), milliseconds));
+                std::make_shared<Effect>(DesktopAndroidBridge::StrengthOf(amplitude),
+                                         milliseconds));
         }
         if (method == "createWaveform" && args.size() == 2 &&
             Matches<std::vector<std::int64_t>>(args, 0) && Matches<std::int32_t>(args, 1)) {

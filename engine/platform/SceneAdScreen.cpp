@@ -53,7 +53,7 @@ bool SceneAdScreen::Build() {
     GameObject& screen = scene.CreateGameObject("_AdScreen");
     scene.DontDestroyOnLoad(screen);
     Canvas& canvas = screen.AddComponent<Canvas>();
-    canvas.sortOrder = kSortingOrder;
+    canvas.sortOrder = kSortOrder;
 
     // The cover stretches over the canvas, which takes the screen's size every frame.
     View& cover = AddView(scene, screen, "Cover", {0.5f, 0.5f}, {0.0f, 0.0f});

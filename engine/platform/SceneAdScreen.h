@@ -25,7 +25,7 @@ public:
     static constexpr Color kWaitBar{1.0f, 0.7f, 0.1f, 1.0f};
     static constexpr Color kSkipBar{0.2f, 0.85f, 0.3f, 1.0f};
     /// Above any screen of the game.
-    static constexpr int kSortingOrder = 1 << 20;
+    static constexpr int kSortOrder = 1 << 20;
     /// Width of the full bar, in canvas units.
     static constexpr float kBarWidth = 560.0f;
 

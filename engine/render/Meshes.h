@@ -7,21 +7,9 @@
 #include <memory>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/RingSegmentShape.h"
 
 namespace Engine {
-
-/// A slice of a thick ring around the Y axis, from y = -thickness/2 to +thickness/2.
-struct RingSegmentShape {
-    float innerRadius = 1.0f;
-    float outerRadius = 2.0f;
-    /// Where the segment starts, degrees.
-    float startAngle = 0.0f;
-    /// How far it runs, degrees, in (0, 360]; 360 gives a closed ring without end caps.
-    float spanAngle = 30.0f;
-    float thickness = 0.3f;
-    /// Largest angle of one facet of the curved walls, degrees.
-    float facetAngle = 5.0f;
-};
 
 class Meshes {
 public:

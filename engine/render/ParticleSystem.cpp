@@ -6,24 +6,13 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/render/SoftDot.h"
 
 namespace Engine {
 namespace {
 // A soft round dot, so particles read as sparks rather than squares.
 std::shared_ptr<const Texture> SoftDot() {
-    static const std::shared_ptr<const Texture> dot = [] {
-        constexpr int kSize = 32;
-        Image image(kSize, kSize);
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const glm::vec2 offset = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
-                const float fade = glm::clamp(1.0f - glm::length(offset), 0.0f, 1.0f);
-                const auto alpha = static_cast<std::uint8_t>(255.0f * glm::smoothstep(0.0f, 0.6f, fade));
-                image.pixel_set(x, y, {255, 255, 255, alpha});
-            }
-        }
-        return std::make_shared<const Texture>(std::move(image));
-    }();
+    static const std::shared_ptr<const Texture> dot = std::make_shared<const Texture>(SoftDotImage(32));
     return dot;
 }
 
@@ -164,7 +153,8 @@ void ParticleSystem::CollectDrawItems(const CameraView& camera, std::vector<Draw
         vertices.push_back(Vertex{particle.position + r - u, normal, {1.0f, 0.0f}, color});
         vertices.push_back(Vertex{particle.position + r + u, normal, {1.0f, 1.0f}, color});
         vertices.push_back(Vertex{particle.position - r + u, normal, {0.0f, 1.0f}, color});
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        // Clockwise as the camera sees it, the renderer's front face: a one-sided material shows too.
+        indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
     }
     mesh_.Set(std::move(vertices), std::move(indices));
     out.push_back(DrawItem{&mesh_, material().get(), glm::mat4(1.0f)});

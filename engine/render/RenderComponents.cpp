@@ -21,11 +21,19 @@ using namespace RenderJsonFields;
 
 constexpr int kMostParticles = 100000;
 
-// A material is the path of a material asset or the material's own fields.
-void ReadMaterial(Renderer& renderer, const ComponentFields& fields) {
+// A material is the path of a material asset or the material's own fields; particles and
+// trails are seen from both sides unless their fields say otherwise.
+void ReadMaterial(Renderer& renderer, const ComponentFields& fields, bool doubleSided = false) {
     const Json* value = fields.Find("material");
     if (value != nullptr && value->is_object()) {
-        renderer.material_set(MaterialFromJson(*value));
+        const TextureLoader textures = [&fields](const std::string& path) {
+            return std::static_pointer_cast<const Texture>(fields.resolver("material").Asset(typeid(Texture), path));
+        };
+        std::shared_ptr<Material> material = MaterialFromJson(*value, textures);
+        if (!value->contains("doubleSided")) {
+            material->doubleSided_set(doubleSided);
+        }
+        renderer.material_set(std::move(material));
     } else if (value != nullptr) {
         AssetRef<Material> material;
         ReadField(fields, "material", material);
@@ -46,7 +54,7 @@ FloatRange ReadRange(const Json& value, const char* field) {
 
 void ReadParticles(ParticleSystem& system, const ComponentFields& f) {
     ParticleSettings& s = system.settings();
-    ReadMaterial(system, f);
+    ReadMaterial(system, f, true);
     Field(f, "duration", [&](const Json& v, const char* n) { s.duration = ReadFloat(v, n); });
     Field(f, "looping", [&](const Json& v, const char* n) { s.looping = ReadBool(v, n); });
     Field(f, "playOnAwake", [&](const Json& v, const char* n) { s.playOnAwake = ReadBool(v, n); });
@@ -93,7 +101,7 @@ void ReadParticles(ParticleSystem& system, const ComponentFields& f) {
 }
 
 void ReadTrail(TrailRenderer& t, const ComponentFields& f) {
-    ReadMaterial(t, f);
+    ReadMaterial(t, f, true);
     Field(f, "time", [&](const Json& v, const char* n) { t.time_set(ReadFloat(v, n)); });
     Field(f, "startWidth", [&](const Json& v, const char* n) { t.startWidth_set(ReadFloat(v, n)); });
     Field(f, "endWidth", [&](const Json& v, const char* n) { t.endWidth_set(ReadFloat(v, n)); });

@@ -28,16 +28,16 @@ Color ColorFromJson(const Json& value, const char* field) {
     return color;
 }
 
-std::shared_ptr<Material> MaterialFromJson(const Json& value) {
+std::shared_ptr<Material> MaterialFromJson(const Json& value, const TextureLoader& textures) {
     if (!value.is_object()) {
         Bad("material", "an object", value);
     }
     // Strict, so a typo or a file of another kind (a template) is not taken for a plain material.
-    static constexpr std::string_view kMembers[] = {"name", "color", "shading", "blend", "doubleSided"};
+    static constexpr std::string_view kMembers[] = {"name", "color", "shading", "blend", "doubleSided", "texture"};
     for (const auto& [key, member] : value.items()) {
         if (std::find(std::begin(kMembers), std::end(kMembers), key) == std::end(kMembers)) {
-            throw std::invalid_argument(
-                fmt::format("{0}: unknown member of a material (it has name, color, shading, blend, doubleSided)", key));
+            throw std::invalid_argument(fmt::format(
+                "{0}: unknown member of a material (it has name, color, shading, blend, doubleSided, texture)", key));
         }
     }
     auto material = std::make_shared<Material>();
@@ -63,7 +63,45 @@ std::shared_ptr<Material> MaterialFromJson(const Json& value) {
         }
     });
     Field(value, "doubleSided", [&](const Json& v, const char* n) { material->doubleSided_set(ReadBool(v, n)); });
+    Field(value, "texture", [&](const Json& v, const char* n) {
+        const std::string path = ReadString(v, n);
+        if (!textures) {
+            throw std::invalid_argument("texture: '" + path + "' loads only through an asset store");
+        }
+        try {
+            material->texture_set(textures(path));
+        } catch (const std::exception& error) {
+            throw std::invalid_argument(std::string("texture: ") + error.what());
+        }
+    });
     return material;
+}
+
+RingSegmentShape RingSegmentFromJson(const Json& value) {
+    if (!value.is_object()) {
+        Bad("ring segment", "an object", value);
+    }
+    static constexpr std::string_view kMembers[] = {"shape",     "innerRadius", "outerRadius", "startAngle",
+                                                    "spanAngle", "thickness",   "facetAngle"};
+    for (const auto& [key, member] : value.items()) {
+        if (std::find(std::begin(kMembers), std::end(kMembers), key) == std::end(kMembers)) {
+            throw std::invalid_argument(fmt::format(
+                "{0}: unknown member of a ring segment (it has innerRadius, outerRadius, startAngle, spanAngle, "
+                "thickness, facetAngle)",
+                key));
+        }
+    }
+    Field(value, "shape", [&](const Json& v, const char* n) {
+        if (ReadString(v, n) != "RingSegment") Bad(n, "\"RingSegment\"", v);
+    });
+    RingSegmentShape ring;
+    Field(value, "innerRadius", [&](const Json& v, const char* n) { ring.innerRadius = ReadFloat(v, n); });
+    Field(value, "outerRadius", [&](const Json& v, const char* n) { ring.outerRadius = ReadFloat(v, n); });
+    Field(value, "startAngle", [&](const Json& v, const char* n) { ring.startAngle = ReadFloat(v, n); });
+    Field(value, "spanAngle", [&](const Json& v, const char* n) { ring.spanAngle = ReadFloat(v, n); });
+    Field(value, "thickness", [&](const Json& v, const char* n) { ring.thickness = ReadFloat(v, n); });
+    Field(value, "facetAngle", [&](const Json& v, const char* n) { ring.facetAngle = ReadFloat(v, n); });
+    return ring;
 }
 
 std::shared_ptr<Mesh> MeshFromJson(const Json& value) {
@@ -84,13 +122,7 @@ std::shared_ptr<Mesh> MeshFromJson(const Json& value) {
         }
     };
     if (shape == "RingSegment") {
-        RingSegmentShape ring;
-        Field(value, "innerRadius", [&](const Json& v, const char* n) { ring.innerRadius = ReadFloat(v, n); });
-        Field(value, "outerRadius", [&](const Json& v, const char* n) { ring.outerRadius = ReadFloat(v, n); });
-        Field(value, "startAngle", [&](const Json& v, const char* n) { ring.startAngle = ReadFloat(v, n); });
-        Field(value, "spanAngle", [&](const Json& v, const char* n) { ring.spanAngle = ReadFloat(v, n); });
-        Field(value, "thickness", [&](const Json& v, const char* n) { ring.thickness = ReadFloat(v, n); });
-        Field(value, "facetAngle", [&](const Json& v, const char* n) { ring.facetAngle = ReadFloat(v, n); });
+        const RingSegmentShape ring = RingSegmentFromJson(value);
         return build([&] { return Meshes::RingSegment(ring); });
     }
     if (shape == "Sphere") {

@@ -50,7 +50,12 @@ GameWindow::GameWindow(Runtime& runtime, GameWindowSettings settings)
             window_ = std::move(window);
         } catch (const std::exception& error) {
             if (wantsPicture) {
-                throw std::runtime_error(std::string("cannot draw the screenshot: ") + error.what());
+                // A machine without GL stays a WindowError; a renderer of ours that fails is not one.
+                const std::string message = std::string("cannot draw the screenshot: ") + error.what();
+                if (dynamic_cast<const WindowError*>(&error) != nullptr) {
+                    throw WindowError(message);
+                }
+                throw std::runtime_error(message);
             }
             Log::Warning(kTag, "no window ({0}); running headless", error.what());
             renderer_.reset();

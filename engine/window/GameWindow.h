@@ -37,8 +37,9 @@ struct GameWindowSettings {
 class GameWindow {
 public:
     /// Opens the window. Without a display (and no screenshot asked) it says so in one line and
-    /// runs headless; with a screenshot asked it uses an offscreen window. std::runtime_error
-    /// when a screenshot is asked and no GL context can be made at all.
+    /// runs headless; with a screenshot asked it uses an offscreen window. With a screenshot
+    /// asked: `WindowError` (a std::runtime_error) when no GL context can be made at all,
+    /// std::runtime_error when the renderer fails to start.
     GameWindow(Runtime& runtime, GameWindowSettings settings);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;

@@ -1,6 +1,7 @@
 // The ads service: rewarded videos (the result screen's "video" placement), banners and
-// interstitials. Start with `ShowVideo` and keep the `VideoRequest` it returns; implementations are `Details::AdsService` over the
-// ads SDK and `Details::LocalAdsService`, which needs none.
+// interstitials. Start with `ShowVideo` and keep the `VideoRequest` it returns. The
+// implementations are `Details::AdsService` over the ads SDK and `Details::LocalAdsService`,
+// which needs none.
 #pragma once
 
 #include <functional>

@@ -22,6 +22,10 @@ public:
     const std::filesystem::path& path() const { return root_; }
     std::filesystem::path outside() const { return base_.path() / "outside"; }
 
+    /// The game's own assets/ folder in the source tree, for tests of what the game ships
+    /// (wherever the test runs and however its sources were compiled).
+    static std::filesystem::path Shipped();
+
     /// Writes `text` to `relative` below the root, creating folders on the way.
     void Write(const std::filesystem::path& relative, std::string_view text) const;
 

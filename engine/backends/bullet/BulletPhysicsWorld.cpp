@@ -330,6 +330,12 @@ void BulletBody::useGravity_set(bool value) {
     ApplyWorldGravity(world_.dynamics().getGravity());
 }
 
+void BulletBody::damping_set(float linear, float angular) {
+    // Bullet keeps (1 - damping)^seconds of the velocity; e^(-rate) per second is that with
+    // damping = 1 - e^(-rate), which stays below 1 for any rate.
+    rigidBody_->setDamping(1.0f - std::exp(-linear), 1.0f - std::exp(-angular));
+}
+
 glm::vec3 BulletBody::velocity() const {
     return ToGlm(rigidBody_->getLinearVelocity());
 }

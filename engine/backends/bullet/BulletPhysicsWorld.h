@@ -94,6 +94,7 @@ public:
     void mass_set(float value) override;
     bool useGravity() const override { return useGravity_; }
     void useGravity_set(bool value) override;
+    void damping_set(float linear, float angular) override;
     glm::vec3 velocity() const override;
     void velocity_set(const glm::vec3& value) override;
     glm::vec3 angularVelocity() const override;

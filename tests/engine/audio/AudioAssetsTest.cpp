@@ -6,12 +6,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "tests/support/SourcePath.h"
+#include "tests/support/AssetFolder.h"
 
 namespace {
 
-const std::filesystem::path kAssets =
-    Testing::SourcePath(__FILE__).parent_path() / "../../../assets";
+const std::filesystem::path kAssets = Testing::AssetFolder::Shipped();
 
 TEST(AudioAssets, TheGamesClipsAndMixerLoadThroughTheAssetStore) {
     Engine::AssetStore store(kAssets);

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path TempFile(const std::string& name) {
-    return fs::path(testing::TempDir()) /
-           (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            name);
+    return Testing::TempDir::OfThisRun() / name;
 }
 
 // Writes frames of a 16-bit sound file in the given container.

@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
-#include "tests/support/SourcePath.h"
+#include "tests/support/AssetFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kAudios = Testing::SourcePath(__FILE__).parent_path() / "../../../assets/Audios";
+const fs::path kAudios = Testing::AssetFolder::Shipped() / "Audios";
 
 int Peak(const std::vector<std::int16_t>& data, std::size_t from, std::size_t to) {
     int peak = 0;

@@ -18,6 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ToneClip.h"
 
 namespace {
@@ -150,8 +151,9 @@ Recording Analyse(const fs::path& wave) {
     return result;
 }
 
+// In the folder of this run: the death-test child that writes the file runs in a new process.
 fs::path WavePath(const char* name) {
-    return fs::path(testing::TempDir()) / name;
+    return Testing::TempDir::OfThisRun() / name;
 }
 
 TEST(OpenALWaveOutput, AClipAtPitchTwoSoundsForHalfItsLengthAnOctaveHigher) {

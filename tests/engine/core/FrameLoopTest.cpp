@@ -82,7 +82,8 @@ TEST_F(FrameLoop, PhysicsStepsFollowTheFixedStep) {
         counting.count = &steps;
         engine.physicsStep_set(&counting);
         engine.RunFrames(c.frames, c.frameSeconds);
-        EXPECT_NEAR(steps, c.expectedSteps, 1) << c.frameSeconds << " s x " << c.frames;
+        // Exact: these frame lengths are the step times powers of two, so no rounding creeps in.
+        EXPECT_EQ(steps, c.expectedSteps) << c.frameSeconds << " s x " << c.frames;
     }
 }
 

@@ -99,6 +99,15 @@ TEST_F(Templates, BadTemplatesNameTheFileAndThePlaceAndLeaveNothing) {
          "Prefabs/Test.json: object 'A/B', component 'Nope': unknown component type 'Nope'"},
         {R"({"name": "A", "components": [{"type": "Spinner", "fields": {"speed": "fast"}}]})",
          "Prefabs/Test.json: object 'A', component 'Spinner': field 'speed': expected a number, got \"fast\""},
+        {R"({"name": "Pad", "components": [{"type": "RigidBody", "fields": {"isKinematik": true}}]})",
+         "Prefabs/Test.json: object 'Pad', component 'RigidBody': unknown field 'isKinematik' (RigidBody has: "
+         "angularDrag, drag, isKinematic, mass, useGravity)"},
+        {R"({"name": "Ball", "components": [{"type": "RigidBody", "fields": {"interpolation": "Interpolate"}}]})",
+         "Prefabs/Test.json: object 'Ball', component 'RigidBody': unknown field 'interpolation'"},
+        {R"({"name": "A", "components": [{"type": "EventTrigger", "fields": {"onClick": 1}}]})",
+         "Prefabs/Test.json: object 'A', component 'EventTrigger': unknown field 'onClick' (EventTrigger has no fields)"},
+        {R"({"name": "A", "components": [{"type": "MeshRenderer", "fields": {"material": {"colour": [1, 0, 0]}}}]})",
+         "Prefabs/Test.json: object 'A', component 'MeshRenderer': colour: unknown member of a material"},
     };
     for (const Case& c : cases) {
         const std::string message = Error(c.text);

@@ -9,15 +9,15 @@
 #include <regex>
 
 #include "tests/support/LogRecorder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path FreshFolder() {
-    fs::path folder =
-        fs::path(testing::TempDir()) /
-        (std::string("jsonl_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = Testing::TempDir::OfThisRun() /
+                      (std::string("jsonl_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     return folder;
 }
@@ -100,7 +100,8 @@ TEST(JsonLinesAnalyticsSdk, TheFileRotatesAtItsSizeKeepingAFewOlderFiles) {
     for (int i = 0; i < kEvents; ++i) {
         ASSERT_EQ(sdk.SendEvent("level_start", i, {}), Engine::AnalyticsResult::Ok);
     }
-    std::vector<fs::path> expected{file, folder / "analytics.jsonl.1", folder / "analytics.jsonl.2"};
+    std::vector<fs::path> expected{file, folder / "analytics.jsonl.1",
+                                   folder / "analytics.jsonl.2"};
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
         found.push_back(entry.path());

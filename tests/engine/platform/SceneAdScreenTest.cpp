@@ -24,6 +24,7 @@
 #include "engine/window/WindowHost.h"
 #include "tests/engine/render/OffscreenContext.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(SceneAdScreenTest, WhileItShowsTheGameBeneathStandsStillAndHearsNothing) 
     Engine::Input input;
     Engine::SyntheticInput player;
     input.AddSource(player);
-    Engine::ScreenLayer screens(runtime());  // routes the pointer to the canvases
+    Engine::ScreenLayer screens(runtime());  // routes clicks to the canvases, as the game's does
     ScreenSize size(720, 1280);
     int pauses = 0;
     AddHud(scene()).onClick_set([&] { ++pauses; });
@@ -276,7 +277,7 @@ TEST_F(SceneAdScreenTest, DrawnOverTheHudOnlyTheVideoShows) {
 TEST(SceneAdScreenPicture, APhoneSizedVideoOverTheHudShowsItsTextAndNothingElse) {
     REQUIRE_GL(gl);  // skips where no GL context can be made
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    fs::path png = fs::path(testing::TempDir()) / "ringfall_video_over_hud.png";
+    fs::path png = Testing::TempDir::OfThisRun() / "ringfall_video_over_hud.png";
     EXPECT_EXIT(PhoneSizedPicture(png), testing::ExitedWithCode(0), "hud=0");
 }
 

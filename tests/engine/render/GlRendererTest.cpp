@@ -9,6 +9,7 @@
 #include "engine/ui/DrawList2D.h"
 #include "engine/ui/UiTexture.h"
 #include "tests/engine/render/OffscreenContext.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -189,10 +190,10 @@ TEST(GlRenderer, ScreenshotRoundTripsThroughPng) {
     RenderFrame frame = FrontView();
     frame.background = {Color(1.0f, 1.0f, 0.0f), Color(0.0f, 0.5f, 1.0f)};
     const Image drawn = Draw(*gl, frame);
-    const auto path = std::filesystem::temp_directory_path() / "ringfall_gl_screenshot.png";
+    const Testing::TempDir dir;
+    const auto path = dir.path() / "screenshot.png";
     drawn.SavePng(path);
     const Image loaded = Image::Load(path);
-    std::filesystem::remove(path);
     EXPECT_EQ(loaded.width(), drawn.width());
     EXPECT_EQ(loaded.height(), drawn.height());
     EXPECT_EQ(loaded.bytes(), drawn.bytes());

@@ -1,14 +1,15 @@
 // Test helper: one offscreen window with a GL context and a renderer, shared by a test program.
-// Start with REQUIRE_GL(gl) at the top of a test: it skips the test when no GL context can be
-// made at all on this machine, and otherwise gives `gl->renderer` and `gl->window`.
+// Start with REQUIRE_GL(gl) at the top of a test: it gives `gl->renderer` and `gl->window`.
+// Only a machine with no OpenGL 3.3 context at all skips the test (SKIP_WHEN_MISSING);
+// a renderer of ours that fails to start (a shader that does not compile) fails it.
 #pragma once
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "tests/support/MissingOnThisMachine.h"
 
 namespace Testing {
 
@@ -17,7 +18,9 @@ struct OffscreenContext {
 
     std::unique_ptr<Engine::SdlWindow> window;
     std::unique_ptr<Engine::GlRenderer> renderer;
+    /// Why there is no renderer; `noContext` when the machine gave no GL 3.3 context at all.
     std::string failure;
+    bool noContext = false;
 
     static OffscreenContext& Instance() {
         static OffscreenContext context = Open();
@@ -29,18 +32,22 @@ private:
         OffscreenContext context;
         // No display is needed: the offscreen driver gives an EGL context of its own.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Engine::WindowSettings settings;
+        settings.width = kSize;
+        settings.height = kSize;
+        settings.hidden = true;
+        settings.vsync = false;
         try {
-            Engine::WindowSettings settings;
-            settings.width = kSize;
-            settings.height = kSize;
-            settings.hidden = true;
-            settings.vsync = false;
             context.window = std::make_unique<Engine::SdlWindow>(settings);
+        } catch (const Engine::WindowError& error) {
+            context.failure = error.what();
+            context.noContext = true;
+            return context;
+        }
+        try {
             context.renderer = std::make_unique<Engine::GlRenderer>();
         } catch (const std::exception& error) {
-            context.failure = error.what();
-            context.renderer.reset();
-            context.window.reset();
+            context.failure = std::string("the renderer did not start: ") + error.what();
         }
         return context;
     }
@@ -48,8 +55,11 @@ private:
 
 }  // namespace Testing
 
-#define REQUIRE_GL(name)                                              \
-    auto* name = &::Testing::OffscreenContext::Instance();            \
-    if (!name->renderer) {                                            \
-        GTEST_SKIP() << "no OpenGL context: " << name->failure;       \
+#define REQUIRE_GL(name)                                                          \
+    auto* name = &::Testing::OffscreenContext::Instance();                        \
+    if (!name->renderer) {                                                        \
+        if (name->noContext) {                                                    \
+            SKIP_WHEN_MISSING("no OpenGL 3.3 context on this machine: " << name->failure); \
+        }                                                                         \
+        FAIL() << name->failure;                                                  \
     }

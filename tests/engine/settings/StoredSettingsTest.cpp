@@ -6,10 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -104,14 +106,47 @@ TEST_F(StoredSettingsTest, AFileThatDoesNotReadIsMovedAsideWithAnError) {
     }
 }
 
+TEST_F(StoredSettingsTest, EachUnreadableFileIsKeptAsideEvenWithinOneSecond) {
+    const std::string texts[] = {"[\"first\"]", "{\"second\": ", "{\"third\": "};  // in sorted order
+    for (const std::string& text : texts) {
+        Write(text);
+        Testing::LogRecorder log;
+        Engine::StoredSettings store(dir.path());
+    }
+    std::vector<std::string> kept;
+    for (const auto& aside : Aside()) kept.push_back(ReadFile(aside));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>(std::begin(texts), std::end(texts))));
+}
+
+TEST_F(StoredSettingsTest, IntegersAtTheBoundsOfAnIntReadAsIntegers) {
+    Write("{\"top\": 2147483647, \"bottom\": -2147483648}");
+    Engine::StoredSettings store(dir.path());
+    EXPECT_EQ(store.GetInt("top"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetInt("bottom"), std::numeric_limits<int>::min());
+    EXPECT_TRUE(Aside().empty());
+    for (const char* beyond : {"{\"a\": 2147483648}", "{\"a\": -2147483649}"}) {
+        Write(beyond);
+        Testing::LogRecorder log;
+        EXPECT_FALSE(Engine::StoredSettings(dir.path()).HasKey("a")) << beyond;
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << beyond;
+    }
+}
+
 TEST(StoredSettingsFolder, FollowsXdgDataHome) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old != nullptr ? old : "";
     setenv("XDG_DATA_HOME", "/data/here", 1);
     EXPECT_EQ(Engine::StoredSettings::DefaultFolder(), fs::path("/data/here/ringfall"));
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome != nullptr ? oldHome : "";
+    setenv("HOME", "/home/player", 1);
     setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
-    EXPECT_NE(Engine::StoredSettings::DefaultFolder(), fs::path("relative/path/ringfall"));
+    EXPECT_EQ(Engine::StoredSettings::DefaultFolder(), fs::path("/home/player/.local/share/ringfall"));
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Engine::StoredSettings::DefaultFolder(), fs::path("/home/player/.local/share/ringfall"));
     if (old != nullptr) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    if (oldHome != nullptr) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
 }
 
 // A child saves a long stream of snapshots; each holds a counter, a payload made from it and a

@@ -14,6 +14,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/ViewAnimation.h"
 #include "engine/ui/ViewSwitcher.h"
+#include "tests/support/AssetFolder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogRecorder.h"
 
@@ -31,7 +32,7 @@ class GameScreensTest : public Testing::EngineFixture {};
 
 TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
     // the repository's assets, found from this file (tests/engine/ui/)
-    Engine::AssetStore store(std::filesystem::path(__FILE__).parent_path() / "../../../assets");
+    Engine::AssetStore store(Testing::AssetFolder::Shipped());
     Engine::ScreenMarkup::RegisterLoader(store);
     const ShippedScreen screens[] = {
         {"UI/HUD", {"OnNextButton", "OnPauseButton", "OnCollectButton"}, {},
@@ -70,7 +71,7 @@ TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
 }
 
 TEST_F(GameScreensTest, TheResultDialogKeepsClicksOffTheHudBelowIt) {
-    Engine::AssetStore store(std::filesystem::path(__FILE__).parent_path() / "../../../assets");
+    Engine::AssetStore store(Testing::AssetFolder::Shipped());
     Engine::ScreenMarkup::RegisterLoader(store);
     std::vector<std::string> called;
     auto record = [&](const char* name) { return [&called, name] { called.push_back(name); }; };

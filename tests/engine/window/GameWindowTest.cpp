@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/window/IWindow.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/MissingOnThisMachine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -71,8 +73,8 @@ TEST_F(GameWindowTest, ScreenshotIsDrawnOffscreenWithoutADisplay) {
     std::optional<Engine::GameWindow> window;
     try {
         window.emplace(runtime(), settings);
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << error.what();
+    } catch (const Engine::WindowError& error) {
+        SKIP_WHEN_MISSING(error.what());
     }
     auto& camera = scene().CreateGameObject("Camera").AddComponent<Engine::Camera>();
     camera.background_set(Engine::Background::Solid(Engine::Color(1.0f, 0.0f, 0.0f)));

@@ -8,6 +8,7 @@
 
 #include "engine/platform/JsonLinesAnalyticsSdk.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -17,12 +18,9 @@ using Quor::Analytic::EventArgs;
 // The service over the desktop SDK writing into a fresh folder, read back line by line.
 class AnalyticServiceTest : public testing::Test {
 protected:
-    fs::path folder =
-        fs::path(testing::TempDir()) /
-        (std::string("analytics_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    Engine::JsonLinesAnalyticsSdk sdk{
-        (fs::remove_all(folder), folder / Engine::JsonLinesAnalyticsSdk::kFileName),
-        [] { return std::string("2026-01-02T03:04:05.678Z"); }};
+    Testing::TempDir folder;
+    Engine::JsonLinesAnalyticsSdk sdk{folder.path() / Engine::JsonLinesAnalyticsSdk::kFileName,
+                                      [] { return std::string("2026-01-02T03:04:05.678Z"); }};
     Quor::Analytic::Details::AnalyticService service{sdk};
 
     std::vector<nlohmann::json> Events() const {

@@ -24,7 +24,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/audio/details/AudioService.h"
 #include "framework/resource/details/ResourceService.h"
-#include "tests/support/SourcePath.h"
+#include "tests/support/AssetFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -32,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Quor::Audio::SoundPriority;
 
-const fs::path kAssets = Testing::SourcePath(__FILE__).parent_path() / "../../../assets";
+const fs::path kAssets = Testing::AssetFolder::Shipped();
 constexpr int kRate = 44100;
 constexpr int kEffects = 300;  // 10 s at 30 a second
 
@@ -70,7 +70,8 @@ long long DeviceFrames() {
         fs::path config = wave;
         config.replace_extension(".conf");
         std::ofstream(config) << "[general]\ndrivers = wave\nfrequency = " << kRate
-                              << "\nchannels = mono\nsample-type = float32\noutput-limiter = false\n"
+                              << "\nchannels = mono\nsample-type = float32\n"
+                              << "output-limiter = false\n"
                               << "[wave]\nfile = " << wave.string() << "\n";
         setenv("ALSOFT_CONF", config.c_str(), 1);
         setenv("ALSOFT_DRIVERS", "wave", 1);
@@ -161,9 +162,9 @@ double BestMatch(const std::vector<float>& recording, const std::vector<float>& 
 
 TEST(AudioServiceWave, AtThirtyEffectsASecondEveryFeverAndClickSoundIsHeard) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // Fixed names: the child runs this test again from its start, in a new process.
-    fs::path wave = fs::path(testing::TempDir()) / "ringfall_audio_load.wav";
-    fs::path log = fs::path(testing::TempDir()) / "ringfall_audio_load.txt";
+    // The run's folder: the child runs this test again from its start, in a new process.
+    fs::path wave = Testing::TempDir::OfThisRun() / "ringfall_audio_load.wav";
+    fs::path log = Testing::TempDir::OfThisRun() / "ringfall_audio_load.txt";
     fs::remove(wave);
     fs::remove(log);
     EXPECT_EXIT(PlayTheLoad(wave, log), testing::ExitedWithCode(0), "");

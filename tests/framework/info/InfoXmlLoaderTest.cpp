@@ -52,6 +52,7 @@ TEST_F(InfoXmlLoaderTest, ListFormGroupsRecordsSharingIdOrKeyInFileOrder) {
     WriteRecords("PadRecord", R"(<pads>
         <pad><id>1</id><degree>10</degree></pad>
         <pad><id>1</id><prototype>1</prototype></pad>
+        <!-- a comment is no record -->
         <pad><id>2</id><degree>30</degree></pad>
         <pad><id>1</id><degree>40</degree></pad>
     </pads>)");
@@ -64,6 +65,7 @@ TEST_F(InfoXmlLoaderTest, ListFormGroupsRecordsSharingIdOrKeyInFileOrder) {
     EXPECT_EQ(infos_.GetInfos<PadRecord>(InfoID(2)).size(), 1u);
     EXPECT_EQ(*infos_.GetInfos<PadRecord>(InfoKey("1")).list(), *group.list());
     EXPECT_EQ(infos_.GetInfos<PadRecord>(InfoID(1)).list(), group.list());
+    EXPECT_EQ(infos_.lastInfoID(), kFirst) << "every record has its id: no number was handed out";
     EXPECT_EQ(log_.Lines().size(), 0u);
 }
 

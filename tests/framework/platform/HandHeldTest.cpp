@@ -166,6 +166,9 @@ TEST(HandHeld, OverTheProgramsOwnBridgeNothingFailsWithoutAController) {
     EXPECT_NO_THROW(handHeld->Vibrate(0.012f, 200));
     EXPECT_NO_THROW(handHeld->Vibrate(0.012f));
     EXPECT_NO_THROW(handHeld->Vibrate());
+    // The pulse reached the desktop bridge: its one-shot effect checks the amplitude as Android does.
+    EXPECT_THROW(handHeld->Vibrate(0.012f, 256), std::invalid_argument);
+    EXPECT_THROW(handHeld->Vibrate(0.0f, 200), std::invalid_argument);
 }
 
 TEST(VibrationPulse, TheCheckRefusesExactlyThePulsesThatWouldThrowOnEveryBounce) {

@@ -148,6 +148,9 @@ TEST(MathUtilCoordinates, RandomPointsStayWithinTheirRadii) {
         ASSERT_GE(flat, 1.0f - 1e-5f);
         ASSERT_LE(flat, 2.0f + 1e-5f);
         ASSERT_LE(glm::length(MathUtil::RandomCircle(3.0f)), 3.0f + 1e-5f);
+        const float shell = glm::length(MathUtil::RandomCircle(1.0f, 2.0f));
+        ASSERT_GE(shell, 1.0f - 1e-5f);
+        ASSERT_LE(shell, 2.0f + 1e-5f);
         const float factor = MathUtil::RandomFactor(100.0f, 0.2f);
         ASSERT_GE(factor, 80.0f);
         ASSERT_LE(factor, 120.0f);

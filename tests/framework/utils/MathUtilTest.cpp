@@ -143,7 +143,9 @@ TEST(MathUtilRounding, HalvesGoToTheEvenNeighbour) {
     const RoundRow rows[] = {{2.5f, 0, 2},     {3.5f, 0, 4},     {-2.5f, 0, -2},  {-3.5f, 0, -4},
                              {0.5f, 0, 0},     {1.5f, 0, 2},     {2.4999f, 0, 2}, {-2.6f, 0, -3},
                              {1.25f, 1, 1.2f}, {1.35f, 1, 1.4f}, {123.456f, 2, 123.46f},
-                             {1250, -2, 1200}, {1350, -2, 1400}};
+                             {1250, -2, 1200}, {1350, -2, 1400},
+                             // The float nearest 0.0055 lies below it: scaled in double it stays below the half.
+                             {0.0055f, 3, 0.005f}};
     for (const RoundRow& row : rows) {
         EXPECT_FLOAT_EQ(MathUtil::RoundTo(row.value, row.place), row.expected)
             << "RoundTo(" << row.value << ", " << row.place << ")";
