@@ -13,6 +13,7 @@
 #include "game/details/HelixRecords.h"
 #include "game/details/LevelSetup.h"
 #include "game/details/Panels.h"
+#include "game/details/PrototypeCache.h"
 #include "game/details/ParticleB.h"
 #include "game/details/Rules.h"
 #include "game/details/TextB.h"
@@ -36,13 +37,15 @@ void GameInstaller::Install(Engine::Container& c) {
     c.BindSingle<RotatingPoll>();
     c.BindSingle<TweaksHandler>();
     c.BindSingle<Panels>();
+    c.BindSingle<PrototypeCache>([](Engine::Container& scene) { return std::make_shared<PrototypeCache>(scene.scene()); });
     c.BindSingle<BhvFactoryByPrefab>([](Engine::Container& scene) {
         return std::make_shared<BhvFactoryByPrefab>(scene, scene.Resolve<Quor::Resource::IResourceService>());
     });
     c.BindSingle<HelixPoll::Factory>([](Engine::Container& scene) { return std::make_shared<HelixPoll::Factory>(scene); });
     c.BindSingle<HelixPad::Factory>([](Engine::Container& scene) {
         return std::make_shared<HelixPad::Factory>(scene.Resolve<BhvFactoryByPrefab>(),
-                                                   scene.Resolve<Quor::Resource::IResourceService>());
+                                                   scene.Resolve<Quor::Resource::IResourceService>(),
+                                                   scene.Resolve<PrototypeCache>());
     });
     c.BindSingle<Ball::Factory>(
         [](Engine::Container& scene) { return std::make_shared<Ball::Factory>(scene.Resolve<BhvFactoryByPrefab>()); });

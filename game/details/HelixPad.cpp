@@ -30,16 +30,18 @@ void TagRecursively(Engine::Transform& node, const char* tag) {
 }  // namespace
 
 HelixPad::Factory::Factory(std::shared_ptr<Quor::World::BhvFactoryByPrefab> factory,
-                           std::shared_ptr<Quor::Resource::IResourceService> resources)
-    : factory_(std::move(factory)), resources_(std::move(resources)) {}
+                           std::shared_ptr<Quor::Resource::IResourceService> resources,
+                           std::shared_ptr<PrototypeCache> prototypes)
+    : factory_(std::move(factory)), resources_(std::move(resources)), prototypes_(std::move(prototypes)) {}
 
 HelixPad* HelixPad::Factory::Create(const Engine::Template& prefab, const glm::vec3& pos, float rotateDegree,
                                     int themeIndex) {
-    HelixPad* pad = factory_->Create<HelixPad>(prefab);
+    HelixPad* pad = factory_->Create<HelixPad>(prototypes_->Of(prefab));
     if (pad == nullptr) {
         throw std::invalid_argument(fmt::format("prefab: {0} has no HelixPad on its root", prefab.source()));
     }
     pad->Initialize(pos, rotateDegree, themeIndex);
+    pad->gameObject().SetActive(true);
     return pad;
 }
 
@@ -59,6 +61,7 @@ void HelixPad::Inject(Engine::Container& container) {
     config_ = container.Resolve<GameConfig>();
     resources_ = container.Resolve<Quor::Resource::IResourceService>();
     tasks_ = container.Resolve<Quor::Task::ITaskService>();
+    prototypes_ = container.Resolve<PrototypeCache>();
 }
 
 void HelixPad::Initialize(const glm::vec3& pos, float rotateDegree, int theme) {
@@ -131,7 +134,8 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
     const auto& settings = config_->helixPiece;
     const MaterialRef& colour = theme().safeMaterials.front();
     Engine::GameObject& instance =
-        scene().Instantiate(fragments, piece.transform().position(), piece.transform().rotation());
+        scene().Instantiate(prototypes_->Of(fragments), piece.transform().position(), piece.transform().rotation());
+    instance.SetActive(true);
     auto push = [&](Engine::RigidBody& body, const glm::vec3& direction) {
         const float force = RandomUtil::Range(settings.minForce, settings.maxForce);
         body.AddRelativeForce(direction * force);

@@ -16,6 +16,7 @@
 #include "framework/world/BhvFactoryByPrefab.h"
 #include "game/details/GameBehaviour.h"
 #include "game/details/GameConfig.h"
+#include "game/details/PrototypeCache.h"
 
 namespace Main::Game::Details {
 
@@ -26,7 +27,8 @@ public:
     public:
         static constexpr const char* PREFAB_PATH = "helixpads/";
         Factory(std::shared_ptr<Quor::World::BhvFactoryByPrefab> factory,
-                std::shared_ptr<Quor::Resource::IResourceService> resources);
+                std::shared_ptr<Quor::Resource::IResourceService> resources,
+                std::shared_ptr<PrototypeCache> prototypes);
         HelixPad* Create(const Engine::Template& prefab, const glm::vec3& pos, float rotateDegree, int themeIndex);
         /// std::invalid_argument naming the path when the template is missing or has no pad.
         HelixPad* Create(const std::string& name, const glm::vec3& pos, float rotateDegree, int themeIndex);
@@ -34,6 +36,7 @@ public:
     private:
         std::shared_ptr<Quor::World::BhvFactoryByPrefab> factory_;
         std::shared_ptr<Quor::Resource::IResourceService> resources_;
+        std::shared_ptr<PrototypeCache> prototypes_;
     };
 
     HelixPad() = default;
@@ -64,6 +67,7 @@ private:
     std::shared_ptr<const GameConfig> config_;
     std::shared_ptr<Quor::Resource::IResourceService> resources_;
     std::shared_ptr<Quor::Task::ITaskService> tasks_;
+    std::shared_ptr<PrototypeCache> prototypes_;
 };
 
 }  // namespace Main::Game::Details

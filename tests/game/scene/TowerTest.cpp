@@ -14,7 +14,9 @@
 #include "framework/resource/details/ResourceService.h"
 #include "framework/utils/MicrosoftRNG.h"
 #include "game/details/Ball.h"
+#include "game/BhvTags.h"
 #include "game/details/GameConfigInstaller.h"
+#include "game/details/GameInstaller.h"
 #include "game/details/HelixRecords.h"
 #include "game/details/Rules.h"
 #include "tests/game/scene/GameSceneFixture.h"
@@ -166,6 +168,8 @@ TEST_F(Records, SettingsTheGameCannotPlayWithAreRefusedNamingTheFileAndField) {
 }
 
 TEST(ShippedData, TheRecordsAndSettingsLoadAndHoldSixtyLevels) {
+    Main::Game::Details::RegisterGameComponents();
+    Main::Game::BhvLayers::Define();
     auto store = std::make_shared<Engine::AssetStore>(AssetRoot());
     Engine::Template::RegisterLoader(*store);
     Engine::RegisterRenderAssets(*store);
