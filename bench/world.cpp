@@ -1,10 +1,15 @@
-// Cost of the world registry: registering, finding and resetting 10,000 behaviours.
+// Cost of the world registry: registering, finding and resetting 10,000 behaviours; and a whole
+// level reset of a few hundred pads with bodies, colliders and routines, engine work included.
 // Run: build/bench/bench_world --benchmark_counters_tabular=true ("per_op" is seconds per behaviour).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/routines/Routine.h"
 #include "framework/world/BaseBehaviour.h"
 #include "framework/world/details/WorldService.h"
 
@@ -85,5 +90,50 @@ void BM_Reset(benchmark::State& state) {
     PerBehaviour(state);
 }
 BENCHMARK(BM_Reset)->Unit(benchmark::kMicrosecond);
+
+Engine::Routine Idle() {
+    for (;;) {
+        co_await Engine::NextFrame{};
+    }
+}
+
+// A level's pads under one tower: each a kinematic body with two pieces and a routine of its own.
+// The reset and the frame that destroys them are timed; the cost per pad should stay flat.
+void BM_LevelReset(benchmark::State& state) {
+    const int pads = static_cast<int>(state.range(0));
+    Engine::Runtime runtime;
+    Engine::PhysicsSystem::Of(runtime);
+    runtime.time().fixedDeltaTime_set(1000.0f);  // the frames time destruction, not simulation
+    Quor::World::Details::WorldService world;
+    Engine::Scene& scene = runtime.scene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Transform& tower = scene.CreateGameObject("Tower").transform();
+        for (int i = 0; i < pads; ++i) {
+            auto& pad = scene.CreateGameObject("Pad", &tower);
+            pad.transform().localPosition_set({0.0f, -3.0f * static_cast<float>(i), 0.0f});
+            pad.AddComponent<Engine::RigidBody>().isKinematic_set(true);
+            for (const float x : {-1.5f, 1.5f}) {
+                auto& piece = scene.CreateGameObject("Piece", &pad.transform());
+                piece.transform().localPosition_set({x, 0.0f, 0.0f});
+                piece.AddComponent<Engine::BoxCollider>();
+            }
+            auto& entity = pad.AddComponent<Entity>();
+            entity.StartRoutine(Idle());
+            world.Register(&entity);
+        }
+        runtime.Step();
+        state.ResumeTiming();
+        world.Reset();
+        runtime.Step();
+        state.PauseTiming();
+        scene.DestroyImmediate(tower.gameObject());
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(pads);
+    state.counters["per_op"] =
+        benchmark::Counter(pads, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LevelReset)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Complexity()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

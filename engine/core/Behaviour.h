@@ -33,13 +33,10 @@ public:
     /// Stops every routine this behaviour hosts.
     void StopAllRoutines();
 
-    // [SECTION] Contact callbacks, called by the physics facility after each simulation step.
+    // [SECTION] Contact callbacks, called by the physics facility after each simulation step
+    // for the pairs that began touching (the only moment the game acts on).
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
-    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
-    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
-    virtual void OnTriggerStay(Collider& other) { (void)other; }
-    virtual void OnTriggerExit(Collider& other) { (void)other; }
 
 protected:
     Behaviour() = default;

@@ -3,6 +3,8 @@
 // Objects are owned by their scene; hold a `WeakRef<GameObject>` where one may outlive a frame.
 #pragma once
 
+#include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -148,6 +150,8 @@ private:
     bool survivesLoad_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::list<std::unique_ptr<GameObject>>::iterator place_;  ///< its entry in the scene's list
+    std::uint64_t creation_ = 0;                             ///< the scene's count at its creation
 };
 
 template <class T>

@@ -41,7 +41,9 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     }
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& created = *object;
+    created.creation_ = created_++;
     objects_.push_back(std::move(object));
+    created.place_ = std::prev(objects_.end());
     if (parent != nullptr) {
         created.transform().SetParent(parent, false);
     }
@@ -71,14 +73,12 @@ GameObject& Scene::CopyTree(const GameObject& original, Transform* parent) {
 }
 
 GameObject& Scene::CopyOrUndo(const GameObject& original, Transform* parent) {
-    const std::size_t before = objects_.size();
+    const std::uint64_t before = created_;
     try {
         return CopyTree(original, parent);
     } catch (...) {
         // Nothing of a failed copy stays behind; its components were never created.
-        if (objects_.size() > before) {
-            DestroyTree(*objects_[before]);
-        }
+        UndoCreatedSince(before);
         throw;
     }
 }
@@ -188,17 +188,25 @@ GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, cons
 
 GameObject& Scene::BuildOrUndo(const Template& original, const Template::Node& node, Transform* parent,
                                const Pose* pose) {
-    const std::size_t before = objects_.size();
+    const std::uint64_t before = created_;
     try {
         TemplateBuild build(original);
         GameObject& root = BuildTree(node, parent, node.name, build, pose);
         build.Finish(root);
         return root;
     } catch (...) {
-        if (objects_.size() > before) {
-            DestroyTree(*objects_[before]);
-        }
+        UndoCreatedSince(before);
         throw;
+    }
+}
+
+void Scene::UndoCreatedSince(std::uint64_t count) {
+    // The tree's root was created first; everything after it is newer still.
+    for (auto it = objects_.rbegin(); it != objects_.rend() && (*it)->creation_ >= count; ++it) {
+        if ((*it)->creation_ == count) {
+            DestroyTree(**it);
+            return;
+        }
     }
 }
 
@@ -520,10 +528,11 @@ void Scene::DestroyTree(GameObject& root) {
     if (GameObject* top = guards.front().get()) {
         top->transform().DetachFromParent();
     }
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& object) {
-        return object->destroying_ && std::any_of(guards.begin(), guards.end(),
-                                                  [&](const auto& guard) { return guard.get() == object.get(); });
-    });
+    for (const auto& guard : guards) {
+        if (GameObject* object = guard.get()) {
+            objects_.erase(object->place_);
+        }
+    }
 }
 
 void Scene::DestroyImmediate(Component& component) {
@@ -604,6 +613,16 @@ void Scene::DestroyAllButSurvivors() {
 
 void Scene::DestroyAll() {
     DestroyRootsWhile([](const GameObject&) { return true; });
+}
+
+void Scene::DestroyLeaving(const std::vector<WeakRef<GameObject>>& leaving) {
+    const std::uint64_t since = created_;
+    for (const auto& object : leaving) {
+        if (GameObject* alive = object.get()) {
+            DestroyImmediate(*alive);
+        }
+    }
+    DestroyRootsWhile([since](const GameObject& root) { return root.creation_ >= since && !root.survivesLoad_; });
 }
 
 void Scene::DestroyRootsWhile(const std::function<bool(const GameObject&)>& doomed) {

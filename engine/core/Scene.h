@@ -12,7 +12,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -144,6 +146,9 @@ private:
     void DestroyAllButSurvivors();
     /// Destroys every object (engine shutdown).
     void DestroyAll();
+    /// Destroys the trees of a scene being left, then whatever their destruction callbacks
+    /// created meanwhile (unless marked to survive), until nothing more appears.
+    void DestroyLeaving(const std::vector<WeakRef<GameObject>>& leaving);
     /// Destroys the top-level trees `doomed` picks, again while destruction callbacks create more.
     void DestroyRootsWhile(const std::function<bool(const GameObject&)>& doomed);
 
@@ -170,6 +175,9 @@ private:
     GameObject& BuildTree(const Template::Node& node, Transform* parent, const std::string& path, TemplateBuild& build,
                           const Pose* pose);
     GameObject& BuildOrUndo(const Template& original, const Template::Node& node, Transform* parent, const Pose* pose);
+    /// Destroys the tree of the object created when `created_` was `count`, if it is still there
+    /// (what a failed copy or build left behind).
+    void UndoCreatedSince(std::uint64_t count);
     static bool Eligible(const GameObject& object, bool includeInactive) {
         return includeInactive || (object.activeInHierarchy() && !object.destroyPending());
     }
@@ -180,7 +188,8 @@ private:
     void NotifyRemoving(Component& component);
 
     Runtime& runtime_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::list<std::unique_ptr<GameObject>> objects_;  // in creation order; a list, so one goes in O(1)
+    std::uint64_t created_ = 0;                       // objects created so far
     std::vector<Behaviour*> behaviours_;       // created behaviours, in creation order; null = gone
     std::vector<Behaviour*> startQueue_;       // enabled since the last start pass, not yet started
     std::vector<WeakRef<Component>> held_;     // attached while a creation hold lives

@@ -114,31 +114,7 @@ void SceneManager::ApplyPendingLoad() {
         if (!BuildBeside(incoming)) {
             return;
         }
-        // What stands now besides the outgoing scene: the incoming scene and the survivors.
-        std::vector<WeakRef<GameObject>> kept;
-        for (GameObject* root : scene_.roots()) {
-            if (std::none_of(outgoing.begin(), outgoing.end(), [root](const auto& o) { return o.get() == root; })) {
-                kept.emplace_back(*root);
-            }
-        }
-        // OnDestroy may create objects while the outgoing scene goes; they go too, round by round.
-        constexpr int kRounds = 16;
-        for (int round = 0; round < kRounds && !outgoing.empty(); ++round) {
-            for (const auto& object : outgoing) {
-                if (GameObject* alive = object.get()) {
-                    scene_.DestroyImmediate(*alive);
-                }
-            }
-            outgoing.clear();
-            for (GameObject* root : scene_.roots()) {
-                const bool standing =
-                    std::any_of(kept.begin(), kept.end(), [root](const auto& k) { return k.get() == root; });
-                if (!standing && !scene_.SurvivesLoad(*root)) {
-                    outgoing.emplace_back(*root);
-                }
-            }
-        }
-        scene_.Compact();
+        scene_.DestroyLeaving(outgoing);
         const SceneInfo ended = active_;
         active_ = incoming;
         scene_.runtime().time().MarkLevelLoaded();

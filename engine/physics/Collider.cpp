@@ -105,13 +105,10 @@ void Collider::Bind() {
     if (carrier != nullptr) {
         carrier->colliders_.push_back(this);
     }
-    system.colliders_.push_back(this);
-    if (ownBody_ != nullptr) {
-        system.standalone_.push_back(this);
-    }
     handle_->userData_set(this);
     handle_->layer_set(gameObject().layer());
-    system.layers_.push_back({&gameObject(), handle_, gameObject().layer()});
+    slot_ = system.colliders_.size();
+    system.colliders_.push_back({this, &gameObject(), handle_, gameObject().layer()});
     ApplySettings();
 }
 
@@ -124,12 +121,20 @@ void Collider::Unbind() {
     } else {
         handle_->body().RemoveCollider(*handle_);
     }
+    Forget();
+}
+
+void Collider::Forget() {
+    if (handle_ == nullptr) {
+        return;
+    }
     if (rigidBody_ != nullptr) {
         std::erase(rigidBody_->colliders_, this);
     }
-    std::erase(system_->colliders_, this);
-    std::erase(system_->standalone_, this);
-    std::erase_if(system_->layers_, [&](const auto& watch) { return watch.handle == handle_; });
+    auto& bound = system_->colliders_;
+    bound[slot_] = bound.back();
+    bound[slot_].collider->slot_ = slot_;
+    bound.pop_back();
     handle_ = nullptr;
     ownBody_ = nullptr;
     rigidBody_ = nullptr;

@@ -66,6 +66,8 @@ private:
     /// Enters the simulation on the nearest live rigid body or on a static body of its own.
     void Bind();
     void Unbind();
+    /// Lets go of the backend collider without removing it, for a body that is about to go.
+    void Forget();
     /// Per step, for a collider standing on its own: follows its node.
     void SyncPose();
     void ApplySettings();
@@ -74,6 +76,7 @@ private:
     IPhysicsCollider* handle_ = nullptr;
     IPhysicsBody* ownBody_ = nullptr;  ///< static body when no rigid body carries the collider
     RigidBody* rigidBody_ = nullptr;
+    std::size_t slot_ = 0;  ///< its entry in the system's list while bound
     Pose ownPose_;
     bool isTrigger_ = false;
     glm::vec3 center_{0.0f};

@@ -36,7 +36,7 @@ PhysicsSystem::~PhysicsSystem() {
         colliders2D_.back()->Unbind();
     }
     while (!colliders_.empty()) {
-        colliders_.back()->Unbind();
+        colliders_.back().collider->Unbind();
     }
     while (!bodies_.empty()) {
         bodies_.back()->Destroy();
@@ -69,8 +69,10 @@ void PhysicsSystem::Simulate(float seconds) {
         body->SyncBeforeStep(poses);
     }
     SyncLayers();
-    for (Collider* collider : standalone_) {
-        collider->SyncPose();
+    for (const Bound& bound : colliders_) {
+        if (bound.collider->ownBody_ != nullptr) {
+            bound.collider->SyncPose();
+        }
     }
     world_->Step(seconds);
     for (RigidBody* body : bodies_) {
@@ -158,10 +160,10 @@ void PhysicsSystem::OnActiveChanged(GameObject& gameObject, bool active) {
 }
 
 void PhysicsSystem::SyncLayers() {
-    for (LayerWatch& watch : layers_) {
-        if (const int now = watch.object->layer(); now != watch.layer) {
-            watch.layer = now;
-            watch.handle->layer_set(now);
+    for (Bound& bound : colliders_) {
+        if (const int now = bound.object->layer(); now != bound.layer) {
+            bound.layer = now;
+            bound.handle->layer_set(now);
         }
     }
 }

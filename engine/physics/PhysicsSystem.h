@@ -77,17 +77,17 @@ private:
     Runtime& runtime_;
     std::unique_ptr<IPhysicsWorld> world_;
     std::unique_ptr<IPhysicsWorld2D> world2D_;
-    std::vector<RigidBody*> bodies_;       ///< live rigid bodies
-    std::vector<Collider*> colliders_;     ///< live 3D colliders
-    std::vector<Collider*> standalone_;    ///< those of them standing on a static body of their own
-    /// The layer each live collider's object had when last looked at, packed for the per-step
-    /// check (objects do not announce layer changes).
-    struct LayerWatch {
+    std::vector<RigidBody*> bodies_;  ///< live rigid bodies; each knows its slot
+    /// A live 3D collider with the layer its object had when last looked at, packed for the
+    /// per-step check (objects do not announce layer changes). Each collider knows its slot, so
+    /// it leaves in O(1) and a world reset stays linear.
+    struct Bound {
+        Collider* collider;
         const GameObject* object;
         IPhysicsCollider* handle;
         int layer;
     };
-    std::vector<LayerWatch> layers_;
+    std::vector<Bound> colliders_;
     std::vector<Collider2D*> colliders2D_; ///< live 2D colliders
     std::vector<Entered> entered_;
     std::vector<Behaviour*> behaviours_;        ///< Deliver's scratch: the receivers found

@@ -143,6 +143,7 @@ void RigidBody::Create() {
     body_->damping_set(drag_, angularDrag_);
     body_->velocity_set(velocity_);
     body_->angularVelocity_set(angularVelocity_);
+    slot_ = system.bodies_.size();
     system.bodies_.push_back(this);
     // Colliders below that stood on their own, or rode a body further up, now ride this one.
     for (Collider* collider : gameObject().GetComponentsInChildren<Collider>()) {
@@ -158,13 +159,18 @@ void RigidBody::Destroy() {
     if (body_ == nullptr) {
         return;
     }
+    // The world takes the body's shapes with it, so the colliders only let go of theirs here:
+    // removing them one by one would rebuild the body's shape each time.
     const std::vector<Collider*> carried = colliders_;
     for (Collider* collider : carried) {
-        collider->Unbind();
+        collider->Forget();
     }
     velocity_ = body_->velocity();
     angularVelocity_ = body_->angularVelocity();
-    std::erase(system_->bodies_, this);
+    auto& bodies = system_->bodies_;
+    bodies[slot_] = bodies.back();
+    bodies[slot_]->slot_ = slot_;
+    bodies.pop_back();
     system_->world().DestroyBody(*body_);
     body_ = nullptr;
     // Colliders that stay in the scene find another body or stand on their own.

@@ -86,6 +86,7 @@ private:
     PhysicsSystem* system_ = nullptr;
     IPhysicsBody* body_ = nullptr;
     std::vector<Collider*> colliders_;  ///< colliders bound to this body
+    std::size_t slot_ = 0;              ///< its entry in the system's list while live
     Pose written_;                      ///< pose last written to the node (dynamic bodies)
     bool jumpPending_ = false;          ///< the next step puts the body at its node unswept
     float mass_ = 1.0f;

@@ -56,6 +56,11 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
     state->hosted = host != nullptr;
     state->host = host;
     routines_.push_back(state);
+    if (host != nullptr) {
+        auto& hosted = byHost_[host];
+        std::erase_if(hosted, [](const auto& each) { return each->finished; });
+        hosted.push_back(state);
+    }
     Resume(*state);
     return RoutineHandle(state);
 }
@@ -106,10 +111,16 @@ void RoutineScheduler::Stop(const RoutineHandle& routine) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour& host) {
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        RoutineState& state = *routines_[i];
-        if (state.hosted && !state.finished && state.host.get() == &host) {
-            Stop(RoutineHandle(routines_[i]));
+    const auto found = byHost_.find(&host);
+    if (found == byHost_.end()) {
+        return;
+    }
+    // Taken out first: a routine stopped here may be the one running, and Stop starts nothing.
+    const std::vector<std::shared_ptr<RoutineState>> hosted = std::move(found->second);
+    byHost_.erase(found);
+    for (const auto& state : hosted) {
+        if (!state->finished && state->host.get() == &host) {
+            Stop(RoutineHandle(state));
         }
     }
 }

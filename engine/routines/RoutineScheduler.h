@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routines/Routine.h"
@@ -39,6 +40,8 @@ private:
 
     const Time& time_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    /// The routines each host started, so stopping a host's routines does not walk them all.
+    std::unordered_map<const Behaviour*, std::vector<std::shared_ptr<RoutineState>>> byHost_;
     int advancing_ = 0;
 };
 

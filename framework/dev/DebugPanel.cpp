@@ -60,6 +60,7 @@ std::string DebugPanel::ToText(const Value& value) {
     struct Visitor {
         std::string operator()(bool v) const { return v ? "True" : "False"; }
         std::string operator()(std::int64_t v) const { return fmt::format("{0}", v); }
+        std::string operator()(float v) const { return fmt::format("{0}", v); }
         std::string operator()(double v) const { return fmt::format("{0}", v); }
         std::string operator()(const std::string& v) const { return v; }
         std::string operator()(const glm::vec2& v) const { return fmt::format("({0:.2f}, {1:.2f})", v.x, v.y); }

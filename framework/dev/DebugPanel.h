@@ -18,8 +18,9 @@ namespace Quor::Dev {
 
 class DebugPanel : public Engine::Behaviour {
 public:
-    /// The values the panel shows; equal values compare equal, whatever they came from.
-    using Value = std::variant<bool, std::int64_t, double, std::string, glm::vec2, glm::vec3>;
+    /// The values the panel shows; equal values compare equal, whatever integer type they came
+    /// from. A float stays a float, so it shows as its own shortest text.
+    using Value = std::variant<bool, std::int64_t, float, double, std::string, glm::vec2, glm::vec3>;
 
     struct Node {
         Value value;
@@ -43,6 +44,8 @@ public:
             AddValue(name, Value(value));
         } else if constexpr (std::is_integral_v<T>) {
             AddValue(name, Value(static_cast<std::int64_t>(value)));
+        } else if constexpr (std::is_same_v<T, float>) {
+            AddValue(name, Value(value));
         } else if constexpr (std::is_floating_point_v<T>) {
             AddValue(name, Value(static_cast<double>(value)));
         } else if constexpr (std::is_convertible_v<T, std::string>) {

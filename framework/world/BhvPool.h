@@ -107,9 +107,12 @@ public:
     const std::vector<Engine::WeakRef<T>>& inactives() const { return inactives_; }
 
 private:
-    /// Items whose objects were destroyed elsewhere (a world reset) can never be handed out.
+    /// Items whose objects were destroyed elsewhere (a world reset), or are marked to go at the
+    /// end of this frame, can never be handed out.
     void ForgetDestroyed() {
-        auto dead = [](const Engine::WeakRef<T>& ref) { return ref.get() == nullptr; };
+        auto dead = [](const Engine::WeakRef<T>& ref) {
+            return ref.get() == nullptr || ref->gameObject().destroyPending();
+        };
         std::erase_if(actives_, dead);
         std::erase_if(inactives_, dead);
     }

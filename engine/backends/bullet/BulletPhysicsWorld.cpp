@@ -484,15 +484,27 @@ void BulletWorld::gravity_set(const glm::vec3& value) {
 
 IPhysicsBody& BulletWorld::CreateBody(BodyType type, const Pose& pose) {
     bodies_.push_back(std::make_unique<BulletBody>(*this, type, pose));
+    slots_[bodies_.back().get()] = bodies_.size() - 1;
     return *bodies_.back();
 }
 
 void BulletWorld::DestroyBody(IPhysicsBody& body) {
-    auto found = FindOwned(bodies_, body, "body: not a body of this world");
-    for (const auto& collider : (*found)->colliders()) {
+    // Found by address, never by reading the body: it may be one this world destroyed already.
+    const auto found = slots_.find(&body);
+    if (found == slots_.end()) {
+        throw std::invalid_argument("body: not a body of this world");
+    }
+    const std::size_t slot = found->second;
+    slots_.erase(found);
+    for (const auto& collider : bodies_[slot]->colliders()) {
         ForgetCollider(*collider);
     }
-    bodies_.erase(found);
+    // The last body takes the slot, so a world reset stays linear.
+    if (slot + 1 != bodies_.size()) {
+        std::swap(bodies_[slot], bodies_.back());
+        slots_[bodies_[slot].get()] = slot;
+    }
+    bodies_.pop_back();
     if (bodies_.empty()) {
         ForgetHistory();
     }
@@ -506,6 +518,14 @@ void BulletWorld::ForgetHistory() {
 }
 
 void BulletWorld::WakeAll() {
+    wakePending_ = true;  // done once before the next step, however many bodies change now
+}
+
+void BulletWorld::WakeIfPending() {
+    if (!wakePending_) {
+        return;
+    }
+    wakePending_ = false;
     for (const auto& body : bodies_) {
         if (body->isDynamic()) {
             body->rigidBody().activate(true);
@@ -559,6 +579,7 @@ void BulletWorld::ForgetCollider(const IPhysicsCollider& collider) {
 void BulletWorld::Step(float seconds) {
     CheckPositive(seconds, "seconds");
     touches_.clear();
+    WakeIfPending();
     dynamics_->stepSimulation(seconds, 0, seconds);
     CollectSolidTouches();
     FindEntered();

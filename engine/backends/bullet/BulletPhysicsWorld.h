@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/IPhysicsWorld.h"
@@ -179,7 +180,8 @@ public:
     /// Takes a body out of the simulation and puts it back, so pairs are filtered afresh.
     void Readd(BulletBody& body);
     std::uint64_t NextSerial() { return nextSerial_++; }
-    /// Wakes every sleeping dynamic body: something that may have held one up moved or went.
+    /// Wakes every sleeping dynamic body before the next step: something that may have held one
+    /// up moved or went.
     void WakeAll();
     /// Forgets every remembered contact that names the collider.
     void ForgetCollider(const IPhysicsCollider& collider);
@@ -204,6 +206,7 @@ private:
     /// Once the world is empty: the pair search, the solver and the serials start afresh, so
     /// the next level plays the same whatever came before it.
     void ForgetHistory();
+    void WakeIfPending();
     bool HitsTriggers(QueryTriggers triggers) const;
     float RayLength(const glm::vec3& origin, float maxDistance) const;
 
@@ -214,8 +217,10 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::vector<std::unique_ptr<BulletBody>> bodies_;
+    std::unordered_map<const IPhysicsBody*, std::size_t> slots_;  ///< each body's place in bodies_
     std::array<LayerMask, PhysicsConfig::kLayerCount> matrix_;
     bool queriesHitTriggers_ = true;
+    bool wakePending_ = false;
     std::uint64_t nextSerial_ = 0;
     std::vector<Touch> touches_;   ///< this step
     std::vector<Touch> previous_;  ///< last step, sorted by pair

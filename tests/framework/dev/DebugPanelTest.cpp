@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/debuggui/DebugGuiHost.h"
@@ -34,6 +36,19 @@ TEST_F(DebugPanelTest, AnEqualValueKeepsItsHighlightTimeAndADifferentOneRenewsIt
     panel.AddValue("name", "ball");
     EXPECT_EQ(panel.Lines(), (std::vector<std::string>{"speed: 3.5", "BreakInRow: 2", "name: ball"}));
     EXPECT_THROW(panel.node("missing"), std::out_of_range);
+}
+
+TEST_F(DebugPanelTest, NumbersShowAsTheShortestTextThatReadsBack) {
+    using Quor::Dev::DebugPanel;
+    const std::pair<DebugPanel::Value, const char*> cases[] = {
+        {-7.85f, "-7.85"}, {0.1f, "0.1"}, {3.0f, "3"}, {16777216.0f, "16777216"},
+        {0.1, "0.1"}, {-7.85, "-7.85"}, {std::int64_t{-3}, "-3"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(DebugPanel::ToText(value), text);
+    }
+    auto& panel = scene().CreateGameObject("debug").AddComponent<DebugPanel>();
+    panel.AddValue("speed", -7.85f);
+    EXPECT_EQ(panel.Lines(), (std::vector<std::string>{"speed: -7.85"}));
 }
 
 TEST_F(DebugPanelTest, DrawsOneLabelPerValueWhileEnabledAndClearsTheSceneSlotWhenDestroyed) {

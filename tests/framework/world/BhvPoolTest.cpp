@@ -108,4 +108,17 @@ TEST_F(BhvPoolTest, ClearDestroysEveryItemAndItemsDestroyedElsewhereAreNeverLent
     EXPECT_EQ(idleRef.get(), nullptr);
 }
 
+TEST_F(BhvPoolTest, AnItemAWorldResetMarkedThisFrameIsNotLent) {
+    BhvPool<Spark> pool(Maker());
+    pool.Preserve(2);
+    Spark* doomed = pool.inactives().back().get();
+    scene().Destroy(doomed->gameObject());  // the reset's objects go at the end of the frame
+    Spark* lent = pool.Get();
+    ASSERT_NE(lent, nullptr);
+    EXPECT_NE(lent, doomed);
+    EXPECT_FALSE(lent->gameObject().destroyPending());
+    Step();
+    EXPECT_TRUE(lent->alive());
+}
+
 }  // namespace
