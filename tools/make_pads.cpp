@@ -187,33 +187,34 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path root = argv[1];
-    // Ordered roughly from kind to cruel; the records decide where each appears.
+    // Ordered roughly from kind to cruel; the records decide where each appears. Safe arcs are
+    // 45 degrees where they can be: fewer pieces make a pad quicker to build and to break.
     const std::vector<PadSpec> pads = {
-        {"first", "S30 S30 S30 S30 S30 S30 G90 S30 S30 S30"},
-        {"open90", "G90 S30 S30 S30 S30 S30 S30 S30 S30 S30"},
-        {"open75", "G75 S15 S30 S30 S30 S30 S30 S30 S30 S30 S30"},
-        {"open60", "G60 S30 S30 S30 S30 S30 S30 S30 S30 S30 S30"},
-        {"lone90", "G90 S30 S30 S30 D30 S30 S30 S30 S30 S30"},
-        {"lone60", "G60 S30 S30 S30 S30 D30 S30 S30 S30 S30 S30"},
-        {"guard60", "G60 D30 S30 S30 S30 S30 S30 S30 S30 S30 S30"},
-        {"pair60", "G60 S30 S30 D30 S30 S30 S30 D30 S30 S30 S30"},
-        {"twin60", "G60 S30 S30 S30 D30 G60 S30 S30 S30 D30"},
-        {"trio60", "G60 S30 D30 S30 S30 D30 S30 S30 D30 S30 S30"},
-        {"wall60", "G60 S30 S30 D30 D30 S30 S30 S30 S30 S30 S30"},
-        {"narrow45", "G45 S15 S30 S30 D30 S30 S30 S30 D30 S30 S30 S30"},
-        {"half60", "G60 D30 D30 D30 S30 S30 S30 S30 S30 S30 S30"},
-        {"gauntlet45", "G45 D15 S30 S30 D30 S30 S30 D30 S30 S30 D30 S30"},
-        {"spin60", "G60 S30 S30 S30 D30 S30 S30 S30 S30 S30 S30", 40, false},
-        {"swing90", "G90 S30 S30 D30 S30 S30 S30 S30 S30 S30", 60, true, 1.5f},
-        {"spin45", "G45 S15 S30 S30 D30 S30 S30 S30 D30 S30 S30 S30", -50, false},
-        {"swing60", "G60 S30 D30 S30 S30 S30 D30 S30 S30 S30 S30", -45, true, 1.2f},
-        {"vortex45", "G45 D15 S30 D30 S30 S30 D30 S30 S30 D30 S30 S30", 70, false},
+        {"first", "S45 S45 S45 S45 G90 S45 S45"},
+        {"open90", "G90 S45 S45 S45 S45 S45 S45"},
+        {"open75", "G75 S30 S30 S45 S45 S45 S45 S45"},
+        {"open60", "G60 S30 S45 S45 S45 S45 S45 S45"},
+        {"lone90", "G90 S45 S45 D45 S45 S45 S45"},
+        {"lone60", "G60 S30 S45 S45 D45 S45 S45 S45"},
+        {"guard60", "G60 D30 S45 S45 S45 S45 S45 S45"},
+        {"pair60", "G60 S30 S45 D45 S45 S45 D45 S45"},
+        {"twin60", "G60 S45 S45 D30 G60 S45 S45 D30"},
+        {"trio60", "G60 S30 D30 S45 S45 D30 S45 D30 S45"},
+        {"wall60", "G60 S45 S45 D45 D45 S45 S30 S45"},
+        {"narrow45", "G45 S45 S45 D45 S45 S45 D45 S45"},
+        {"half60", "G60 D45 D45 S30 S45 S45 S45 S45"},
+        {"gauntlet45", "G45 D30 S45 D30 S45 D30 S45 S45 D45"},
+        {"spin60", "G60 S30 S45 S45 D45 S45 S45 S45", 40, false},
+        {"swing90", "G90 S45 D45 S45 S45 S45 S45", 60, true, 1.5f},
+        {"spin45", "G45 S45 S45 D45 S45 S45 D45 S45", -50, false},
+        {"swing60", "G60 S30 D45 S45 S45 D45 S45 S45", -45, true, 1.2f},
+        {"vortex45", "G45 D30 S45 D30 S45 S45 D30 S45 D45", 70, false},
     };
     for (const PadSpec& pad : pads) {
         Write(root / "Prefabs/Game/helixpads" / (std::string(pad.name) + ".json"), Pad(pad));
     }
     const std::filesystem::path pieces = root / "Prefabs/HelixPieces";
-    for (const float span : {15.0f, 30.0f}) {
+    for (const float span : {30.0f, 45.0f}) {
         const int whole = static_cast<int>(span);
         const int slices = whole / 15;
         Write(pieces / fmt::format("Safe{0}.json", whole), Fragments(fmt::format("Safe{0}", whole), span, kSafeThickness, slices, kPlaceholder));

@@ -58,7 +58,6 @@ bool SceneAdScreen::Build() {
     // The cover stretches over the canvas, which takes the screen's size every frame.
     View& cover = AddView(scene, screen, "Cover", {0.5f, 0.5f}, {0.0f, 0.0f});
     cover.gameObject().AddComponent<UIImage>().color = Rgba(kCover);
-    cover.blocksPointer = true;  // no click passes to the screens or the game below
     GameObject& content = cover.gameObject();
     UIText& title = AddText(scene, content, "Title", 0.62f, 56, {1.0f, 1.0f, 1.0f, 1.0f});
     title.text_set("Rewarded video");

@@ -51,6 +51,7 @@ void HelixPoll::Inject(Engine::Container& container) {
     infos_ = container.Resolve<Quor::Info::IInfoService>();
     config_ = container.Resolve<GameConfig>();
     padFactory_ = container.Resolve<HelixPad::Factory>();
+    prototypes_ = container.Resolve<PrototypeCache>();
     holder_ = container.Resolve<HierarchyFolders>()->FindFolder(HierarchyFolders::FolderType::HelixPoll);
 }
 
@@ -75,7 +76,9 @@ void HelixPoll::Setup(int level, int themeIndex) {
         pads_.emplace_back(*pad);
     }
     if (config_->helix.exit && node != nullptr) {
-        exitPad_ = Engine::WeakRef<Engine::GameObject>(node->scene().Instantiate(*config_->helix.exit, node));
+        Engine::GameObject& exit = node->scene().Instantiate(prototypes_->Of(*config_->helix.exit), node, false);
+        exit.SetActive(true);
+        exitPad_ = Engine::WeakRef<Engine::GameObject>(exit);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "framework/utils/IRandom.h"
 #include "game/details/GameConfig.h"
 #include "game/details/HelixPad.h"
+#include "game/details/PrototypeCache.h"
 #include "game/info/HelixLevelInfo.h"
 #include "game/info/HelixPadInfo.h"
 
@@ -75,6 +76,7 @@ private:
     std::shared_ptr<Quor::Info::IInfoService> infos_;
     std::shared_ptr<const GameConfig> config_;
     std::shared_ptr<HelixPad::Factory> padFactory_;
+    std::shared_ptr<PrototypeCache> prototypes_;
     Engine::WeakRef<Engine::Transform> holder_;
     glm::vec3 startPos_{0.0f};
     std::vector<Engine::WeakRef<HelixPad>> pads_;

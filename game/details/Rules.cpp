@@ -178,6 +178,14 @@ void LevelStart::Do() {
 void RotatingPoll::Inject(Engine::Container& container) {
     world_ = container.Resolve<GameWorld>().get();
     config_ = container.Resolve<GameConfig>();
+    camera_ = Engine::WeakRef<Engine::Camera>(Engine::Camera::main());
+}
+
+const Engine::Camera* RotatingPoll::camera() {
+    if (!camera_) {
+        camera_ = Engine::WeakRef<Engine::Camera>(Engine::Camera::main());
+    }
+    return camera_.get();
 }
 
 float RotatingPoll::YawOf(const Engine::Transform& node) {
@@ -194,7 +202,7 @@ void RotatingPoll::Do(HelixPoll& poll, float) {
         rotating = false;
         return;
     }
-    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Camera* camera = this->camera();
     const glm::vec3 viewport = camera != nullptr
                                    ? camera->ScreenToViewportPoint(input.touchPosition)
                                    : input.touchPosition / static_cast<float>(std::max(1, Engine::Screen::width()));

@@ -17,6 +17,7 @@
 
 #include "app/domain/IProfileRepository.h"
 #include "engine/di/IInjectable.h"
+#include "engine/render/Camera.h"
 #include "framework/analytics/IAnalyticService.h"
 #include "framework/audio/IAudioService.h"
 #include "framework/platform/IHandHeld.h"
@@ -124,8 +125,11 @@ public:
     glm::vec3 startAngles{0.0f};
 
 private:
+    const Engine::Camera* camera();
+
     GameWorld* world_ = nullptr;
     std::shared_ptr<const GameConfig> config_;
+    Engine::WeakRef<Engine::Camera> camera_;
 };
 
 // [SECTION] TweaksHandler

@@ -149,9 +149,20 @@ void SdlWindow::RefreshSize() {
 }
 
 void SdlWindow::fullscreen_set(bool value) {
+    if (value == fullscreen_) {
+        return;
+    }
+    if (value) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    }
     if (SDL_SetWindowFullscreen(window_, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(kTag, "cannot switch fullscreen: {0}", SDL_GetError());
         return;
+    }
+    // Where no window manager answers, SDL keeps the desktop's size after leaving fullscreen;
+    // the windowed size is asked for again so drawing matches the window.
+    if (!value && windowedWidth_ > 0 && windowedHeight_ > 0) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     }
     fullscreen_ = value;
     RefreshSize();
@@ -215,6 +226,7 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                case SDL_WINDOWEVENT_RESIZED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
                 case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
                 case SDL_WINDOWEVENT_RESTORED:

@@ -64,6 +64,8 @@ private:
     int height_ = 0;
     int pointWidth_ = 0;
     int pointHeight_ = 0;
+    int windowedWidth_ = 0;  // window points before fullscreen
+    int windowedHeight_ = 0;
     bool closeRequested_ = false;
     bool minimized_ = false;
     bool fullscreen_ = false;

@@ -201,11 +201,11 @@ TEST_F(PadAndBallTest, AnInstantFeverCrashesTheNextPadShowsCrashAndRebounds) {
     rule<BreakingPad>().Do(&pad(0));
     rule<BreakingPad>().Do(&pad(0));
     EXPECT_FALSE(ball().isFeverMode);
-    EXPECT_EQ(ObjectsNamed("Safe30_crash"), 0);
+    EXPECT_EQ(ObjectsNamed("Safe45_crash"), 0);
     rule<BreakingPad>().Do(&pad(0));  // the third in a row
     EXPECT_TRUE(ball().isFeverMode);
     EXPECT_EQ(ball().crashStepRemain, 1);
-    EXPECT_GT(ObjectsNamed("Safe30_crash"), 0);  // this pad already breaks into crash fragments
+    EXPECT_GT(ObjectsNamed("Safe45_crash"), 0);  // this pad already breaks into crash fragments
     Step();
 
     HelixPad& next = pad(0);
@@ -227,7 +227,7 @@ TEST_F(PadAndBallTest, FragmentsGoAfterTheirLifetime) {
     rule<BreakingPad>().Do(&pad(0));
     std::vector<Engine::WeakRef<Engine::GameObject>> fragments;
     for (Engine::GameObject* root : scene().roots()) {
-        if (root->name() == "Safe30") fragments.emplace_back(*root);
+        if (root->name() == "Safe45") fragments.emplace_back(*root);
     }
     ASSERT_FALSE(fragments.empty());
     RunFrames(static_cast<int>(config().helixPiece.lifetime * 60) - 3);
