@@ -5,26 +5,14 @@
 #include "app/domain/IProfileRepository.h"
 #include "engine/window/Screen.h"
 #include "game/details/GameConfigInstaller.h"
+#include "tests/support/AssetFolder.h"
 
 namespace GameTesting {
 
 namespace fs = std::filesystem;
 using namespace Main::Game::Details;
 
-fs::path AssetRoot() {
-    const auto holds = [](const fs::path& dir) { return fs::exists(dir / "assets/Settings/GameConfig.json"); };
-    for (fs::path dir : {fs::current_path(), fs::absolute(fs::path(__FILE__)).parent_path()}) {
-        for (; !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-            if (holds(dir)) return dir / "assets";
-        }
-    }
-    for (fs::path dir = fs::current_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (entry.is_directory() && holds(entry.path())) return entry.path() / "assets";
-        }
-    }
-    throw std::runtime_error("the repository's assets/ folder was not found");
-}
+fs::path AssetRoot() { return Testing::AssetFolder::Shipped(); }
 
 bool PanelLog::Saw(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 

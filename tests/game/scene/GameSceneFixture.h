@@ -27,7 +27,7 @@
 
 namespace GameTesting {
 
-/// The repository's asset root, found upwards from the working folder or this file.
+/// The repository's asset root.
 std::filesystem::path AssetRoot();
 
 /// Every call a panel received, as text ("SetScore 3", "Show").
