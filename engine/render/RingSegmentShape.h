@@ -15,7 +15,8 @@ struct RingSegmentShape {
     /// How far it runs, degrees, in (0, 360]; 360 gives a closed ring without end caps.
     float spanAngle = 30.0f;
     float thickness = 0.3f;
-    /// Largest angle of one facet of the curved walls, degrees.
+    /// Largest angle of one facet of the curved walls, degrees. 10 still looks round at phone
+    /// sizes with half the triangles of 5; small flying shards need one facet (their span).
     float facetAngle = 5.0f;
 };
 

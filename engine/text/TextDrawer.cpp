@@ -209,12 +209,17 @@ void TextDrawer::Draw(DrawList2D& list, GlyphAtlas& atlas, std::string_view text
             list.AddQuad(q.page, corners, q.uvMin, q.uvMax, color);
         }
     };
-    if (style.outlineWidth > 0.0f && style.outlineColor.a > 0.0f) {
-        const float w = style.outlineWidth;
-        const std::uint32_t outline = DrawList2D::PackColor(style.outlineColor);
-        for (const glm::vec2 offset : std::array<glm::vec2, 8>{{{-w, 0}, {w, 0}, {0, -w}, {0, w},
-                                                                 {-w, -w}, {w, -w}, {-w, w}, {w, w}}}) {
-            emit(offset, outline);
+    // The outline fades with the fill, so a fading text fades whole. Its eight copies overlap
+    // inside the glyphs: each takes the alpha at which eight stack up to the faded outline's,
+    // so the fill shows no more outline through it than its own fade lets through.
+    const std::array<glm::vec2, 8> around{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+    const float outlineAlpha = style.outlineColor.a * std::clamp(style.color.a, 0.0f, 1.0f);
+    if (style.outlineWidth > 0.0f && outlineAlpha > 0.0f) {
+        glm::vec4 copy = style.outlineColor;
+        copy.a = outlineAlpha >= 1.0f ? 1.0f : 1.0f - std::pow(1.0f - outlineAlpha, 1.0f / static_cast<float>(around.size()));
+        const std::uint32_t outline = DrawList2D::PackColor(copy);
+        for (const glm::vec2 direction : around) {
+            emit(direction * style.outlineWidth, outline);
         }
     }
     emit({0.0f, 0.0f}, DrawList2D::PackColor(style.color));

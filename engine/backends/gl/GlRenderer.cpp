@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/DrawList2D.h"
@@ -22,44 +23,54 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* kSurfaceVertex = R"(#version 330 core
+// Lit per vertex: the facets are flat or gently curved, so the light hardly changes across a
+// triangle and the rasteriser is spared a normalize and a dot product per sample. Both sides are
+// lit here; the fragment stage picks the side it sees (double-sided materials). Every draw is
+// instanced: runs of one mesh with one kind of material go in one call.
+constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+// Per instance: placement, its normal matrix and the material colour.
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
+layout(location = 11) in vec4 iColor;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kSurfaceFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
 uniform bool uLit;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+out vec2 vUv;
+out vec4 vFront;
+out vec4 vBack;
+void main() {
+    vec4 base = iColor * aColor;
+    vFront = base;
+    vBack = base;
+    if (uLit) {
+        vec3 n = normalize(iNormalMatrix * aNormal);
+        float diffuse = dot(n, uToLight);
+        vFront.rgb *= uAmbient + uLightColor * max(diffuse, 0.0);
+        vBack.rgb *= uAmbient + uLightColor * max(-diffuse, 0.0);
+    }
+    vUv = aUv;
+    gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
+}
+)";
+
+// Built twice: with TEXTURED for textured materials, without for the rest (no texture fetch).
+constexpr const char* kSurfaceFragment = R"(
+in vec2 vUv;
+in vec4 vFront;
+in vec4 vBack;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
-    if (uLit) {
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        float diffuse = max(dot(n, uToLight), 0.0);
-        base.rgb *= uAmbient + uLightColor * diffuse;
-    }
-    fragColor = base;
+    fragColor = gl_FrontFacing ? vFront : vBack;
+#ifdef TEXTURED
+    fragColor *= texture(uTexture, vUv);
+#endif
 }
 )";
 
@@ -119,18 +130,20 @@ void CheckBuilt(GLuint object, GLenum status, GetParameter getParameter, GetInfo
     }
 }
 
-GLuint Compile(GLenum kind, const char* source) {
+// `prelude` (the version line and any defines) goes before `source`.
+GLuint Compile(GLenum kind, const char* prelude, const char* source) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {prelude, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     CheckBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
                "shader does not compile: ");
     return shader;
 }
 
-GLuint Link(const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+GLuint Link(const char* vertexSource, const char* fragmentSource, const char* prelude = "") {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, prelude, vertexSource);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, prelude, fragmentSource);
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -164,31 +177,46 @@ void MakeVertexArray(GLuint& array, GLuint& vertices, GLuint& indices) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
+// Draw items that may share one instanced call: the same mesh and the same material apart from
+// its colour.
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+    const Material& m = *a.material;
+    const Material& n = *b.material;
+    return a.mesh == b.mesh && m.texture() == n.texture() && m.shading() == n.shading() && m.blend() == n.blend() &&
+           m.doubleSided() == n.doubleSided();
+}
+
 // Frames an unused mesh or texture stays on the GPU before it is released.
 constexpr int kEvictAfterFrames = 120;
 
 }  // namespace
 
-struct GlRenderer::Programs {
-    GLuint surface = 0;
-    GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, lit = -1;
+// One build of the surface shader and where its uniforms are.
+struct SurfaceProgram {
+    GLuint program = 0;
+    GLint viewProjection = -1, lit = -1;
     GLint toLight = -1, lightColor = -1, ambient = -1, texture = -1;
+
+    explicit SurfaceProgram(const char* prelude) {
+        program = Link(kSurfaceVertex, kSurfaceFragment, prelude);
+        viewProjection = glGetUniformLocation(program, "uViewProjection");
+        lit = glGetUniformLocation(program, "uLit");
+        toLight = glGetUniformLocation(program, "uToLight");
+        lightColor = glGetUniformLocation(program, "uLightColor");
+        ambient = glGetUniformLocation(program, "uAmbient");
+        texture = glGetUniformLocation(program, "uTexture");
+    }
+};
+
+struct GlRenderer::Programs {
+    SurfaceProgram plain{"#version 330 core\n"};
+    SurfaceProgram textured{"#version 330 core\n#define TEXTURED\n"};
     GLuint background = 0;
     GLint top = -1, bottom = -1;
     GLuint overlay = 0;
     GLint screen = -1, overlayTexture = -1;
 
     Programs() {
-        surface = Link(kSurfaceVertex, kSurfaceFragment);
-        model = glGetUniformLocation(surface, "uModel");
-        viewProjection = glGetUniformLocation(surface, "uViewProjection");
-        normalMatrix = glGetUniformLocation(surface, "uNormalMatrix");
-        color = glGetUniformLocation(surface, "uColor");
-        lit = glGetUniformLocation(surface, "uLit");
-        toLight = glGetUniformLocation(surface, "uToLight");
-        lightColor = glGetUniformLocation(surface, "uLightColor");
-        ambient = glGetUniformLocation(surface, "uAmbient");
-        texture = glGetUniformLocation(surface, "uTexture");
         background = Link(kBackgroundVertex, kBackgroundFragment);
         top = glGetUniformLocation(background, "uTop");
         bottom = glGetUniformLocation(background, "uBottom");
@@ -197,7 +225,8 @@ struct GlRenderer::Programs {
         overlayTexture = glGetUniformLocation(overlay, "uTexture");
     }
     ~Programs() {
-        glDeleteProgram(surface);
+        glDeleteProgram(plain.program);
+        glDeleteProgram(textured.program);
         glDeleteProgram(background);
         glDeleteProgram(overlay);
     }
@@ -239,6 +268,8 @@ GlRenderer::GlRenderer() {
     }
     programs_ = std::make_unique<Programs>();
     glGenVertexArrays(1, &emptyVertexArray_);
+    glGenBuffers(1, &instanceBuffer_);
+    baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -266,9 +297,30 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteTextures(1, &whiteTexture_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
+    glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &overlayArray_);
     glDeleteBuffers(1, &overlayVertices_);
     glDeleteBuffers(1, &overlayIndices_);
+}
+
+void GlRenderer::BindInstanceAttributes(unsigned buffer, std::size_t offset) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(GpuInstance));
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(4 + column);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset + offsetof(GpuInstance, model) + column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(4 + column, 1);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(8 + column);
+        glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset + offsetof(GpuInstance, normalMatrix) + column * sizeof(glm::vec3)));
+        glVertexAttribDivisor(8 + column, 1);
+    }
+    glEnableVertexAttribArray(11);
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset + offsetof(GpuInstance, color)));
+    glVertexAttribDivisor(11, 1);
 }
 
 const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
@@ -286,6 +338,8 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+        BindInstanceAttributes(instanceBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     }
     if (created || gpu.version != mesh.version()) {
         glBindVertexArray(gpu.vertexArray);
@@ -383,15 +437,17 @@ void GlRenderer::RenderBackgroundOnly(const RenderFrame& frame) {
 void GlRenderer::DrawItems(const RenderFrame& frame) {
     const glm::mat4 view = frame.camera.viewMatrix();
     const glm::mat4 viewProjection = frame.camera.projectionMatrix() * view;
-    const Programs& p = *programs_;
-    glUseProgram(p.surface);
-    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const glm::vec3 toLight = -glm::normalize(frame.lighting.direction);
-    glUniform3fv(p.toLight, 1, glm::value_ptr(toLight));
     const glm::vec3 lightColor = glm::vec3(frame.lighting.color.ToVec4()) * frame.lighting.intensity;
-    glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(p.ambient, 1, glm::value_ptr(glm::vec3(frame.lighting.ambient.ToVec4())));
-    glUniform1i(p.texture, 0);
+    const glm::vec3 ambient(frame.lighting.ambient.ToVec4());
+    for (const SurfaceProgram* program : {&programs_->plain, &programs_->textured}) {
+        glUseProgram(program->program);
+        glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(program->toLight, 1, glm::value_ptr(toLight));
+        glUniform3fv(program->lightColor, 1, glm::value_ptr(lightColor));
+        glUniform3fv(program->ambient, 1, glm::value_ptr(ambient));
+        glUniform1i(program->texture, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
 
     std::vector<const DrawItem*> opaque;
@@ -409,6 +465,11 @@ void GlRenderer::DrawItems(const RenderFrame& frame) {
             opaque.push_back(&item);
         }
     }
+    // Opaque order does not change the picture: group the runs that can share a call.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
+        return std::make_tuple(a->material->texture().get(), a->mesh->id(), a->material->doubleSided()) <
+               std::make_tuple(b->material->texture().get(), b->mesh->id(), b->material->doubleSided());
+    });
     // Far to near, so nearer glass is blended over what lies behind it.
     std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
@@ -419,43 +480,83 @@ void GlRenderer::DrawItems(const RenderFrame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
-    auto draw = [&](const DrawItem& item) {
-        const Material& material = *item.material;
+    // Opaque items, then the blended ones far to near; every placement goes up in one buffer.
+    std::vector<const DrawItem*> order = std::move(opaque);
+    const std::size_t opaqueCount = order.size();
+    for (const auto& [depth, item] : blended) {
+        order.push_back(item);
+    }
+    instances_.clear();
+    for (const DrawItem* item : order) {
+        instances_.push_back({item->model, glm::transpose(glm::inverse(glm::mat3(item->model))),
+                              item->material->color().ToVec4()});
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(GlRenderer::GpuInstance)), instances_.data(),
+                 GL_STREAM_DRAW);
+
+    const SurfaceProgram* current = nullptr;
+    drawCalls_ = 0;
+    // Draws order[begin, end), one batch, in one call.
+    auto draw = [&](std::size_t begin, std::size_t end) {
+        const DrawItem& first = *order[begin];
+        const Material& material = *first.material;
         if (material.doubleSided()) {
             glDisable(GL_CULL_FACE);
         } else {
             glEnable(GL_CULL_FACE);
         }
-        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4fv(p.color, 1, glm::value_ptr(material.color().ToVec4()));
+        const SurfaceProgram& p = material.texture() ? programs_->textured : programs_->plain;
+        if (&p != current) {
+            glUseProgram(p.program);
+            current = &p;
+        }
         glUniform1i(p.lit, material.shading() == Shading::Lit ? 1 : 0);
         if (material.texture()) {
             Upload(*material.texture());
-        } else {
-            glBindTexture(GL_TEXTURE_2D, whiteTexture_);
         }
-        const GpuMesh& gpu = Upload(*item.mesh);
+        const GpuMesh& gpu = Upload(*first.mesh);
         glBindVertexArray(gpu.vertexArray);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        const auto count = static_cast<GLsizei>(end - begin);
+        ++drawCalls_;
+        if (baseInstance_) {
+            glDrawElementsInstancedBaseInstance(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count,
+                                                static_cast<GLuint>(begin));
+        } else {
+            BindInstanceAttributes(instanceBuffer_, begin * sizeof(GlRenderer::GpuInstance));
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
+        }
+    };
+    // Draws order[from, to), joining neighbours of one batch; `before` sets the state of each
+    // batch's first item.
+    auto drawAll = [&](std::size_t from, std::size_t to, auto before) {
+        for (std::size_t begin = from; begin < to;) {
+            std::size_t end = begin + 1;
+            while (end < to && SameBatch(*order[begin], *order[end])) {
+                ++end;
+            }
+            before(*order[begin]);
+            draw(begin, end);
+            begin = end;
+        }
     };
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const DrawItem* item : opaque) {
-        draw(*item);
-    }
+    drawAll(0, opaqueCount, [](const DrawItem&) {});
     glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    for (const auto& [depth, item] : blended) {
-        if (item->material->blend() == BlendMode::Additive) {
+    drawAll(opaqueCount, order.size(), [](const DrawItem& item) {
+        const BlendMode blend = item.material->blend();
+        if (blend == BlendMode::Additive) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         } else {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
-        draw(*item);
-    }
+        // A fading solid (an opaque material below full alpha) writes depth: one point per
+        // object cannot order overlapping shards, and where the sort is wrong the nearer one
+        // now hides the farther one instead of being painted over by it.
+        glDepthMask(blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+    });
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

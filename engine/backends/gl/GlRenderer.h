@@ -8,6 +8,9 @@
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/render/IRenderer.h"
 
@@ -41,14 +44,26 @@ public:
     /// Clears to the background only (the benchmark's baseline frame).
     void RenderBackgroundOnly(const RenderFrame& frame);
 
+    /// Surface draw calls of the last frame (items sharing a mesh go in one call).
+    int drawCallCount() const { return drawCalls_; }
+
     /// Meshes and textures held on the GPU (unused ones are released after a while).
     std::size_t cachedMeshCount() const { return meshes_.size(); }
 
 private:
     struct GpuMesh;
     struct GpuTexture;
+    /// What the surface shader reads per instance.
+    struct GpuInstance {
+        glm::mat4 model;
+        glm::mat3 normalMatrix;
+        glm::vec4 color;
+    };
     struct Programs;
 
+    /// Points attributes 4 .. 11 of the bound vertex array at `buffer` from byte `offset`, one
+    /// GpuInstance per instance.
+    static void BindInstanceAttributes(unsigned buffer, std::size_t offset = 0);
     void DrawBackground(const RenderFrame& frame);
     void DrawItems(const RenderFrame& frame);
     void DrawOverlay(const DrawList2D& list);
@@ -65,6 +80,9 @@ private:
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     unsigned emptyVertexArray_ = 0;
+    unsigned instanceBuffer_ = 0;  // placements and colours of this frame's items, in draw order
+    bool baseInstance_ = false;    // batches start at their place in it without re-pointing attributes
+    std::vector<GpuInstance> instances_;
     unsigned overlayArray_ = 0;
     unsigned overlayVertices_ = 0;
     unsigned overlayIndices_ = 0;
@@ -72,6 +90,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int frameCount_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace Engine

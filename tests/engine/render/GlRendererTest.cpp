@@ -3,9 +3,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/render/Meshes.h"
+#include "engine/text/TextDrawer.h"
 #include "engine/ui/DrawList2D.h"
 #include "engine/ui/UiTexture.h"
 #include "tests/engine/render/OffscreenContext.h"
@@ -185,6 +187,50 @@ TEST(GlRenderer, TransparentSurfacesBlendFarToNearWhateverTheOrderGiven) {
     ExpectNear(PixelAt(Draw(*gl, frame), frame, {0.0f, 0.0f, 0.0f}), 64, 128, 0, 3);
 }
 
+TEST(GlRenderer, ItemsSharingAMeshKeepTheirOwnPlacementColourAndLight) {
+    REQUIRE_GL(gl);
+    // One mesh drawn four times (one batch): each keeps its colour, place and facing.
+    auto quad = Engine::Meshes::Quad(0.8f, 0.8f);
+    Material red(Color(1.0f, 0.0f, 0.0f), Engine::Shading::Unlit);
+    Material green(Color(0.0f, 1.0f, 0.0f), Engine::Shading::Unlit);
+    Material lit(Color(1.0f, 1.0f, 1.0f), Engine::Shading::Lit);
+    RenderFrame frame = FrontView();
+    frame.lighting.direction = {0.0f, 0.0f, 1.0f};  // straight along the view
+    frame.lighting.ambient = Color(0.0f, 0.0f, 0.0f);
+    frame.lighting.intensity = 1.0f;
+    frame.lighting.color = Color::White();
+    const auto at = [](float x, float degrees) {
+        return glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(x, 0.0f, 0.0f)), glm::radians(degrees),
+                           glm::vec3(0.0f, 1.0f, 0.0f));
+    };
+    frame.items = {DrawItem{quad.get(), &red, at(-1.5f, 0.0f)}, DrawItem{quad.get(), &green, at(-0.5f, 0.0f)},
+                   DrawItem{quad.get(), &lit, at(0.5f, 0.0f)}, DrawItem{quad.get(), &lit, at(1.5f, 60.0f)}};
+    const Image image = Draw(*gl, frame);
+    ExpectNear(PixelAt(image, frame, {-1.5f, 0.0f, 0.0f}), 255, 0, 0);
+    ExpectNear(PixelAt(image, frame, {-0.5f, 0.0f, 0.0f}), 0, 255, 0);
+    const int facing = Brightness(PixelAt(image, frame, {0.5f, 0.0f, 0.0f}));
+    const int turned = Brightness(PixelAt(image, frame, {1.5f, 0.0f, 0.0f}));
+    EXPECT_GT(facing, 3 * 240);
+    EXPECT_NEAR(turned, facing / 2, 30) << "turned 60 degrees from the light: half as bright";
+}
+
+TEST(GlRenderer, FadingSolidsStayBehindNearerOnesWhereTheirMiddlesSortTheOtherWay) {
+    REQUIRE_GL(gl);
+    // A long red bar runs from near the camera, on the left, to behind a small blue box: its
+    // middle is nearer than the box's, yet where they overlap on screen the box is in front.
+    auto box = Engine::Meshes::Box(glm::vec3(0.6f));
+    auto bar = Engine::Meshes::Box({5.0f, 0.4f, 0.4f});
+    Material blue(Color(0.0f, 0.0f, 1.0f, 0.5f), Engine::Shading::Unlit);
+    Material red(Color(1.0f, 0.0f, 0.0f, 0.5f), Engine::Shading::Unlit);
+    glm::mat4 barModel = glm::translate(glm::mat4(1.0f), glm::vec3(-1.0f, 0.0f, -1.0f));
+    barModel = glm::rotate(barModel, glm::radians(-60.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    RenderFrame frame = FrontView();
+    frame.items = {DrawItem{bar.get(), &red, barModel}, DrawItem{box.get(), &blue, glm::mat4(1.0f)}};
+    const Image::Pixel p = PixelAt(Draw(*gl, frame), frame, {0.0f, 0.0f, -0.3f});
+    EXPECT_GT(p[2], 110) << "the box shows";
+    EXPECT_LT(p[0], p[2] / 2 + 10) << "the bar behind was drawn over the nearer box";
+}
+
 TEST(GlRenderer, ScreenshotRoundTripsThroughPng) {
     REQUIRE_GL(gl);
     RenderFrame frame = FrontView();
@@ -232,6 +278,34 @@ TEST(GlRendererOverlay, SamplesPicturesFromTheTopAndHonoursTheClip) {
     ExpectNear(image.pixel(10, 5), 0, 255, 0);
     ExpectNear(image.pixel(10, kSize - 5), 0, 0, 255);
     ExpectNear(image.pixel(kSize - 10, 5), 0, 0, 0);  // outside the clip rectangle
+}
+
+TEST(GlRendererOverlay, FadingOutlinedTextFadesWhole) {
+    REQUIRE_GL(gl);
+    // White text with a black outline at 30% over blue: faded whole, no pixel loses more
+    // than 30% of the blue; an outline left opaque (or stacked copies showing through the
+    // fill) paints it dark.
+    RenderFrame frame = FrontView();
+    frame.background = Engine::Background::Solid(Color(0.0f, 0.0f, 1.0f));
+    Engine::DrawList2D list;
+    Engine::TextStyle2D style;
+    style.fontSize = 80;
+    style.outlineWidth = 4.0f;
+    style.color = {1.0f, 1.0f, 1.0f, 0.3f};
+    Engine::TextDrawer::Draw(list, Engine::GlyphAtlas::Default(), "IH", {{0.0f, 0.0f}, {96.0f, 96.0f}}, style);
+    frame.overlays.push_back(&list);
+    const Image image = Draw(*gl, frame);
+    int leastBlue = 255;
+    int mostRed = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            leastBlue = std::min<int>(leastBlue, image.pixel(x, y)[2]);
+            mostRed = std::max<int>(mostRed, image.pixel(x, y)[0]);
+        }
+    }
+    EXPECT_GT(mostRed, 60) << "the fill shows";
+    EXPECT_LT(leastBlue, 250) << "the outline shows";
+    EXPECT_GE(leastBlue, 255 * 7 / 10 - 8);
 }
 
 }  // namespace
