@@ -29,10 +29,11 @@ void CameraShake::Kick(float strength, float seconds) {
 }
 
 void CameraShake::Apply() {
-    if (left_ <= 0.0f) {
-        return;
+    const float dt = runtime_.time().deltaTime();
+    if (left_ <= 0.0f || dt <= 0.0f) {
+        return;  // nothing to shake, or the game stands still beneath a pause
     }
-    left_ -= runtime_.time().deltaTime();
+    left_ -= dt;
     Engine::Camera* camera = camera_.get();
     if (camera == nullptr) {
         return;

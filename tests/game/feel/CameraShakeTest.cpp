@@ -38,6 +38,20 @@ TEST_F(CameraShakeTest, ShakesBetweenFramesFadesOutAndLeavesTheCameraWhereItWas)
     EXPECT_NEAR(glm::distance(camera.transform().position(), home), 0.0f, 1e-4f) << "the shake moved the camera";
 }
 
+TEST_F(CameraShakeTest, HoldsStillWhileTheGameIsPaused) {
+    Engine::Camera& camera = AddCamera();
+    CameraShake shake(runtime(), Engine::WeakRef<Engine::Camera>(camera));
+    shake.Kick(0.5f, 0.2f);
+    runtime().time().Pause();  // the pause panel came up with the kick
+    for (int i = 0; i < 5; ++i) {
+        Step();
+        EXPECT_EQ(camera.transform().position(), home) << "the camera jitters beneath the pause panel";
+    }
+    runtime().time().Resume();
+    Step();
+    EXPECT_GT(glm::length(shake.offset()), 0.0f) << "the shake was lost over the pause";
+}
+
 TEST_F(CameraShakeTest, TheStoredOptionTurnsItOff) {
     EXPECT_TRUE(ScreenShakeOption::Enabled(runtime().settings())) << "shake is on by default";
     ScreenShakeOption::SetEnabled(runtime().settings(), false);
