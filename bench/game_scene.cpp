@@ -3,6 +3,8 @@
 //                         physics; null renderer) beside a bare Bullet step of the same bodies:
 //                         `ratio` at most 1.3; heap allocations of frames that create no entity
 //                         (goal: none) and of frames that spawn fragments and texts (reported)
+//   BM_FeelEffects        heap allocations of the game feel's answers to every outcome once its
+//                         pools are warm (goal: none)
 //   BM_LevelSetup/N       world reset, tower of N pads (stepPerLevel 20, 100, 500), ball, camera:
 //                         under 1 ms at 20, growing linearly
 //   BM_StartToFirstFrame  `ringfall --headless --frames 1` and the game scene's first frame
@@ -46,7 +48,9 @@
 #include "game/details/Ball.h"
 #include "game/details/GameSession.h"
 #include "game/details/GameWorld.h"
+#include "framework/resource/IResourceService.h"
 #include "game/details/LevelSetup.h"
+#include "game/details/feel/GameFeel.h"
 
 namespace {
 
@@ -235,6 +239,39 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["level"] = scene.world().level;
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_FeelEffects(benchmark::State& state) {
+    using Outcome = GameEvents::Outcome;
+    PlayedScene scene;
+    GameFeel& feel = *scene.runtime().scene().FindObjectOfType<GameFeel>();
+    std::shared_ptr<Engine::Template> shards;
+    scene.session().scene()->Resolve<Quor::Resource::IResourceService>()->TryLoadPrefab("Prefabs/HelixPieces/Safe30", shards);
+    Engine::GameObject& fragments = scene.runtime().scene().Instantiate(*shards);
+    // Every outcome's answer, on the pad lowest in the tower (the autopilot plays on meanwhile).
+    auto answerEverything = [&] {
+        Ball* ball = scene.world().ball.get();
+        HelixPad* pad = scene.world().helixPoll->pads().empty() ? nullptr : scene.world().helixPoll->pads().back().get();
+        if (ball == nullptr || pad == nullptr) return;
+        for (Outcome outcome : {Outcome::Safe, Outcome::Pass, Outcome::FeverBreak, Outcome::Death, Outcome::Exit}) {
+            feel.OnResolved(*ball, outcome, pad);
+        }
+        feel.OnFragments(fragments);
+    };
+    answerEverything();  // the first answers may size what the pools hold
+    scene.runtime().Step(kFrame);
+    long long feelAllocations = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load();
+        answerEverything();
+        feelAllocations += allocations.load() - before;
+        state.PauseTiming();
+        scene.runtime().Step(kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_answer_round"] =
+        static_cast<double>(feelAllocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FeelEffects)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_LevelSetup(benchmark::State& state) {
     const AssetsWithPads assets(static_cast<int>(state.range(0)));

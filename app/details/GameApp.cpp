@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Logger.h"
 #include "framework/ads/IAdsService.h"
+#include "framework/audio/IAudioService.h"
 #include "framework/dev/Tweaker.h"
 #include "framework/info/IInfoService.h"
 #include "game/IGameWorld.h"
@@ -14,6 +15,7 @@ namespace Main::App::Details {
 
 void GameApp::Inject(Engine::Container& container) {
     adsService_ = container.Resolve<Quor::Ads::IAdsService>();
+    audio_ = container.Resolve<Quor::Audio::IAudioService>();
     infoService_ = container.Resolve<Quor::Info::IInfoService>();
     config_ = container.Resolve<AppConfig>();
     uiService_ = container.Resolve<UI::IUIService>();
@@ -39,7 +41,10 @@ void GameApp::RegisterTweaks() {
         [] {});
 }
 
-void GameApp::Start() { adsService_->Initialize(); }
+void GameApp::Start() {
+    adsService_->Initialize();
+    audio_->PlayMusic(kMusic, true);
+}
 
 void GameApp::OnDestroy() {
     if (sceneLoadedHandler_ != 0 && Engine::Runtime::HasCurrent()) {

@@ -1,5 +1,5 @@
-// The one application object: fixes the frame rate, starts the ads SDK on its first frame,
-// switches from the splash scene to the game scene and carries the developer-mode flag and the
+// The one application object: fixes the frame rate, starts the ads SDK and the music loop on its
+// first frame, switches from the splash scene to the game scene and carries the developer-mode flag and the
 // current game world. Built by `ProjectInstaller` on a scene object of its own that survives
 // every scene load; start with `IGameApp`.
 #pragma once
@@ -20,6 +20,9 @@ struct SceneInfo;
 namespace Quor::Ads {
 class IAdsService;
 }
+namespace Quor::Audio {
+class IAudioService;
+}
 namespace Quor::Info {
 class IInfoService;
 }
@@ -32,6 +35,8 @@ namespace Main::App::Details {
 class GameApp final : public Engine::Behaviour, public Engine::IInjectable, public IGameApp {
 public:
     static constexpr int kFrameRate = 60;
+    /// The clip looped on the music source from the splash on.
+    static constexpr const char* kMusic = "music_loop";
 
     bool devmode() const override { return devmode_; }
     void devmode_set(bool value) override { devmode_ = value; }
@@ -57,7 +62,7 @@ public:
     const std::shared_ptr<UI::IUIService>& uiService() const { return uiService_; }
 
 protected:
-    /// Starts the ads SDK.
+    /// Starts the ads SDK and the music.
     void Start() override;
     void OnDestroy() override;
 
@@ -65,6 +70,7 @@ private:
     void OnSceneLoaded(const Engine::SceneInfo& scene);
 
     std::shared_ptr<Quor::Ads::IAdsService> adsService_;
+    std::shared_ptr<Quor::Audio::IAudioService> audio_;
     std::shared_ptr<Quor::Info::IInfoService> infoService_;
     std::shared_ptr<const AppConfig> config_;
     std::shared_ptr<UI::IUIService> uiService_;

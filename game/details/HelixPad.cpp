@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/utils/RandomUtil.h"
 #include "game/BhvTags.h"
+#include "game/details/GameEvents.h"
 
 namespace Main::Game::Details {
 
@@ -62,6 +63,7 @@ void HelixPad::Inject(Engine::Container& container) {
     resources_ = container.Resolve<Quor::Resource::IResourceService>();
     tasks_ = container.Resolve<Quor::Task::ITaskService>();
     prototypes_ = container.Resolve<PrototypeCache>();
+    events_ = container.Resolve<GameEvents>();
 }
 
 void HelixPad::Initialize(const glm::vec3& pos, float rotateDegree, int theme) {
@@ -148,6 +150,7 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
             push(*body, glm::vec3(0.0f, 0.0f, -1.0f));
         }
         DestroyLater(instance);
+        events_->sigFragments.Fire(instance);
         return;
     }
     for (Engine::Transform* child : instance.transform().children()) {
@@ -162,6 +165,7 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
         DestroyLater(part);
     }
     DestroyLater(instance);
+    events_->sigFragments.Fire(instance);
 }
 
 void HelixPad::DestroyLater(Engine::GameObject& object) {

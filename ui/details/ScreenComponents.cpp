@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
+#include "ui/details/UIEdgeFlash.h"
 #include "ui/details/UIGameScene.h"
 #include "ui/details/UIHUD.h"
 #include "ui/details/UIMainMenu.h"
@@ -28,6 +29,7 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     RegisterWithMarkup<UIHUD>(registry, "UIHUD");
     RegisterWithMarkup<UIResult>(registry, "UIResult");
     RegisterWithMarkup<UIPause>(registry, "UIPause");
+    RegisterWithMarkup<UIEdgeFlash>(registry, "UIEdgeFlash");
 }
 
 }  // namespace Main::UI::Details

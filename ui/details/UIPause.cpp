@@ -9,6 +9,7 @@
 #include "engine/ui/UIText.h"
 #include "framework/audio/IAudioService.h"
 #include "game/IGameWorld.h"
+#include "game/ScreenShakeOption.h"
 #include "ui/details/UIHUD.h"
 
 namespace Main::UI::Details {
@@ -23,7 +24,7 @@ void UIPause::Inject(Engine::Container& container) {
 Engine::ScreenHandlers UIPause::Handlers() {
     return {{"OnResumeButton", [this] { OnResumeButton(); }}, {"OnSfxButton", [this] { OnSfxButton(); }},
             {"OnMusicVolume", [this] { OnMusicVolume(); }},   {"OnSfxVolume", [this] { OnSfxVolume(); }},
-            {"OnQuitButton", [this] { OnQuitButton(); }}};
+            {"OnShakeButton", [this] { OnShakeButton(); }}, {"OnQuitButton", [this] { OnQuitButton(); }}};
 }
 
 void UIPause::Awake() {
@@ -91,12 +92,20 @@ void UIPause::OnMusicVolume() { audio_->SetMusicVolume(Require<Engine::UISlider>
 
 void UIPause::OnSfxVolume() { audio_->SetSfxVolume(Require<Engine::UISlider>("SfxSlider").value()); }
 
+void UIPause::OnShakeButton() {
+    Engine::StoredSettings& settings = Engine::Runtime::Current().settings();
+    Game::ScreenShakeOption::SetEnabled(settings, !Game::ScreenShakeOption::Enabled(settings));
+    Refresh();
+}
+
 void UIPause::OnQuitButton() { Engine::Runtime::Current().Quit(); }
 
 void UIPause::Refresh() {
     Require<Engine::UIText>("SfxLabel").text_set(audio_->GetUseSFX() ? "Sound effects: On" : "Sound effects: Off");
     Require<Engine::UISlider>("MusicSlider").value_set(audio_->GetMusicVolume());
     Require<Engine::UISlider>("SfxSlider").value_set(audio_->GetSfxVolume());
+    const bool shake = Game::ScreenShakeOption::Enabled(Engine::Runtime::Current().settings());
+    Require<Engine::UIText>("ShakeLabel").text_set(shake ? "Screen shake: On" : "Screen shake: Off");
 }
 
 }  // namespace Main::UI::Details

@@ -40,7 +40,9 @@ TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
          {"ScoreLabelAnimation", "NextTurnButtonAnimation", "CollectButtonAnimation"}},
         {"UI/MainMenu", {}, {}, {"Title", "Hint"}, {"HintAnimation"}},
         {"UI/Result", {"OnRetryButton", "OnContinueButton", "OnCloseButton"}, {}, {"Score", "Best", "NewBest", "RetryLabel"}, {}},
-        {"UI/Pause", {"OnResumeButton", "OnSfxButton", "OnQuitButton"}, {"OnMusicVolume", "OnSfxVolume"}, {"SfxLabel"}, {}},
+        {"UI/Pause", {"OnResumeButton", "OnSfxButton", "OnShakeButton", "OnQuitButton"}, {"OnMusicVolume", "OnSfxVolume"},
+         {"SfxLabel", "ShakeLabel"}, {}},
+        {"UI/EdgeFlash", {}, {"OnFlashFinished"}, {}, {"FlashAnimation"}},
         {"UI/Splash", {}, {}, {"Title"}, {"TitleAnimation"}},
     };
     for (const ShippedScreen& screen : screens) {
