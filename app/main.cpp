@@ -34,6 +34,16 @@ int RunHeadless(int frames, const std::string& dataDir) {
     return 0;
 }
 
+constexpr const char* kControls = R"(Controls:
+  Drag sideways (mouse or finger)   turn the tower; the first touch starts a level
+  Left / Right, A / D               turn the tower with the keyboard
+  Controller stick or shoulders     turn the tower with a game controller
+  Double tap (fever gauge full)     crash down through the pads
+  Escape, or the II button          pause: resume, sound switches and volumes, quit
+  F11                               fullscreen on or off
+Developer mode: start with --dev, or hold the right mouse button (three fingers on a touch
+screen) for one second on the splash screen; a small "+" button then opens the panel.)";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,14 +62,17 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)");
     bool mute = false;
     cli.add_flag("--mute", mute, "Play no sound");
-    std::string scene;
-    cli.add_option("--scene", scene, "Start this scene directly (Game)");
     Main::Game::Details::GameRunOptions game;
+    cli.add_flag("--fullscreen", game.fullscreen, "Open fullscreen (F11 switches back)");
+    cli.add_flag("--dev", game.dev, "Start in developer mode (the developer panel and debug values)");
+    std::string scene;
+    cli.add_option("--scene", scene, "Start this scene directly (Game), skipping the splash");
     cli.add_flag("--demo", game.demo, "Let the autopilot play");
     cli.add_option("--levels", game.levels, "Stop after this many levels cleared (failures are retried in a demo)")
         ->check(CLI::NonNegativeNumber);
     std::uint64_t seed = 0;
     auto* seedOption = cli.add_option("--seed", seed, "Fix every random draw of the run");
+    cli.footer(kControls);
     CLI11_PARSE(cli, argc, argv);
     // Headless runs never open an audio device; muted ones open it and stay silent.
     if (sampleArgs.headless) {
@@ -97,7 +110,7 @@ int main(int argc, char** argv) {
     if (!playsGame) {
         return RunHeadless(sampleArgs.frames, dataDir);
     }
-    // Until the application shell composes the splash and the menus, the game scene runs alone.
+    game.startInGame = !scene.empty();
     game.headless = sampleArgs.headless;
     game.frames = sampleArgs.frames;
     game.screenshot = sampleArgs.screenshot;

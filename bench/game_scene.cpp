@@ -1,7 +1,8 @@
 // The whole game scene played by the autopilot on the fed clock: the cost of one game frame
 // (rules, tower, ball, effects, texts, physics; the null renderer) beside a bare Bullet step of
-// the same bodies, the heap allocations of frames that create no entity (goal: none), and the
-// time of one level setup (goal: under 1 ms).
+// the same bodies, the heap allocations of frames that create no entity (goal: none), the
+// heap allocations of the game feel's answers to every outcome once its pools are warm (goal:
+// none), and the time of one level setup (goal: under 1 ms).
 //
 //   build/bench/bench_game_scene --benchmark_counters_tabular=true   (from the repository root)
 #include <benchmark/benchmark.h>
@@ -29,7 +30,9 @@
 #include "game/details/Ball.h"
 #include "game/details/GameSession.h"
 #include "game/details/GameWorld.h"
+#include "framework/resource/IResourceService.h"
 #include "game/details/LevelSetup.h"
+#include "game/details/feel/GameFeel.h"
 
 namespace {
 
@@ -185,6 +188,39 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["level"] = scene.world().level;
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_FeelEffects(benchmark::State& state) {
+    using Outcome = GameEvents::Outcome;
+    PlayedScene scene;
+    GameFeel& feel = *scene.runtime().scene().FindObjectOfType<GameFeel>();
+    std::shared_ptr<Engine::Template> shards;
+    scene.session().scene()->Resolve<Quor::Resource::IResourceService>()->TryLoadPrefab("Prefabs/HelixPieces/Safe30", shards);
+    Engine::GameObject& fragments = scene.runtime().scene().Instantiate(*shards);
+    // Every outcome's answer, on the pad lowest in the tower (the autopilot plays on meanwhile).
+    auto answerEverything = [&] {
+        Ball* ball = scene.world().ball.get();
+        HelixPad* pad = scene.world().helixPoll->pads().empty() ? nullptr : scene.world().helixPoll->pads().back().get();
+        if (ball == nullptr || pad == nullptr) return;
+        for (Outcome outcome : {Outcome::Safe, Outcome::Pass, Outcome::FeverBreak, Outcome::Death, Outcome::Exit}) {
+            feel.OnResolved(*ball, outcome, pad);
+        }
+        feel.OnFragments(fragments);
+    };
+    answerEverything();  // the first answers may size what the pools hold
+    scene.runtime().Step(kFrame);
+    long long feelAllocations = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load();
+        answerEverything();
+        feelAllocations += allocations.load() - before;
+        state.PauseTiming();
+        scene.runtime().Step(kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_answer_round"] =
+        static_cast<double>(feelAllocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FeelEffects)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_LevelSetup(benchmark::State& state) {
     PlayedScene scene;

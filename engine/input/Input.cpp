@@ -206,6 +206,15 @@ void Input::FeedTouchCancel(int fingerId) {
     }
 }
 
+void Input::FeedFocus(bool focused) {
+    focused_ = focused;
+    if (!focused) {
+        ReleaseAll();
+    }
+}
+
+void Input::FeedControllerStick(const glm::vec2& stick) { stick_ = glm::clamp(stick, glm::vec2(-1.0f), glm::vec2(1.0f)); }
+
 void Input::ReleaseAll() {
     for (std::size_t i = 0; i < kKeyCodeCount; ++i) {
         if (held_[i]) {

@@ -107,6 +107,16 @@ public:
     /// True once any touch event arrived (a touch screen is in use).
     bool touchSupported() const { return touchSeen_; }
 
+    // [SECTION] Window focus
+    /// Whether the window has the keyboard focus (true until a window says otherwise).
+    bool focused() const { return focused_; }
+
+    // [SECTION] Game controller
+    /// The first controller's left stick, x right and y up, each -1 .. 1; zero with none.
+    glm::vec2 controllerStick() const { return stick_; }
+    /// The first controller's left and right shoulder buttons, held.
+    bool controllerShoulder(bool right) const { return shoulders_[right ? 1 : 0]; }
+
     // [SECTION] Feeding, called by input sources during `Poll`
     void FeedKey(KeyCode key, bool down);
     /// Pointer moved to a screen position (pixels, origin bottom left).
@@ -121,6 +131,11 @@ public:
     void FeedTouchCancel(int fingerId);
     /// Lifts every key, button and finger at once (the window lost focus).
     void ReleaseAll();
+    /// The window gained or lost the keyboard focus; losing it also lifts everything held.
+    void FeedFocus(bool focused);
+    /// The controller's left stick (each axis -1 .. 1, clamped).
+    void FeedControllerStick(const glm::vec2& stick);
+    void FeedControllerShoulder(bool right, bool held) { shoulders_[right ? 1 : 0] = held; }
 
 private:
     static inline const std::string kNothingTyped;
@@ -148,6 +163,9 @@ private:
     std::vector<IInputSource*> sources_;
     bool multiTouchEnabled_ = true;
     bool touchSeen_ = false;
+    bool focused_ = true;
+    glm::vec2 stick_{0.0f};
+    std::array<bool, 2> shoulders_{};
     Input* previousCurrent_ = nullptr;
 };
 

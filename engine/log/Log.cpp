@@ -47,6 +47,11 @@ LogHandler Log::SetHandler(LogHandler handler) {
     return previous;
 }
 
+LogHandler Log::handler() {
+    std::lock_guard lock(Slot().mutex);
+    return Slot().handler;
+}
+
 void Log::WriteToStandardError(const LogLine& line) {
     if (line.tag.empty()) {
         std::fprintf(stderr, "[%s] %s\n", ToString(line.type).data(), line.message.c_str());

@@ -51,6 +51,8 @@ public:
 
     /// Replaces the handler and returns the previous one; an empty handler restores the default.
     static LogHandler SetHandler(LogHandler handler);
+    /// The handler lines go to now.
+    static LogHandler handler();
 
     /// The default handler: "[warning] tag: message" on standard error.
     static void WriteToStandardError(const LogLine& line);

@@ -19,8 +19,8 @@ WindowHost::WindowHost(Runtime& runtime, IWindow& window, Input& input, IRendere
 WindowHost::~WindowHost() {
     input_.RemoveSource(window_);
     // An engine that ended first has no clock left to resume.
-    if (pausedScale_ && startHook_.runtime() != nullptr) {
-        runtime_.time().timeScale_set(*pausedScale_);
+    if (heldClock_ && startHook_.runtime() != nullptr) {
+        runtime_.time().Resume();
     }
 }
 
@@ -35,13 +35,10 @@ void WindowHost::BeginFrame() {
     if (window_.closeRequested()) {
         runtime_.Quit();
     }
-    // A minimised game must not run on unseen; the clock resumes at the scale it had.
-    if (window_.minimized() && !pausedScale_) {
-        pausedScale_ = runtime_.time().timeScale();
-        runtime_.time().timeScale_set(0.0f);
-    } else if (!window_.minimized() && pausedScale_) {
-        runtime_.time().timeScale_set(*pausedScale_);
-        pausedScale_.reset();
+    // A minimised game must not run on unseen.
+    if (window_.minimized() != heldClock_) {
+        heldClock_ = window_.minimized();
+        heldClock_ ? runtime_.time().Pause() : runtime_.time().Resume();
     }
 }
 

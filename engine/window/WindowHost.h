@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 #include "engine/core/FrameHook.h"
@@ -35,7 +34,7 @@ public:
     /// The frame read back last; empty before the first capture.
     const Image& capturedFrame() const { return capturedFrame_; }
     /// True while the clock is held because the window is minimised.
-    bool paused() const { return pausedScale_.has_value(); }
+    bool paused() const { return heldClock_; }
 
 private:
     void BeginFrame();
@@ -47,7 +46,7 @@ private:
     IRenderer& renderer_;
     FrameHook startHook_;
     FrameHook renderHook_;
-    std::optional<float> pausedScale_;
+    bool heldClock_ = false;
     std::vector<const DrawList2D*> overlays_;
     bool captureNext_ = false;
     Image capturedFrame_;

@@ -1,8 +1,11 @@
-// How a window is opened: title, size in window points, fullscreen, vsync.
+// How a window is opened: title, icon, size in window points, fullscreen, vsync.
 // Start with the defaults; `SdlWindow` reads them once when it opens.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/render/Image.h"
 
 namespace Engine {
 
@@ -17,6 +20,8 @@ struct WindowSettings {
     bool vsync = true;
     /// Open without showing (screenshots and benchmarks).
     bool hidden = false;
+    /// The window's icon (RGBA); none keeps the system's.
+    std::shared_ptr<const Image> icon;
 };
 
 }  // namespace Engine

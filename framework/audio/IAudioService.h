@@ -46,7 +46,7 @@ public:
     virtual float GetMusicVolume() const = 0;
     virtual void SetMusicVolume(float volume) = 0;
 
-    /// Pauses the music and every effect that plays (the game is paused beneath a screen).
+    /// Pauses every effect that plays and ducks the music (the game is paused beneath a screen).
     /// Paused effects keep their sources: effects played meanwhile, such as the pause screen's
     /// clicks, take other ones. Pauses nest: each needs its `ResumeAll`.
     virtual void PauseAll() = 0;

@@ -46,22 +46,71 @@ struct LogPanel::Shared {
     }
 };
 
+// The handler a panel puts in the logger; a named type so the chain can be walked.
+struct LogPanel::Link {
+    std::shared_ptr<Shared> shared;
+
+    void operator()(const Engine::LogLine& line) const {
+        shared->Forward(line);
+        shared->Keep(line);
+    }
+};
+
 LogPanel::LogPanel(float width, float height) : shared_(std::make_shared<Shared>()), width_(width), height_(height) {
     // Set the handler first, then store what it replaced; lines arriving in between are kept
     // and written to standard error.
-    auto previous = Engine::Log::SetHandler([shared = shared_](const Engine::LogLine& line) {
-        shared->Forward(line);
-        shared->Keep(line);
-    });
+    auto previous = Engine::Log::SetHandler(Link{shared_});
     std::lock_guard lock(shared_->mutex);
     shared_->originLogHandler = std::move(previous);
 }
 
 LogPanel::~LogPanel() {
-    std::lock_guard lock(shared_->mutex);
-    shared_->alive = false;
-    shared_->logs.clear();
-    shared_->logForDisplay.clear();
+    Engine::LogHandler origin;
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->alive = false;
+        shared_->logs.clear();
+        shared_->logForDisplay.clear();
+        origin = shared_->originLogHandler;
+    }
+    auto isMine = [this](const Engine::LogHandler& handler) {
+        const Link* link = handler.target<Link>();
+        return link != nullptr && link->shared == shared_;
+    };
+    // Scene loads may end a panel after the next one wrapped it, so it is unlinked wherever it
+    // stands among the panel links.
+    Engine::LogHandler current = Engine::Log::handler();
+    if (isMine(current)) {
+        Engine::Log::SetHandler(std::move(origin));
+        return;
+    }
+    while (const Link* link = current.target<Link>()) {
+        Engine::LogHandler next;
+        {
+            std::lock_guard lock(link->shared->mutex);
+            if (isMine(link->shared->originLogHandler)) {
+                link->shared->originLogHandler = std::move(origin);
+                return;
+            }
+            next = link->shared->originLogHandler;
+        }
+        current = std::move(next);
+    }
+}
+
+std::size_t LogPanel::LinksInChain() {
+    std::size_t count = 0;
+    Engine::LogHandler current = Engine::Log::handler();
+    while (const Link* link = current.target<Link>()) {
+        ++count;
+        Engine::LogHandler next;
+        {
+            std::lock_guard lock(link->shared->mutex);
+            next = link->shared->originLogHandler;
+        }
+        current = std::move(next);
+    }
+    return count;
 }
 
 void LogPanel::LogFormat(const Engine::LogLine& line) {

@@ -1,6 +1,8 @@
 // A developer window listing the last 100 log lines, newest first, with an "X" to close it.
 // Start with `LogPanel panel(width, height)`: it becomes the logger's handler at once and
 // passes every line on to the handler that was there before. `Draw` each debug GUI frame.
+// A panel that ends takes its link out of the logger's chain, so panels made and ended with
+// every scene load never lengthen it.
 #pragma once
 
 #include <memory>
@@ -23,8 +25,8 @@ public:
     static constexpr float HEIGHT_OFFSET = 30.0f;
 
     LogPanel(float width, float height);
-    /// The logger keeps our handler (others may have wrapped it since); from now on it only
-    /// forwards to the handler it replaced.
+    /// Takes the panel's link out of the chain of panel links that the logger's handler starts
+    /// with. Behind a handler of another kind it stays, only forwarding from then on.
     ~LogPanel();
     LogPanel(const LogPanel&) = delete;
     LogPanel& operator=(const LogPanel&) = delete;
@@ -43,8 +45,12 @@ public:
     /// Draws the panel on `gui` when visible.
     void Draw(Engine::DebugGui& gui);
 
+    /// Panel links at the head of the logger's handler chain (0 when the handler is another).
+    static std::size_t LinksInChain();
+
 private:
     struct Shared;
+    struct Link;
     std::shared_ptr<Shared> shared_;
     bool visible_ = false;
     float width_;

@@ -10,6 +10,7 @@
 #include "framework/dev/DebugPanel.h"
 #include "framework/utils/RandomUtil.h"
 #include "game/BhvTags.h"
+#include "game/details/GameEvents.h"
 #include "game/details/GameWorld.h"
 #include "game/details/HelixPad.h"
 #include "game/details/Rules.h"
@@ -77,6 +78,7 @@ void Ball::Inject(Engine::Container& container) {
     levelClear_ = container.Resolve<LevelClear>();
     levelFailed_ = container.Resolve<LevelFailed>();
     texts_ = container.Resolve<TextB::Factory>();
+    events_ = container.Resolve<GameEvents>();
     rigidbody = GetComponent<Engine::RigidBody>();
     collider = GetComponent<Engine::Collider>();
     if (rigidbody == nullptr || collider == nullptr) {
@@ -215,6 +217,9 @@ void Ball::TickPost(float) {
         }
         case Result::None:
             break;
+    }
+    if (outcome != Result::None) {
+        events_->sigResolved.Fire(*this, outcome, pad);
     }
     collisionCollector.Reset();
     if (Engine::GameObject* ready = config.feverReady.get()) {

@@ -26,6 +26,7 @@ namespace Main::Game::Details {
 class HelixPad;
 class BallBounceOnPad;
 class BreakingPad;
+class GameEvents;
 class LevelClear;
 class LevelFailed;
 
@@ -114,6 +115,7 @@ private:
     std::shared_ptr<LevelClear> levelClear_;
     std::shared_ptr<LevelFailed> levelFailed_;
     std::shared_ptr<TextB::Factory> texts_;
+    std::shared_ptr<GameEvents> events_;
     glm::vec2 column_{0.0f};  ///< x and z of the ball's vertical line
     bool subscribed_ = false;
 };

@@ -14,6 +14,7 @@
 #include "game/details/ParticleB.h"
 #include "game/details/PresetCamera.h"
 #include "game/details/TextB.h"
+#include "game/details/feel/GameFeel.h"
 
 namespace Main::Game::Details {
 namespace {
@@ -101,6 +102,7 @@ void RegisterGameComponents() {
     std::call_once(once, [] {
         auto& registry = Engine::ComponentRegistry::Shared();
         registry.Register<GameWorld>("GameWorld");
+        registry.Register<GameFeel>("GameFeel");
         registry.Register<HierarchyFolders>("HierarchyFolders");
         registry.Register<HelixPad>("HelixPad");
         registry.Register<Ball>("Ball", &ReadBall);

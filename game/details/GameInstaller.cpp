@@ -2,6 +2,7 @@
 
 #include "engine/render/FadeOut.h"
 #include "framework/base/TickControl.h"
+#include "game/FeelSignals.h"
 #include "framework/info/IInfoService.h"
 #include "framework/platform/details/HandHeld.h"
 #include "framework/resource/IResourceService.h"
@@ -9,6 +10,7 @@
 #include "game/BhvTags.h"
 #include "game/details/Ball.h"
 #include "game/details/GameConfigInstaller.h"
+#include "game/details/GameEvents.h"
 #include "game/details/HelixPad.h"
 #include "game/details/HelixPoll.h"
 #include "game/details/HelixRecords.h"
@@ -18,6 +20,7 @@
 #include "game/details/ParticleB.h"
 #include "game/details/Rules.h"
 #include "game/details/TextB.h"
+#include "game/details/feel/ShapedRumble.h"
 
 namespace Main::Game::Details {
 
@@ -34,9 +37,14 @@ void GameInstaller::Install(Engine::Container& c) {
     RegisterGameComponents();
     BhvLayers::Define();
     if (!c.HasBinding<Quor::AInput::IHandHeld>()) {
-        c.BindSingle<Quor::AInput::IHandHeld, Quor::AInput::Details::HandHeld>();
+        // The device's vibrator, with the bounce's pulse shaped into a short waveform.
+        c.BindSingle<Quor::AInput::IHandHeld>([](Engine::Container&) {
+            return std::make_shared<ShapedRumble>(std::make_shared<Quor::AInput::Details::HandHeld>());
+        });
     }
     c.BindSingle<Quor::Base::TickControl>();
+    c.BindSingle<GameEvents>();
+    c.BindSingle<FeelSignals>();
     c.BindSingle<BallBounceOnPad>();
     c.BindSingle<BreakingPad>();
     c.BindSingle<LevelClear>();

@@ -5,17 +5,16 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/details/AppHost.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/random/Random.h"
-#include "engine/ui/ScreenLayer.h"
-#include "engine/window/GameWindow.h"
-#include "engine/window/WindowHost.h"
 #include "game/details/Autopilot.h"
-#include "game/details/GameSession.h"
 #include "game/details/GameWorld.h"
+#include "ui/IUIService.h"
+#include "ui/details/UIResult.h"
 
 namespace Main::Game::Details {
 
@@ -29,8 +28,11 @@ constexpr float kDemoRetryPause = 0.5f;
 // the way the result screen's button does.
 class LevelReporter {
 public:
-    LevelReporter(Engine::Runtime& runtime, const GameRunOptions& options)
-        : runtime_(runtime), options_(options), hook_(runtime, Engine::FramePhase::FrameEnd, [this] { Watch(); }) {}
+    LevelReporter(Engine::Runtime& runtime, const GameRunOptions& options, UI::IUIService& screens)
+        : runtime_(runtime),
+          options_(options),
+          screens_(screens),
+          hook_(runtime, Engine::FramePhase::FrameEnd, [this] { Watch(); }) {}
 
     bool done() const { return options_.levels > 0 && cleared_ >= options_.levels; }
 
@@ -46,7 +48,12 @@ private:
         last_ = state;
         if (state == GameWorld::State::GameEnd && world->result == GameResult::Failed && options_.demo && !done() &&
             runtime_.time().time() - endedAt_ >= world->config().delayShowResult + kDemoRetryPause) {
-            world->GameRetry(world->NeedToWatchAdsForRetry());
+            // As a player would: the result screen's retry, with its video when one is due.
+            if (auto* result = dynamic_cast<UI::Details::UIResult*>(screens_.result())) {
+                result->OnRetryButton();
+            } else {
+                world->GameRetry(world->NeedToWatchAdsForRetry());
+            }
         }
         if (done()) runtime_.Quit();
     }
@@ -62,6 +69,7 @@ private:
 
     Engine::Runtime& runtime_;
     const GameRunOptions& options_;
+    UI::IUIService& screens_;
     Engine::FrameHook hook_;
     GameWorld::State last_ = GameWorld::State::None;
     float endedAt_ = 0;
@@ -74,41 +82,41 @@ int RunGame(const GameRunOptions& options) {
     if (options.seed) {
         Engine::Random::InitState(*options.seed);
     }
-    Engine::Runtime runtime(Engine::RuntimeOptions{options.dataDir});
-    Engine::GameWindowSettings display;
-    display.headless = options.headless;
-    display.frames = options.frames;
-    display.screenshot = options.screenshot;
-    display.window.title = "Ringfall";
+    App::Details::AppHostSettings settings;
+    settings.display.headless = options.headless;
+    settings.display.frames = options.frames;
+    settings.display.screenshot = options.screenshot;
+    settings.display.window.fullscreen = options.fullscreen;
     if (options.width > 0) {
-        display.window.width = options.width;
-        display.window.height = options.height;
+        settings.display.window.width = options.width;
+        settings.display.window.height = options.height;
     }
-    Engine::GameWindow window(runtime, display);
-    Engine::ScreenLayer screens(runtime);
-    window.host().AddOverlay(screens.drawList());
-    Engine::SyntheticInput synthetic;
-    window.input().AddSource(synthetic);
-    LevelReporter reporter(runtime, options);
+    settings.dataDir = options.dataDir;
+    settings.assetRoot = options.assets;
+    settings.launch.devMode = options.dev;
+    settings.firstScene = options.startInGame ? 1 : 0;
     try {
-        GameSession session(runtime, options.assets);
+        App::Details::AppHost host(std::move(settings));
+        Engine::Runtime& runtime = host.runtime();
+        Engine::SyntheticInput synthetic;
+        host.window().input().AddSource(synthetic);
+        LevelReporter reporter(runtime, options, *host.container().Resolve<UI::IUIService>());
         if (options.demo) {
             Engine::GameObject& pilot = runtime.scene().CreateGameObject("Autopilot");
             runtime.scene().DontDestroyOnLoad(pilot);
             pilot.AddComponent<Autopilot>(synthetic);
         }
-        session.Load();
         int code = 0;
-        if (window.headless() && options.frames == 0) {
+        if (host.window().headless() && options.frames == 0) {
             // As fast as the machine allows, on the fed clock.
+            host.Start();
             while (!runtime.quitRequested()) runtime.Step(kFrameSeconds);
         } else {
-            code = window.Run();
+            code = host.Run();
         }
-        window.input().RemoveSource(synthetic);
+        host.window().input().RemoveSource(synthetic);
         return code;
     } catch (const std::exception& error) {
-        window.input().RemoveSource(synthetic);
         std::fprintf(stderr, "ringfall: the game cannot start: %s\n", error.what());
         return 1;
     }

@@ -1,5 +1,6 @@
-// Runs the game scene from the command line: in a window or headless, played by a person or
-// by the autopilot, with one line printed per finished level. Start with `RunGame(options)`.
+// Runs the application from the command line: the splash (or straight the game scene), in a
+// window or headless, played by a person or by the autopilot, with one line printed per
+// finished level. Start with `RunGame(options)`.
 //
 //   level 3: cleared, score 540, 20 pads, 41.2 s
 //   level 4: failed, score 120, 6 pads, 9.0 s
@@ -14,6 +15,11 @@ namespace Main::Game::Details {
 
 struct GameRunOptions {
     bool headless = false;
+    /// Skip the splash: the game scene loads first.
+    bool startInGame = false;
+    bool fullscreen = false;
+    /// Start in developer mode.
+    bool dev = false;
     /// The autopilot plays; failures are retried.
     bool demo = false;
     /// Stop after this many levels cleared; 0: play on.
@@ -29,7 +35,7 @@ struct GameRunOptions {
     int height = 0;
 };
 
-/// The process exit code: 0, or 1 when the game scene could not start (the reason on stderr).
+/// The process exit code: 0, or 1 when the application could not start (the reason on stderr).
 int RunGame(const GameRunOptions& options);
 
 }  // namespace Main::Game::Details

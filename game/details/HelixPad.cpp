@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/utils/RandomUtil.h"
 #include "game/BhvTags.h"
+#include "game/details/GameEvents.h"
 
 namespace Main::Game::Details {
 
@@ -63,6 +64,7 @@ void HelixPad::Inject(Engine::Container& container) {
     resources_ = container.Resolve<Quor::Resource::IResourceService>();
     tasks_ = container.Resolve<Quor::Task::ITaskService>();
     prototypes_ = container.Resolve<PrototypeCache>();
+    events_ = container.Resolve<GameEvents>();
     fadeBudget_ = container.Resolve<Engine::FadeBudget>();
 }
 
@@ -150,6 +152,7 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
             push(*body, glm::vec3(0.0f, 0.0f, -1.0f));
         }
         instance.AddComponent<Engine::FadeOut>(Engine::FadeSettings{.lifetime = settings.lifetime}, fadeBudget_);
+        events_->sigFragments.Fire(instance);
         return;
     }
     for (Engine::Transform* child : instance.transform().children()) {
@@ -164,6 +167,7 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
         part.AddComponent<Engine::FadeOut>(Engine::FadeSettings{.lifetime = settings.lifetime}, fadeBudget_);
     }
     DestroyLater(instance);
+    events_->sigFragments.Fire(instance);
 }
 
 void HelixPad::DestroyLater(Engine::GameObject& object) {

@@ -21,6 +21,8 @@
 
 namespace Main::Game::Details {
 
+class GameEvents;
+
 class HelixPad final : public GameBehaviour {
 public:
     /// Creates pads from a template or from a template name under `PREFAB_PATH`.
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<Quor::Resource::IResourceService> resources_;
     std::shared_ptr<Quor::Task::ITaskService> tasks_;
     std::shared_ptr<PrototypeCache> prototypes_;
+    std::shared_ptr<GameEvents> events_;
     std::shared_ptr<Engine::FadeBudget> fadeBudget_;  // the scene's cap on live fragments
 };
 

@@ -1,12 +1,30 @@
 // The screen service: holds the panels that registered last. Built once per application.
 #pragma once
 
+#include <memory>
+
 #include "ui/IUIService.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Main::UI::Details {
 
 class UIService final : public IUIService {
 public:
+    /// Gives every button of a screen the click sound (a root view does this at its start).
+    class ButtonSoundSetter {
+    public:
+        explicit ButtonSoundSetter(std::shared_ptr<Quor::Audio::IAudioService> audio);
+        /// Adds to every button under `rootTransform` (inactive ones too) a pointer-click entry
+        /// playing `buttonSound`; with no sound, nothing.
+        void ApplyClickSoundToButtons(Engine::Transform& rootTransform, const Quor::Audio::ClipRef& buttonSound) const;
+
+    private:
+        std::shared_ptr<Quor::Audio::IAudioService> audio_;
+    };
+
     explicit UIService(UISetting setting) : setting_(std::move(setting)) {}
 
     const UISetting& setting() const override { return setting_; }

@@ -86,6 +86,8 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullscreen_(settings.full
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw WindowError(std::string("no display for a window: ") + SDL_GetError());
     }
+    // Controllers turn the tower; a machine without the subsystem still gets its window.
+    controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     // Multisampling smooths the ring edges; drivers without it still get a window.
     for (const bool multisample : {true, false}) {
         window_ = OpenWindow(settings, multisample);
@@ -109,11 +111,20 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullscreen_(settings.full
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+    if (settings.icon != nullptr && !settings.icon->empty()) {
+        SetIcon(*settings.icon);
+    }
     RefreshSize();
     Log::Info(kTag, "{0}x{1} pixels on {2}, vsync {3}", width_, height_, driverName(), vsync_ ? "on" : "off");
 }
 
 SdlWindow::~SdlWindow() {
+    if (controller_ != nullptr) {
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(controller_));
+    }
+    if (controllers_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -138,12 +149,44 @@ void SdlWindow::RefreshSize() {
 }
 
 void SdlWindow::fullscreen_set(bool value) {
+    if (value == fullscreen_) {
+        return;
+    }
+    if (value) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    }
     if (SDL_SetWindowFullscreen(window_, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(kTag, "cannot switch fullscreen: {0}", SDL_GetError());
         return;
     }
+    // Where no window manager answers, SDL keeps the desktop's size after leaving fullscreen;
+    // the windowed size is asked for again so drawing matches the window.
+    if (!value && windowedWidth_ > 0 && windowedHeight_ > 0) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    }
     fullscreen_ = value;
     RefreshSize();
+}
+
+void SdlWindow::SetIcon(const Image& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.bytes().data()), icon.width(),
+                                                              icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Warning(kTag, "cannot set the window icon: {0}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void SdlWindow::OpenController(int deviceIndex) {
+    if (controller_ != nullptr || !SDL_IsGameController(deviceIndex)) {
+        return;
+    }
+    controller_ = SDL_GameControllerOpen(deviceIndex);
+    if (controller_ != nullptr) {
+        Log::Info(kTag, "game controller: {0}", SDL_GameControllerName(static_cast<SDL_GameController*>(controller_)));
+    }
 }
 
 void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }
@@ -183,12 +226,14 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                case SDL_WINDOWEVENT_RESIZED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
                 case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: input.ReleaseAll(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: input.FeedFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: input.FeedFocus(false); break;
                 default: break;
             }
             break;
@@ -229,6 +274,39 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input) {
             input.FeedScroll(glm::vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * flip);
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (controller_ != nullptr &&
+                SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(static_cast<SDL_GameController*>(controller_))) ==
+                    event.cdevice.which) {
+                SDL_GameControllerClose(static_cast<SDL_GameController*>(controller_));
+                controller_ = nullptr;
+                input.FeedControllerStick({0.0f, 0.0f});
+                input.FeedControllerShoulder(false, false);
+                input.FeedControllerShoulder(true, false);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                auto* controller = static_cast<SDL_GameController*>(controller_);
+                if (controller != nullptr) {
+                    // SDL's y grows downwards; ours grows up.
+                    const float x = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
+                    const float y = -SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
+                    input.FeedControllerStick({x, y});
+                }
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ||
+                event.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) {
+                input.FeedControllerShoulder(event.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                                             event.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            break;
         case SDL_TEXTINPUT:
             input.FeedText(event.text.text);
             break;

@@ -2,6 +2,7 @@
 // Start with `SdlWindow window(settings)`; then `GlRenderer` draws into it. With
 // SDL_VIDEODRIVER=offscreen it opens with no display (screenshots, tests, benchmarks).
 // F11 toggles fullscreen; minimising sets `minimized` (the window host pauses the game clock).
+// Focus changes and the first game controller's left stick and shoulders feed the input.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -16,6 +17,8 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace Engine {
+
+class Image;
 
 /// The window or its GL context could not be created; the message says why.
 class WindowError : public std::runtime_error {
@@ -48,6 +51,8 @@ public:
 
 private:
     void Handle(const SDL_Event& event, Input& input);
+    void SetIcon(const Image& icon);
+    void OpenController(int deviceIndex);
     void RefreshSize();
     glm::vec2 ToScreen(float windowX, float windowY) const;
     int FingerSlot(long long sdlFinger);
@@ -59,10 +64,14 @@ private:
     int height_ = 0;
     int pointWidth_ = 0;
     int pointHeight_ = 0;
+    int windowedWidth_ = 0;  // window points before fullscreen
+    int windowedHeight_ = 0;
     bool closeRequested_ = false;
     bool minimized_ = false;
     bool fullscreen_ = false;
     bool vsync_ = false;
+    bool controllers_ = false;
+    void* controller_ = nullptr;  // SDL_GameController
     std::map<long long, int> fingers_;  // SDL finger id -> small finger id
 };
 

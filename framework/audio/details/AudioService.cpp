@@ -220,10 +220,9 @@ void AudioService::PauseAll() {
     if (pauseHolds_++ > 0) {
         return;
     }
-    Engine::AudioSource* music = musicSource_.get();
-    if (music != nullptr && music->isPlaying()) {
-        music->Pause();
-        musicPausedByAll_ = true;
+    // The music goes on beneath a pause screen or a video, only quieter.
+    if (Engine::AudioSource* music = musicSource_.get()) {
+        music->volume_set(kDuckedMusicVolume);
     }
     voices_->PauseAll();
 }
@@ -232,11 +231,9 @@ void AudioService::ResumeAll() {
     if (pauseHolds_ == 0 || --pauseHolds_ > 0) {
         return;
     }
-    Engine::AudioSource* music = musicSource_.get();
-    if (music != nullptr && musicPausedByAll_) {
-        music->UnPause();
+    if (Engine::AudioSource* music = musicSource_.get()) {
+        music->volume_set(1.0f);
     }
-    musicPausedByAll_ = false;
     voices_->ResumeAll();
 }
 

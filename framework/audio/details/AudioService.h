@@ -29,6 +29,8 @@ public:
     static constexpr const char* KEY_MUSIC_VOLUME = "MusicVol";
     /// Stored-settings key of the effects volume, and name of the mixer's effects parameter.
     static constexpr const char* KEY_SFX_VOLUME = "SfxVol";
+    /// Linear volume of the music source while everything is paused (about -14 dB).
+    static constexpr float kDuckedMusicVolume = 0.2f;
     /// Stored-settings key of the effects switch (1 on, anything else off).
     static constexpr const char* KEY_USE_SFX = "useSFX";
 
@@ -65,7 +67,8 @@ public:
     void SetSfxVolume(float volume) override;
     float GetMusicVolume() const override { return musicVolume_; }
     void SetMusicVolume(float volume) override;
-    /// Also while the engine is paused (`Engine::Time::Pause`), from its next frame on.
+    /// Pauses every effect and ducks the music to `kDuckedMusicVolume`; also while the engine
+    /// is paused (`Engine::Time::Pause`), from its next frame on.
     void PauseAll() override;
     void ResumeAll() override;
 
@@ -99,7 +102,6 @@ private:
     std::unique_ptr<EffectVoices> voices_;
     void FollowEnginePause();
 
-    bool musicPausedByAll_ = false;
     int pauseHolds_ = 0;  // PauseAll calls not yet resumed, the engine's pause among them
     bool heldByEngine_ = false;
     Engine::FrameHook pauseHook_;

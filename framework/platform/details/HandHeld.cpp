@@ -1,6 +1,7 @@
 #include "framework/platform/details/HandHeld.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Quor::AInput::Details {
 
@@ -18,6 +19,11 @@ void HandHeld::Vibrate(float second) {
 
 void HandHeld::Vibrate(float second, std::int32_t amplitude) {
     vibrator_.Vibrate(ToMilliseconds(second), amplitude);
+}
+
+void HandHeld::Vibrate(std::span<const std::int64_t> timings, std::span<const std::int32_t> amplitudes) {
+    vibrator_.Vibrate(std::vector<std::int64_t>(timings.begin(), timings.end()),
+                      std::vector<std::int32_t>(amplitudes.begin(), amplitudes.end()), -1);
 }
 
 std::int64_t HandHeld::ToMilliseconds(float second) {

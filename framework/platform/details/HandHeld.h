@@ -17,6 +17,8 @@ public:
     void Vibrate() override;
     void Vibrate(float second) override;
     void Vibrate(float second, std::int32_t amplitude) override;
+    /// Below API level 26 the amplitudes are dropped: the timings alternate off and on.
+    void Vibrate(std::span<const std::int64_t> timings, std::span<const std::int32_t> amplitudes) override;
 
     /// `second` in whole milliseconds, rounded to the nearest, halves to even (0.0125 -> 12).
     static std::int64_t ToMilliseconds(float second);

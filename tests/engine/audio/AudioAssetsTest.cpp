@@ -24,7 +24,10 @@ TEST(AudioAssets, TheGamesClipsAndMixerLoadThroughTheAssetStore) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"ball_bounce", "button_click", "death", "fever_on",
-                                               "fever_ready", "pad_break"}));
+                                               "fever_ready", "level_clear", "music_loop", "pad_break",
+                                               "pass_accent_1", "pass_accent_2", "pass_accent_3",
+                                               "pass_accent_4", "pass_accent_5", "pass_accent_6",
+                                               "pass_accent_7", "pass_accent_8"}));
 
     auto mixer = store.Load<Engine::AudioMixer>("Audios/Main");
     ASSERT_TRUE(mixer);

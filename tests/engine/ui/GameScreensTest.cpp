@@ -22,7 +22,8 @@ namespace {
 
 struct ShippedScreen {
     const char* name;
-    std::vector<std::string> handlers;
+    std::vector<std::string> handlers;  ///< of buttons, each clicked once
+    std::vector<std::string> sliders;   ///< of sliders, offered but not clicked
     std::vector<std::string> texts;
     std::vector<std::string> animations;
 };
@@ -34,11 +35,15 @@ TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
     Engine::AssetStore store(Testing::AssetFolder::Shipped());
     Engine::ScreenMarkup::RegisterLoader(store);
     const ShippedScreen screens[] = {
-        {"UI/HUD", {"OnNextButton", "OnPauseButton", "OnCollectButton"}, {"Score", "Best", "Level", "Fever", "LevelClear"},
+        {"UI/HUD", {"OnNextButton", "OnPauseButton", "OnCollectButton"}, {},
+         {"Score", "Best", "Level", "Fever", "LevelClear", "CurrentLevel", "NextLevel"},
          {"ScoreLabelAnimation", "NextTurnButtonAnimation", "CollectButtonAnimation"}},
-        {"UI/MainMenu", {"OnPlay", "OnLeaderboard"}, {"Title"}, {}},
-        {"UI/Result", {"OnRetryButton", "OnContinueButton", "OnCloseButton"}, {"Score"}, {}},
-        {"UI/Splash", {}, {"Title"}, {"TitleAnimation"}},
+        {"UI/MainMenu", {}, {}, {"Title", "Hint"}, {"HintAnimation"}},
+        {"UI/Result", {"OnRetryButton", "OnContinueButton", "OnCloseButton"}, {}, {"Score", "Best", "NewBest", "RetryLabel"}, {}},
+        {"UI/Pause", {"OnResumeButton", "OnSfxButton", "OnShakeButton", "OnQuitButton"}, {"OnMusicVolume", "OnSfxVolume"},
+         {"SfxLabel", "ShakeLabel"}, {}},
+        {"UI/EdgeFlash", {}, {"OnFlashFinished"}, {}, {"FlashAnimation"}},
+        {"UI/Splash", {}, {}, {"Title"}, {"TitleAnimation"}},
     };
     for (const ShippedScreen& screen : screens) {
         Testing::LogRecorder log;
@@ -48,6 +53,9 @@ TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
         std::vector<std::string> called;
         for (const std::string& name : screen.handlers) {
             handlers[name] = [&called, name] { called.push_back(name); };
+        }
+        for (const std::string& name : screen.sliders) {
+            handlers[name] = [] {};
         }
         Engine::GameObject& root = Engine::ScreenBuilder::Build(scene(), *markup, handlers);
         EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << screen.name;
@@ -76,7 +84,7 @@ TEST_F(GameScreensTest, TheResultDialogKeepsClicksOffTheHudBelowIt) {
                                  {{"OnPauseButton", record("pause")}, {"OnNextButton", record("next")},
                                   {"OnCollectButton", record("collect")}});
     Engine::ScreenPointer pointer;
-    const glm::vec2 pause{720 - 70, 1280 - 140};  // the HUD's pause button, at 720 x 1280
+    const glm::vec2 pause{720 - 56, 1280 - 60};  // the HUD's pause button, top right at 720 x 1280
     auto click = [&] {
         const auto canvases = Engine::ScreenPointer::Canvases(scene());
         for (Engine::Canvas* canvas : canvases) {

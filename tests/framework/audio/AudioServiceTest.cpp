@@ -229,7 +229,7 @@ TEST_F(AudioServiceTest, WhenAllAreBusyTheOldestLeastImportantEffectFadesOutForT
     }
 }
 
-TEST_F(AudioServiceTest, PauseAllHoldsEveryEffectAndTheMusicAndClicksMeanwhileTakeOtherSources) {
+TEST_F(AudioServiceTest, PauseAllHoldsEveryEffectDucksTheMusicAndClicksMeanwhileTakeOtherSources) {
     auto service = MakeService();
     ClipRef longClip = Clip(*service, "long");
     ClipRef shortClip = Clip(*service, "short");
@@ -246,7 +246,8 @@ TEST_F(AudioServiceTest, PauseAllHoldsEveryEffectAndTheMusicAndClicksMeanwhileTa
     }
     service->PauseAll();
     EXPECT_EQ(Playing(*service), 0);
-    EXPECT_FALSE(service->musicSource()->isPlaying());
+    EXPECT_TRUE(service->musicSource()->isPlaying()) << "the music stops beneath a pause";
+    EXPECT_FLOAT_EQ(service->musicSource()->volume(), AudioService::kDuckedMusicVolume);
     now += 5;
 
     // Clicks of the pause screen: two free sources, then the older click is cut, and nothing
@@ -269,6 +270,7 @@ TEST_F(AudioServiceTest, PauseAllHoldsEveryEffectAndTheMusicAndClicksMeanwhileTa
         EXPECT_NEAR(held[i]->time(), heldAt[i], 1e-4f) << "did not continue where it was paused";
     }
     EXPECT_TRUE(service->musicSource()->isPlaying());
+    EXPECT_FLOAT_EQ(service->musicSource()->volume(), 1.0f);
     service->ResumeAll();  // a resume too many changes nothing
     EXPECT_EQ(Playing(*service), 8);
 }
@@ -280,15 +282,17 @@ TEST_F(AudioServiceTest, TheEnginesPauseHoldsTheSoundAndPausesNest) {
     runtime().time().Pause();  // a rewarded video comes up
     Step();
     EXPECT_EQ(Playing(*service), 0);
-    EXPECT_FALSE(service->musicSource()->isPlaying());
+    EXPECT_FLOAT_EQ(service->musicSource()->volume(), AudioService::kDuckedMusicVolume);
 
     service->PauseAll();  // the game's own pause screen, under the video
     runtime().time().Resume();
     Step();
     EXPECT_EQ(Playing(*service), 0) << "the video's end undid the game's own pause";
+    EXPECT_FLOAT_EQ(service->musicSource()->volume(), AudioService::kDuckedMusicVolume);
     service->ResumeAll();
     EXPECT_EQ(Playing(*service), 1);
     EXPECT_TRUE(service->musicSource()->isPlaying());
+    EXPECT_FLOAT_EQ(service->musicSource()->volume(), 1.0f);
 }
 
 TEST_F(AudioServiceTest, RefusalsAreLoggedAtMostOnceASecondWithTheirCount) {

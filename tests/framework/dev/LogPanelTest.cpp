@@ -80,6 +80,29 @@ TEST(LogPanelTest, DrawsOnlyWhenVisibleAndItsXHidesIt) {
     EXPECT_FALSE(panel.visible());
 }
 
+TEST(LogPanelTest, PanelsMadeAndEndedInEitherOrderNeverLengthenTheChain) {
+    Testing::LogRecorder before;
+    // A scene load may end the old panel before or after the new one is made.
+    auto current = std::make_unique<Quor::Dev::LogPanel>(360, 640);
+    for (int load = 0; load < 20; ++load) {
+        if (load % 2 == 0) {
+            auto next = std::make_unique<Quor::Dev::LogPanel>(360, 640);
+            current = std::move(next);
+        } else {
+            current.reset();
+            current = std::make_unique<Quor::Dev::LogPanel>(360, 640);
+        }
+        EXPECT_EQ(Quor::Dev::LogPanel::LinksInChain(), 1u) << "after load " << load;
+    }
+    Engine::Log::Info("once");
+    EXPECT_EQ(before.Count(Engine::LogType::Info), 1u);
+    EXPECT_EQ(current->logs().back(), "once");
+    current.reset();
+    EXPECT_EQ(Quor::Dev::LogPanel::LinksInChain(), 0u);
+    Engine::Log::Info("after");
+    EXPECT_TRUE(before.Contains(Engine::LogType::Info, "after"));
+}
+
 TEST(DevLogTest, NotImplementedWarns) {
     Testing::LogRecorder log;
     Quor::Dev::DevLog::NotImplemented();

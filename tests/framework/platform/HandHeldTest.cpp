@@ -43,6 +43,22 @@ TEST(HandHeld, OnApiLevel26APulseIsAOneShotEffectAtTheDefaultAmplitude) {
                   "vibrator.vibrate(<android.os.VibrationEffect.createOneShot(20L,200)>)"}));
 }
 
+TEST(HandHeld, AWaveformIsOneWaveformEffectPlayedOnce) {
+    ScriptedAndroidBridge bridge(26);
+    HandHeld handHeld(bridge);
+    bridge.calls.clear();
+
+    const std::int64_t timings[] = {8, 10, 14};
+    const std::int32_t amplitudes[] = {120, 66, 30};
+    handHeld.Vibrate(timings, amplitudes);
+    ASSERT_EQ(bridge.calls.size(), 2u);
+    EXPECT_EQ(bridge.calls[0].rfind("android.os.VibrationEffect.createWaveform(", 0), 0u) << bridge.calls[0];
+    EXPECT_NE(bridge.calls[0].find("8L,10L,14L"), std::string::npos) << bridge.calls[0];
+    EXPECT_NE(bridge.calls[0].find("120,66,30"), std::string::npos) << bridge.calls[0];
+    EXPECT_NE(bridge.calls[0].find(",-1)"), std::string::npos) << "a waveform that repeats: " << bridge.calls[0];
+    EXPECT_EQ(bridge.calls[1].rfind("vibrator.vibrate(<android.os.VibrationEffect.createWaveform", 0), 0u);
+}
+
 TEST(HandHeld, TheDefaultVibrationIsThePlatformsOwn) {
     ScriptedAndroidBridge bridge(30);
     HandHeld handHeld(bridge);

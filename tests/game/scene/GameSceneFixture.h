@@ -70,6 +70,11 @@ struct RecordingHandHeld final : Quor::AInput::IHandHeld {
     void Vibrate() override { pulses.emplace_back(0.0f, 0); }
     void Vibrate(float second) override { pulses.emplace_back(second, 0); }
     void Vibrate(float second, std::int32_t amplitude) override { pulses.emplace_back(second, amplitude); }
+    void Vibrate(std::span<const std::int64_t> timings, std::span<const std::int32_t> amplitudes) override {
+        waveforms.emplace_back(std::vector<std::int64_t>(timings.begin(), timings.end()),
+                               std::vector<std::int32_t>(amplitudes.begin(), amplitudes.end()));
+    }
+    std::vector<std::pair<std::vector<std::int64_t>, std::vector<std::int32_t>>> waveforms;
 };
 
 class GameSceneFixture : public Testing::EngineFixture {

@@ -1,0 +1,111 @@
+#include "ui/details/UIHUD.h"
+
+#include <fmt/format.h>
+
+#include "app/IGameApp.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+#include "engine/ui/UIProgressBar.h"
+#include "game/details/GameWorld.h"
+#include "game/details/HelixPoll.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/View.h"
+#include "engine/ui/ViewAnimation.h"
+
+namespace Main::UI::Details {
+namespace {
+
+void PlayAnimation(const Engine::GameObject& root, std::string_view id) {
+    if (Engine::ViewAnimation* animation = Engine::ScreenBuilder::FindAnimation(root, id)) {
+        animation->Play();
+    }
+}
+
+}  // namespace
+
+void UIHUD::Inject(Engine::Container& container) {
+    UIBasePanel::Inject(container);
+    gameApp_ = container.Resolve<App::IGameApp>();
+    uiService().hud_set(Ref());
+    SetScore(0);
+    SetBestScore(0);
+    SetLevel(1);
+    SetFeverGauge(0);
+}
+
+Engine::ScreenHandlers UIHUD::Handlers() {
+    return {{"OnNextButton", [this] { OnNextButton(); }},
+            {"OnPauseButton", [this] { OnPauseButton(); }},
+            {"OnCollectButton", [this] { OnCollectButton(); }}};
+}
+
+void UIHUD::SetScore(std::int32_t value) {
+    Require<Engine::UIText>("Score").text_set(fmt::format("{0}", value));
+    if (value != 0) {
+        PlayAnimation(screenRoot(), "ScoreLabelAnimation");
+    }
+}
+
+void UIHUD::SetBestScore(std::int32_t value) { Require<Engine::UIText>("Best").text_set(fmt::format("Best: {0}", value)); }
+
+void UIHUD::SetLevel(std::int32_t value) { Require<Engine::UIText>("Level").text_set(fmt::format("Level: {0}", value)); }
+
+void UIHUD::SetFeverGauge(std::int32_t value) {
+    fever_ = value;
+    RefreshFever();
+}
+
+void UIHUD::SetFeverGaugeMax(std::int32_t value) {
+    feverMax_ = value;
+    RefreshFever();
+}
+
+void UIHUD::RefreshFever() {
+    Require<Engine::UIText>("Fever").text_set(fmt::format("Fever: {0}/{1}", fever_, feverMax_));
+    Require<Engine::UIProgressBar>("FeverBar").fill_set(feverMax_ > 0 ? static_cast<float>(fever_) / feverMax_ : 0.0f);
+}
+
+void UIHUD::SetLevelProgress(std::int32_t level, int passed, int total) {
+    Require<Engine::UIText>("CurrentLevel").text_set(fmt::format("{0}", level));
+    Require<Engine::UIText>("NextLevel").text_set(fmt::format("{0}", level + 1));
+    Require<Engine::UIProgressBar>("LevelProgress").fill_set(total > 0 ? static_cast<float>(passed) / total : 0.0f);
+}
+
+void UIHUD::LateUpdate() {
+    const auto* world = dynamic_cast<const Game::Details::GameWorld*>(gameApp_->gameworld());
+    if (world == nullptr || !world->helixPoll) {
+        return;
+    }
+    // A new level, or the same one built again (a retry), starts counting from its full tower.
+    const int remaining = static_cast<int>(world->helixPoll->pads().size());
+    if (world->level != progressLevel_ || remaining > progressTotal_) {
+        progressLevel_ = world->level;
+        progressTotal_ = remaining;
+    }
+    SetLevelProgress(world->level, progressTotal_ - remaining, progressTotal_);
+}
+
+void UIHUD::ShowLevelClear(bool show) { Require<Engine::View>("LevelClear").visible_set(show); }
+
+void UIHUD::ShowNextButton(bool show) {
+    Require<Engine::View>("NextTurnButton").visible_set(show);
+    if (show) {
+        PlayAnimation(screenRoot(), "NextTurnButtonAnimation");
+    }
+}
+
+void UIHUD::ShowCollectButton(bool show) {
+    Require<Engine::View>("CollectButton").gameObject().SetActive(show);
+    if (show) {
+        PlayAnimation(screenRoot(), "CollectButtonAnimation");
+    }
+}
+
+void UIHUD::OnPauseButton() {
+    if (onPause_) {
+        onPause_();
+    }
+}
+
+}  // namespace Main::UI::Details
