@@ -28,11 +28,14 @@ constexpr float kSafeThickness = 0.5f;
 constexpr float kDeadlyThickness = 0.62f;
 constexpr float kGapThickness = 0.7f;  // the pass volume is a little taller than the pieces
 constexpr int kPadLayer = 8;
+// A pad's mesh is cut into 10-degree facets, the steps of its collider hulls, so the ball lands
+// on the faces it sees; a fragment is one facet: too small and quick for a finer curve to show.
+constexpr float kPadFacet = 10.0f;
 
 Json Vec(float x, float y, float z) { return Json::array({x, y, z}); }
 
 Json Points(float thickness, float span) {
-    const int steps = std::max(2, static_cast<int>(std::ceil(span / 10.0f)));
+    const int steps = std::max(2, static_cast<int>(std::ceil(span / kPadFacet)));
     Json points = Json::array();
     for (const auto& p : Engine::RingSegmentHull(kInner, kOuter, thickness, 0.0f, span, steps)) {
         points.push_back(Vec(std::round(p.x * 1e4f) / 1e4f, std::round(p.y * 1e4f) / 1e4f, std::round(p.z * 1e4f) / 1e4f));
@@ -40,9 +43,9 @@ Json Points(float thickness, float span) {
     return points;
 }
 
-Json Ring(float inner, float outer, float start, float span, float thickness) {
+Json Ring(float inner, float outer, float start, float span, float thickness, float facet = kPadFacet) {
     return {{"shape", "RingSegment"}, {"innerRadius", inner}, {"outerRadius", outer}, {"startAngle", start},
-            {"spanAngle", span},      {"thickness", thickness}, {"facetAngle", 5}};
+            {"spanAngle", span},      {"thickness", thickness}, {"facetAngle", facet}};
 }
 
 Json Renderer(Json mesh, Json material) {
@@ -166,7 +169,8 @@ Json Fragments(const std::string& name, float span, float thickness, int slices,
                  {"rotation", Vec(0, turn, 0)},
                  {"components",
                   {{{"type", "RigidBody"}, {"fields", {{"mass", 1.0}}}},
-                   Renderer(Ring(inner + 0.05f, outer - 0.05f, middle - slice / 2 - turn, slice * 0.9f, thickness), material)}}});
+                   Renderer(Ring(inner + 0.05f, outer - 0.05f, middle - slice / 2 - turn, slice * 0.9f, thickness, slice * 0.9f),
+                            material)}}});
         }
     }
     return {{"name", name}, {"children", children}};

@@ -1,5 +1,6 @@
 #include "game/details/GameInstaller.h"
 
+#include "engine/render/FadeOut.h"
 #include "framework/base/TickControl.h"
 #include "game/FeelSignals.h"
 #include "framework/info/IInfoService.h"
@@ -23,6 +24,14 @@
 
 namespace Main::Game::Details {
 
+namespace {
+
+// Pad fragments alive at once in a scene; beyond it the oldest fade early. Fill is what a
+// software renderer pays for, and a fever run breaks a pad every few frames.
+constexpr int kLiveFragments = 60;
+
+}  // namespace
+
 void GameInstaller::Install(Engine::Container& c) {
     using Quor::World::BhvFactoryByPrefab;
     RegisterGameComponents();
@@ -45,6 +54,7 @@ void GameInstaller::Install(Engine::Container& c) {
     c.BindSingle<RotatingPoll>();
     c.BindSingle<TweaksHandler>();
     c.BindSingle<Panels>();
+    c.BindSingle<Engine::FadeBudget>([](Engine::Container&) { return std::make_shared<Engine::FadeBudget>(kLiveFragments); });
     c.BindSingle<PrototypeCache>([](Engine::Container& scene) { return std::make_shared<PrototypeCache>(scene.scene()); });
     c.BindSingle<BhvFactoryByPrefab>([](Engine::Container& scene) {
         return std::make_shared<BhvFactoryByPrefab>(scene, scene.Resolve<Quor::Resource::IResourceService>());

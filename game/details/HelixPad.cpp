@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/FadeOut.h"
 #include "engine/render/Renderer.h"
 #include "framework/utils/RandomUtil.h"
 #include "game/BhvTags.h"
@@ -64,6 +65,7 @@ void HelixPad::Inject(Engine::Container& container) {
     tasks_ = container.Resolve<Quor::Task::ITaskService>();
     prototypes_ = container.Resolve<PrototypeCache>();
     events_ = container.Resolve<GameEvents>();
+    fadeBudget_ = container.Resolve<Engine::FadeBudget>();
 }
 
 void HelixPad::Initialize(const glm::vec3& pos, float rotateDegree, int theme) {
@@ -149,7 +151,7 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
         if (auto* body = instance.GetComponent<Engine::RigidBody>()) {
             push(*body, glm::vec3(0.0f, 0.0f, -1.0f));
         }
-        DestroyLater(instance);
+        instance.AddComponent<Engine::FadeOut>(Engine::FadeSettings{.lifetime = settings.lifetime}, fadeBudget_);
         events_->sigFragments.Fire(instance);
         return;
     }
@@ -162,7 +164,7 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
             const glm::vec3 direction = RandomUtil::RandomCone(glm::radians(settings.angle), glm::vec3(0.0f, 0.0f, -1.0f));
             push(*body, direction);
         }
-        DestroyLater(part);
+        part.AddComponent<Engine::FadeOut>(Engine::FadeSettings{.lifetime = settings.lifetime}, fadeBudget_);
     }
     DestroyLater(instance);
     events_->sigFragments.Fire(instance);

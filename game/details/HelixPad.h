@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "engine/render/FadeOut.h"
 #include "framework/resource/IResourceService.h"
 #include "framework/task/ITaskService.h"
 #include "framework/world/BhvFactoryByPrefab.h"
@@ -71,6 +72,7 @@ private:
     std::shared_ptr<Quor::Task::ITaskService> tasks_;
     std::shared_ptr<PrototypeCache> prototypes_;
     std::shared_ptr<GameEvents> events_;
+    std::shared_ptr<Engine::FadeBudget> fadeBudget_;  // the scene's cap on live fragments
 };
 
 }  // namespace Main::Game::Details

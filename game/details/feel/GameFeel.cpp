@@ -148,7 +148,7 @@ void GameFeel::OnDestroy() {
         events_->sigFragments.Remove<&GameFeel::OnFragments>(this);
         listening_ = false;
     }
-    if (Ball* ball = world_ != nullptr ? world_->ball.get() : nullptr) {
+    if (Ball* ball = world_ ? world_->ball.get() : nullptr) {
         fever_.Restore(*ball);
     }
     shake_.reset();

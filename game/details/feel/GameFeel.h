@@ -61,7 +61,7 @@ private:
     void PlayAccent(int streak);
     static Engine::Color ColourOf(const Ball& ball);
 
-    GameWorld* world_ = nullptr;
+    Engine::WeakRef<GameWorld> world_;  // the world may go first when the scene ends
     std::shared_ptr<GameEvents> events_;
     std::shared_ptr<FeelSignals> signals_;
     std::shared_ptr<Quor::Audio::IAudioService> audio_;

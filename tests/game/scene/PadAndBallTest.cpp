@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/render/FadeOut.h"
 #include "engine/render/Renderer.h"
 #include "game/BhvTags.h"
 #include "game/details/Ball.h"
@@ -234,6 +235,21 @@ TEST_F(PadAndBallTest, FragmentsGoAfterTheirLifetime) {
     EXPECT_TRUE(fragments.front());
     RunFrames(6);
     for (const auto& fragment : fragments) EXPECT_FALSE(fragment);
+}
+
+TEST_F(PadAndBallTest, FragmentsOfManyPadsFadeUnderTheScenesOneCap) {
+    Start();
+    Play();
+    for (int i = 0; i < 6; ++i) {
+        rule<BreakingPad>().Do(&pad(0));
+        Step();
+    }
+    const auto budget = session().scene()->Resolve<Engine::FadeBudget>();
+    const auto fading = scene().FindObjectsOfType<Engine::FadeOut>();
+    ASSERT_GT(static_cast<int>(fading.size()), budget->cap());
+    EXPECT_EQ(budget->liveCount(), budget->cap());  // the rest, oldest first, fade early
+    EXPECT_TRUE(fading.front()->retiring());
+    EXPECT_FALSE(fading.back()->retiring());
 }
 
 TEST_F(PadAndBallTest, AfterDeathNoFurtherContactIsResolved) {
