@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "framework/platform/VibrationPulse.h"
 #include "framework/resource/SettingsAsset.h"
 
 namespace Main::Game::Details {
@@ -15,6 +16,13 @@ namespace {
 }  // namespace
 
 void GameConfigInstaller::Check(const GameConfig& config, const std::string& source) {
+    try {
+        Quor::AInput::VibrationPulse::Check(config.helix.vibrateSecond, config.helix.vibrateAmplitude,
+                                            "/helix/vibrateSecond", "/helix/vibrateAmplitude");
+    } catch (const std::invalid_argument& error) {
+        // Every bounce vibrates first, so a pulse the vibrator refuses would end every bounce.
+        throw std::invalid_argument(fmt::format("{0}: {1}", source, error.what()));
+    }
     if (config.helixPad.themes.empty()) {
         Refuse(source, "/helixPad/themes", "at least one pad theme is needed");
     }
@@ -26,9 +34,6 @@ void GameConfigInstaller::Check(const GameConfig& config, const std::string& sou
     }
     if (config.helix.stepPerLevel < 1) {
         Refuse(source, "/helix/stepPerLevel", fmt::format("expected at least 1, got {0}", config.helix.stepPerLevel));
-    }
-    if (config.helix.vibrateAmplitude < 1 || config.helix.vibrateAmplitude > 255) {
-        Refuse(source, "/helix/vibrateAmplitude", fmt::format("expected 1 .. 255, got {0}", config.helix.vibrateAmplitude));
     }
     if (config.fever.maxPoint < 1) {
         Refuse(source, "/fever/maxPoint", fmt::format("expected at least 1, got {0}", config.fever.maxPoint));

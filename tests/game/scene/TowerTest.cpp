@@ -151,11 +151,14 @@ TEST_F(Records, SettingsTheGameCannotPlayWithAreRefusedNamingTheFileAndField) {
     folder_.Write("Settings/Empty.json", R"({"helixPad": {"themes": []}})");
     folder_.Write("Settings/Typo.json", R"({"rotateSpede": 200})");
     folder_.Write("Settings/Loud.json", R"({"helix": {"vibrateAmplitude": 300}})");
+    // A pulse too short to exist would make every bounce throw: refused when it loads.
+    folder_.Write("Settings/Blip.json", R"({"helix": {"vibrateSecond": 0.0004}})");
     Write(Level(1, 1), Pad(1, "a", "1"));
     const std::map<std::string, std::string> cases{
         {"Settings/Empty", "Settings/Empty: /helixPad/themes: at least one pad theme is needed"},
         {"Settings/Typo", "rotateSpede"},
-        {"Settings/Loud", "Settings/Loud"},
+        {"Settings/Loud", "Settings/Loud: /helix/vibrateAmplitude"},
+        {"Settings/Blip", "Settings/Blip: /helix/vibrateSecond"},
     };
     for (const auto& [path, message] : cases) {
         try {
