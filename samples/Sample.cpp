@@ -1,8 +1,23 @@
 #include "samples/Sample.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Samples {
+
+Engine::GameWindowSettings SampleArgs::WindowSettings(std::string title) const {
+    Engine::GameWindowSettings display;
+    display.headless = headless;
+    display.frames = frames;
+    display.screenshot = screenshot;
+    display.window.title = std::move(title);
+    if (width > 0) {
+        display.window.width = width;
+        display.window.height = height;
+    }
+    return display;
+}
+
 namespace {
 std::vector<SampleEntry>& Registry() {
     static std::vector<SampleEntry> entries;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/window/GameWindow.h"
+
 namespace Samples {
 
 /// What the command line hands a sample.
@@ -19,6 +21,9 @@ struct SampleArgs {
     std::string screenshot;  ///< PNG to save after the last frame; empty for none
     int width = 0;           ///< window size asked on the command line, pixels; 0: the sample's own
     int height = 0;
+
+    /// The window these arguments ask for, titled `title`.
+    Engine::GameWindowSettings WindowSettings(std::string title) const;
 };
 
 using SampleMain = int (*)(const SampleArgs&);

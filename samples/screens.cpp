@@ -63,16 +63,7 @@ private:
 
 int Run(const Samples::SampleArgs& args) {
     Runtime runtime;
-    GameWindowSettings display;
-    display.headless = args.headless;
-    display.frames = args.frames;
-    display.screenshot = args.screenshot;
-    display.window.title = "Ringfall - screens sample";
-    if (args.width > 0) {
-        display.window.width = args.width;
-        display.window.height = args.height;
-    }
-    GameWindow window(runtime, display);
+    GameWindow window(runtime, args.WindowSettings("Ringfall - screens sample"));
     Scene& scene = runtime.scene();
 
     auto& cameraObject = scene.CreateGameObject("Camera");

@@ -325,16 +325,7 @@ int Run(const Samples::SampleArgs& args) {
     runtime.time().fixedDeltaTime_set(1.0f / 60.0f);
     PhysicsSystem::Of(runtime).world().gravity_set({0.0f, -kGravity, 0.0f});
 
-    GameWindowSettings display;
-    display.headless = args.headless;
-    display.frames = args.frames;
-    display.screenshot = args.screenshot;
-    display.window.title = "Ringfall - tower sample";
-    if (args.width > 0) {
-        display.window.width = args.width;
-        display.window.height = args.height;
-    }
-    GameWindow window(runtime, display);
+    GameWindow window(runtime, args.WindowSettings("Ringfall - tower sample"));
     Scene& scene = runtime.scene();
 
     auto& cameraObject = scene.CreateGameObject("Camera");
