@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ struct Case {
     Files files;
     const char* expected;  ///< in the one finding's text; "" when the tree is clean
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class LayerCheckCase : public testing::TestWithParam<Case> {};
 
@@ -95,10 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BulletAboveTheEngine", {{"game/details/Ball.cpp", "#include <btBulletDynamicsCommon.h>\n"}},
              "game/details/Ball.cpp:1: includes <btBulletDynamicsCommon.h>: Bullet belongs in engine/"},
         Case{"GlAboveTheEngine", {{"ui/details/Bar.cpp", "#include <epoxy/gl.h>\n"}}, "OpenGL belongs in engine/"},
-        Case{"ImGuiInAnEngineHeader", {{"engine/debuggui/DebugGuiFonts.h", "#include <imgui.h>\n"}},
-             "engine/debuggui/DebugGuiFonts.h:1: includes <imgui.h>: ImGui belongs in engine/debuggui/ or "
-             "engine/backends/ source files"},
-        Case{"ImGuiBehindTheDebugGui", {{"engine/debuggui/DebugGui.cpp", "#include <imgui.h>\n"}}, ""}),
+        Case{"ImGuiOutsideTheDebugGui", {{"engine/render/Overlay.cpp", "#include <imgui.h>\n"}},
+             "engine/render/Overlay.cpp:1: includes <imgui.h>: ImGui belongs in engine/debuggui/ or engine/backends/"},
+        Case{"ImGuiReachedAboveTheEngineThroughAnEngineHeader",
+             {{"engine/debuggui/DebugGui.h", "#include \"engine/debuggui/DebugGuiFonts.h\"\n"},
+              {"engine/debuggui/DebugGuiFonts.h", "#include <map>\n#include <imgui.h>\n"},
+              {"game/details/DevPanel.cpp", "#include \"engine/debuggui/DebugGui.h\"\n"}},
+             "engine/debuggui/DebugGui.h:0: reaches <imgui.h> (engine/debuggui/DebugGui.h -> "
+             "engine/debuggui/DebugGuiFonts.h:2) and is included above the engine (game/details/DevPanel.cpp:1)"},
+        Case{"ImGuiBehindTheDebugGui",
+             {{"engine/debuggui/DebugGui.h", "#include <string>\n"},
+              {"engine/debuggui/DebugGui.cpp", "#include \"engine/debuggui/DebugGuiFonts.h\"\n"},
+              {"engine/debuggui/DebugGuiFonts.h", "#include <imgui.h>\n"},
+              {"game/details/DevPanel.cpp", "#include \"engine/debuggui/DebugGui.h\"\n"}},
+             ""}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,10 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
              {{"engine/core/Scene.h", "#include \"engine/core/Template.h\"\n"},
               {"engine/core/Template.h", "#include <vector>\n#include <nlohmann/json.hpp>\n"}},
              "engine/core/Scene.h:0: reaches the parser <nlohmann/json.hpp> (engine/core/Scene.h -> "
-             "engine/core/Template.h:2)"},
+             "engine/core/Template.h:2); keep it in .cpp files"},
         Case{"InTheResourceServiceInterface",
              {{"framework/resource/IResourceService.h", "#include <pugixml.hpp>\n"}},
              "framework/resource/IResourceService.h:0: reaches the parser <pugixml.hpp>"},
+        Case{"OnlyTheForwardDeclarations",
+             {{"framework/resource/IResourceService.h", "#include <nlohmann/json_fwd.hpp>\n"}},
+             ""},
         Case{"InASourceFileBehindTheHeader",
              {{"engine/core/Scene.h", "#include \"engine/core/Template.h\"\n"},
               {"engine/core/Template.h", ""},

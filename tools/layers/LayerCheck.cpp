@@ -18,8 +18,6 @@ namespace {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-bool IsHeader(std::string_view path) { return path.size() > 2 && path.substr(path.size() - 2) == ".h"; }
-
 // A quoted include names a file from the root; the layers are its first folders.
 struct DirectionRule {
     std::string_view from;
@@ -41,12 +39,12 @@ const DirectionRule kDirections[] = {
     {"ui/", "app/details/", "the screens see the application only through app/'s interfaces"},
 };
 
-// A library's headers belong to the engine folder that wraps it.
+// A library's headers belong to the engine folder that wraps it, and nothing above the engine
+// reaches them, not even through an engine header.
 struct LibraryRule {
     std::vector<std::string_view> headers;  // prefixes of the names between angle brackets
     std::string_view library;
     std::vector<std::string_view> allowedIn;
-    bool inHeaders = true;  // false: only source files include it, so it spreads no further
 };
 
 const LibraryRule kLibraries[] = {
@@ -56,7 +54,7 @@ const LibraryRule kLibraries[] = {
     {{"box2d/"}, "Box2D", {"engine/"}},
     {{"epoxy/", "GL/", "EGL/"}, "OpenGL", {"engine/"}},
     {{"AL/"}, "OpenAL", {"engine/"}},
-    {{"imgui"}, "ImGui", {"engine/debuggui/", "engine/backends/"}, false},
+    {{"imgui"}, "ImGui", {"engine/debuggui/", "engine/backends/"}},
 };
 
 // Headers nearly every source file includes: a parser behind one of them is parsed everywhere.
@@ -64,7 +62,8 @@ const std::string_view kWidelyIncluded[] = {
     "engine/core/GameObject.h", "engine/core/Scene.h",          "engine/core/Component.h",
     "engine/di/Container.h",    "framework/resource/IResourceService.h",
 };
-const std::string_view kParsers[] = {"nlohmann/", "pugixml"};
+// The forward declarations (<nlohmann/json_fwd.hpp>) cost nothing and may stay.
+const std::string_view kParsers[] = {"nlohmann/json.hpp", "pugixml.hpp"};
 
 const LibraryRule* LibraryOf(const std::string& header) {
     for (const LibraryRule& rule : kLibraries) {
@@ -73,6 +72,31 @@ const LibraryRule* LibraryOf(const std::string& header) {
         }
     }
     return nullptr;
+}
+
+bool AboveTheEngine(const std::string& file) { return !StartsWith(file, "engine/"); }
+
+// The shortest chain of quoted includes from `start` to a system header `wanted` accepts:
+// "a.h -> b.h:12 (<x.h>)", or "" when none is reached.
+std::string Reach(const Tree& tree, const std::string& start, const std::function<bool(const std::string&)>& wanted) {
+    std::map<std::string, std::string> cameFrom{{start, ""}};
+    std::vector<std::string> queue{start};
+    for (std::size_t at = 0; at < queue.size(); ++at) {
+        const std::string file = queue[at];
+        for (const Include& include : tree.files.at(file)) {
+            if (include.system) {
+                if (!wanted(include.target)) continue;
+                std::string chain = file + ":" + std::to_string(include.line);
+                for (std::string step = cameFrom[file]; !step.empty(); step = cameFrom[step]) chain = step + " -> " + chain;
+                return "<" + include.target + "> (" + chain + ")";
+            }
+            if (tree.files.contains(include.target) && !cameFrom.contains(include.target)) {
+                cameFrom[include.target] = file;
+                queue.push_back(include.target);
+            }
+        }
+    }
+    return "";
 }
 
 // The folder a file counts in for cycles: the engine is one folder (its parts see each other),
@@ -142,20 +166,32 @@ std::vector<Finding> CheckDirections(const Tree& tree) {
 
 std::vector<Finding> CheckLibraries(const Tree& tree) {
     std::vector<Finding> findings;
+    std::map<std::string, std::string> engineHeadersUsedAbove;  // header -> one file including it
     for (const auto& [file, includes] : tree.files) {
         for (const Include& include : includes) {
-            const LibraryRule* rule = include.system ? LibraryOf(include.target) : nullptr;
+            if (!include.system) {
+                if (AboveTheEngine(file) && !AboveTheEngine(include.target) && tree.files.contains(include.target)) {
+                    engineHeadersUsedAbove.try_emplace(include.target, file + ":" + std::to_string(include.line));
+                }
+                continue;
+            }
+            const LibraryRule* rule = LibraryOf(include.target);
             if (rule == nullptr) continue;
-            const bool allowed = (rule->inHeaders || !IsHeader(file)) &&
-                                 std::any_of(rule->allowedIn.begin(), rule->allowedIn.end(),
+            const bool allowed = std::any_of(rule->allowedIn.begin(), rule->allowedIn.end(),
                                              [&](std::string_view place) { return StartsWith(file, place); });
             if (!allowed) {
                 std::string places;
                 for (std::string_view place : rule->allowedIn) places += (places.empty() ? "" : " or ") + std::string(place);
-                if (!rule->inHeaders) places += " source files";
                 findings.push_back({file, include.line,
                                     "includes <" + include.target + ">: " + std::string(rule->library) + " belongs in " + places});
             }
+        }
+    }
+    for (const auto& [header, includer] : engineHeadersUsedAbove) {
+        const std::string chain = Reach(tree, header, [](const std::string& target) { return LibraryOf(target) != nullptr; });
+        if (!chain.empty()) {
+            findings.push_back({header, 0, "reaches " + chain + " and is included above the engine (" + includer +
+                                               "); keep the library behind the engine's own types"});
         }
     }
     return findings;
@@ -165,26 +201,11 @@ std::vector<Finding> CheckParsers(const Tree& tree) {
     std::vector<Finding> findings;
     for (std::string_view start : kWidelyIncluded) {
         if (!tree.files.contains(std::string(start))) continue;
-        // Breadth first, so the chain reported is a shortest one.
-        std::map<std::string, std::string> cameFrom{{std::string(start), ""}};
-        std::vector<std::string> queue{std::string(start)};
-        for (std::size_t at = 0; at < queue.size(); ++at) {
-            const std::string file = queue[at];
-            for (const Include& include : tree.files.at(file)) {
-                if (include.system) {
-                    const bool parser = std::any_of(std::begin(kParsers), std::end(kParsers),
-                                                    [&](std::string_view p) { return StartsWith(include.target, p); });
-                    if (!parser) continue;
-                    std::string chain = file;
-                    for (std::string step = cameFrom[file]; !step.empty(); step = cameFrom[step]) chain = step + " -> " + chain;
-                    findings.push_back({std::string(start), 0,
-                                        "reaches the parser <" + include.target + "> (" + chain + ":" +
-                                            std::to_string(include.line) + "); keep it in .cpp files"});
-                } else if (tree.files.contains(include.target) && !cameFrom.contains(include.target)) {
-                    cameFrom[include.target] = file;
-                    queue.push_back(include.target);
-                }
-            }
+        const std::string chain = Reach(tree, std::string(start), [](const std::string& target) {
+            return std::any_of(std::begin(kParsers), std::end(kParsers), [&](std::string_view p) { return StartsWith(target, p); });
+        });
+        if (!chain.empty()) {
+            findings.push_back({std::string(start), 0, "reaches the parser " + chain + "; keep it in .cpp files"});
         }
     }
     return findings;
