@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/EngineConfig.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Runtime.h"
@@ -14,7 +15,6 @@
 namespace Engine {
 namespace {
 constexpr const char* kTag = "Window";
-constexpr float kFedFrameSeconds = 1.0f / 60.0f;
 constexpr int kScreenshotFrames = 60;
 
 }  // namespace
@@ -75,11 +75,11 @@ GameWindow::~GameWindow() = default;
 int GameWindow::Run() {
     const bool wantsPicture = !settings_.screenshot.empty();
     if (settings_.frames > 0) {
-        runtime_.RunFrames(settings_.frames - 1, kFedFrameSeconds);
+        runtime_.RunFrames(settings_.frames - 1, Config::kDefaultFedFrameSeconds);
         if (wantsPicture) {
             host_->CaptureNextFrame();
         }
-        runtime_.Step(kFedFrameSeconds);
+        runtime_.Step(Config::kDefaultFedFrameSeconds);
     } else {
         if (runtime_.time().targetFrameRate() <= 0) {
             runtime_.time().targetFrameRate_set(60);

@@ -11,6 +11,7 @@
 
 #include "app/IGameApp.h"
 #include "app/details/AppHost.h"
+#include "engine/EngineConfig.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/input/SyntheticInput.h"
@@ -21,7 +22,7 @@ namespace AppTesting {
 
 class AppFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = Engine::Config::kDefaultFedFrameSeconds;
 
     /// Opens the application and runs its first frame (the splash is up).
     void Open(bool devMode = false);
