@@ -6,12 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/ui/UIProgressBar.h"
-#include "game/details/GameWorld.h"
-#include "game/details/HelixPoll.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/View.h"
 #include "engine/ui/ViewAnimation.h"
+#include "game/IGameWorld.h"
 
 namespace Main::UI::Details {
 namespace {
@@ -73,17 +72,19 @@ void UIHUD::SetLevelProgress(std::int32_t level, int passed, int total) {
 }
 
 void UIHUD::LateUpdate() {
-    const auto* world = dynamic_cast<const Game::Details::GameWorld*>(gameApp_->gameworld());
-    if (world == nullptr || !world->helixPoll) {
+    const Game::IGameWorld* world = gameApp_->gameworld();
+    const std::optional<int> padsLeft = world != nullptr ? world->padsLeft() : std::nullopt;
+    if (!padsLeft) {
         return;
     }
     // A new level, or the same one built again (a retry), starts counting from its full tower.
-    const int remaining = static_cast<int>(world->helixPoll->pads().size());
-    if (world->level != progressLevel_ || remaining > progressTotal_) {
-        progressLevel_ = world->level;
+    const int remaining = *padsLeft;
+    const std::int32_t level = world->currentLevel();
+    if (level != progressLevel_ || remaining > progressTotal_) {
+        progressLevel_ = level;
         progressTotal_ = remaining;
     }
-    SetLevelProgress(world->level, progressTotal_ - remaining, progressTotal_);
+    SetLevelProgress(level, progressTotal_ - remaining, progressTotal_);
 }
 
 void UIHUD::ShowLevelClear(bool show) { Require<Engine::View>("LevelClear").visible_set(show); }

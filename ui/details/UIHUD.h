@@ -32,7 +32,7 @@ public:
     void ShowCollectButton(bool show);
 
     /// What the pause button does (the application's pause, when one listens).
-    void onPause_set(std::function<void()> handler) { onPause_ = std::move(handler); }
+    void onPause_set(std::function<void()> handler) override { onPause_ = std::move(handler); }
 
     void OnNextButton() {}
     void OnPauseButton();

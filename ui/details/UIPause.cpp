@@ -10,7 +10,6 @@
 #include "framework/audio/IAudioService.h"
 #include "game/IGameWorld.h"
 #include "game/ScreenShakeOption.h"
-#include "ui/details/UIHUD.h"
 
 namespace Main::UI::Details {
 
@@ -28,7 +27,7 @@ Engine::ScreenHandlers UIPause::Handlers() {
 }
 
 void UIPause::Awake() {
-    if (auto* hud = dynamic_cast<UIHUD*>(uiService().hud())) {
+    if (IUIHUD* hud = uiService().hud()) {
         hud->onPause_set([this] { Pause(); });
     }
 }
@@ -78,8 +77,8 @@ void UIPause::Resume() {
 
 void UIPause::SetWorldRunning(bool running) {
     // The world reads the pointer every frame; stopped, a click on the panel never reaches play.
-    if (auto* world = dynamic_cast<Engine::Behaviour*>(gameApp_->gameworld())) {
-        world->enabled_set(running);
+    if (Game::IGameWorld* world = gameApp_->gameworld()) {
+        world->running_set(running);
     }
 }
 
