@@ -9,6 +9,12 @@ namespace Engine {
 
 ScreenLayer::ScreenLayer(Runtime& runtime, GlyphAtlas* atlas)
     : runtime_(runtime), atlas_(atlas != nullptr ? atlas : &GlyphAtlas::Default()) {
+    // After the window's input of this frame arrived (its frame-start hook came first).
+    takeHook_ = FrameHook(runtime_, FramePhase::FrameStart, [this] {
+        if (Input::HasCurrent()) {
+            ScreenPointer::TakeFromGame(ScreenPointer::Canvases(runtime_.scene()), Input::Current());
+        }
+    });
     routeHook_ = FrameHook(runtime_, FramePhase::AfterUpdate, [this] {
         if (Input::HasCurrent()) {
             pointer_.Route(ScreenPointer::Canvases(runtime_.scene()), Input::Current());

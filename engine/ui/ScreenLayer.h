@@ -1,4 +1,5 @@
-// The screens of the running scene: routes the pointer to them after every `Update`, then
+// The screens of the running scene: takes from the game a press that lands on them before any
+// `Update` reads it, routes the pointer to them after every `Update`, then
 // draws every canvas into one 2D draw list after the debug GUI pass, lowest sort order first.
 // Start with `ScreenLayer layer(runtime)` and give `drawList()` to the window host as an overlay.
 #pragma once
@@ -29,6 +30,7 @@ private:
     GlyphAtlas* atlas_;
     DrawList2D list_;
     ScreenPointer pointer_;
+    FrameHook takeHook_;
     FrameHook routeHook_;
     FrameHook drawHook_;
 };
