@@ -14,14 +14,14 @@
 #include "app/domain/details/ProfileRepositoryPref.h"
 #include "engine/input/InputLog.h"
 #include "engine/settings/StoredSettings.h"
-#include "game/details/GameRun.h"
+#include "app/details/GameRun.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using Main::Game::Details::GameRunOptions;
-using Main::Game::Details::RunGame;
+using Main::App::Details::GameRunOptions;
+using Main::App::Details::RunGame;
 using ::testing::HasSubstr;
 
 std::filesystem::path Assets() { return Testing::AssetFolder::Shipped(); }
