@@ -48,6 +48,8 @@ public:
     Engine::Runtime& runtime() { return *runtime_; }
     Engine::GameWindow& window() { return *window_; }
     Engine::Container& container() { return *container_; }
+    /// The screens drawn over the scene: their pointer and their keyboard and controller focus.
+    Engine::ScreenLayer& screens() { return *screens_; }
     /// The container of the scene loaded last, or null before the first load.
     Engine::Container* sceneContainer() const;
     const std::shared_ptr<Engine::AssetStore>& assets() const { return store_; }

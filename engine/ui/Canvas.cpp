@@ -185,6 +185,53 @@ PointerHit Canvas::HitTest(const glm::vec2& pixel) const {
     return hit;
 }
 
+namespace {
+
+// The bounding box of a frame's rectangle in screen pixels, origin bottom left.
+ScreenRect Bounds(const Canvas& canvas, const Frame& frame) {
+    const glm::vec2 min = frame.rect.min;
+    const glm::vec2 max = frame.rect.min + frame.rect.size;
+    ScreenRect box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+    for (const glm::vec2 corner : {min, max, glm::vec2(min.x, max.y), glm::vec2(max.x, min.y)}) {
+        const glm::vec2 downward = Apply(frame.toPixels, corner);
+        const glm::vec2 pixel(downward.x, canvas.screenSize().y - downward.y);
+        box.min = glm::min(box.min, pixel);
+        box.max = glm::max(box.max, pixel);
+    }
+    return box;
+}
+
+}  // namespace
+
+std::vector<ControlPlace> Canvas::Controls() const {
+    std::vector<ControlPlace> controls;
+    Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame& frame) {
+        UIButton* button = view.gameObject().GetComponent<UIButton>();
+        UISlider* slider = view.gameObject().GetComponent<UISlider>();
+        if ((button != nullptr && button->interactable) || (slider != nullptr && slider->interactable)) {
+            controls.push_back({&view, button != nullptr && button->interactable ? button : nullptr,
+                                slider != nullptr && slider->interactable ? slider : nullptr, Bounds(*this, frame)});
+        }
+    });
+    return controls;
+}
+
+bool Canvas::blocksPointer() const {
+    bool blocks = false;
+    Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame&) { blocks = blocks || view.blocksPointer; });
+    return blocks;
+}
+
+std::optional<ScreenRect> Canvas::ScreenRectOf(const View& target) const {
+    std::optional<ScreenRect> rect;
+    Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame& frame) {
+        if (&view == &target) {
+            rect = Bounds(*this, frame);
+        }
+    });
+    return rect;
+}
+
 std::optional<ViewPoint> Canvas::Locate(const View& target, const glm::vec2& pixel) const {
     std::optional<ViewPoint> point;
     Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame& frame) {

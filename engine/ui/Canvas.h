@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/DrawList2D.h"
@@ -26,6 +27,21 @@ struct PointerHit {
     const View* view = nullptr;
     UIButton* button = nullptr;  ///< set when `view` is an interactable button
     UISlider* slider = nullptr;  ///< set when `view` is an interactable slider
+};
+
+/// A rectangle on screen in pixels, origin bottom left.
+struct ScreenRect {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    glm::vec2 centre() const { return (min + max) * 0.5f; }
+};
+
+/// A control a player can press or drag, where it stands now.
+struct ControlPlace {
+    const View* view = nullptr;
+    UIButton* button = nullptr;  ///< set for a button
+    UISlider* slider = nullptr;  ///< set for a slider
+    ScreenRect rect;             ///< the bounding box of the view as drawn
 };
 
 /// A point in a view's own units: origin its bottom-left corner, y up, and the view's size.
@@ -61,6 +77,12 @@ public:
     void BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const;
     /// The topmost visible view under `pixel` that takes the pointer.
     PointerHit HitTest(const glm::vec2& pixel) const;
+    /// The visible, interactable buttons and sliders below this canvas, in node order.
+    std::vector<ControlPlace> Controls() const;
+    /// Whether a visible view blocks the pointer (a dialog's shade): the screen holds the input.
+    bool blocksPointer() const;
+    /// Where `view` (a visible view below this canvas) is drawn, or none.
+    std::optional<ScreenRect> ScreenRectOf(const View& view) const;
     /// `pixel` in the units of `view` (a visible view below this canvas), or none.
     std::optional<ViewPoint> Locate(const View& view, const glm::vec2& pixel) const;
 

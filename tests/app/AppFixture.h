@@ -23,8 +23,9 @@ class AppFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    /// Opens the application and runs its first frame (the splash is up).
-    void Open(bool devMode = false);
+    /// Opens the application and runs its first frame (the splash is up, or the scene of
+    /// index `firstScene`, as `--scene Game` asks).
+    void Open(bool devMode = false, int firstScene = 0);
     void TearDown() override;
 
     Main::App::Details::AppHost& host() { return *host_; }

@@ -37,8 +37,13 @@ void UIPause::Update() {
         return;
     }
     const Engine::Input& input = Engine::Input::Current();
-    // Escape belongs to a rewarded video while one shows (it skips it).
-    if (input.GetKeyDown(Engine::KeyCode::Escape) && !Engine::DesktopAdsSdk::Platform().showing()) {
+    using Engine::KeyCode;
+    // Escape belongs to a rewarded video while one shows (it skips it). Controller Start and
+    // Back pause and resume; B goes back from the panel, as Escape does.
+    const bool toggle = input.GetKeyDown(KeyCode::Escape) || input.GetKeyDown(KeyCode::PadStart) ||
+                        input.GetKeyDown(KeyCode::PadBack);
+    const bool back = paused() && input.GetKeyDown(KeyCode::PadB);
+    if ((toggle || back) && !Engine::DesktopAdsSdk::Platform().showing()) {
         paused() ? Resume() : Pause();
     }
     if (wasFocused_ && !input.focused()) {
