@@ -74,6 +74,8 @@ AppHost::AppHost(AppHostSettings settings)
     AppConfigInstaller(LoadAppConfig(store_)).InstallBindings(*container_);
     ProjectInstaller(store_).InstallBindings(*container_);
     container_->BindInstance<LaunchOptions>(std::make_shared<LaunchOptions>(settings_.launch));
+    // Screens load the pictures their markup names from the same store.
+    container_->BindInstance<Engine::AssetStore>(store_);
 
     runtime_->scenes().AddScene("Splash", LoadScene(*store_, kSplashScene));
     // The game scene is the gameplay's scene with the application's own objects beside it.
