@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/platform/DesktopAdsSdk.h"
-#include "tests/support/ScreenTour.h"
+#include "tests/support/game/ScreenTour.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/ScreenTour.h"
+#include "tests/support/game/ScreenTour.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -17,7 +17,6 @@
 #include "game/details/Autopilot.h"
 #include "game/details/Ball.h"
 #include "game/details/GameWorld.h"
-#include "tests/support/AssetFolder.h"
 #include "ui/IUIService.h"
 #include "ui/details/UIPause.h"
 #include "ui/details/UIResult.h"
@@ -30,7 +29,8 @@ constexpr int kMinute = 60 * 60;
 constexpr const char* kPilot = "TourAutopilot";
 }  // namespace
 
-ScreenTour::ScreenTour(glm::ivec2 size, const std::filesystem::path& dataDir, std::uint64_t seed) {
+ScreenTour::ScreenTour(glm::ivec2 size, const std::filesystem::path& dataDir, const std::filesystem::path& assets,
+                       std::uint64_t seed) {
     // No display is needed: the offscreen driver gives an EGL context of its own.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Engine::Random::InitState(seed);
@@ -41,7 +41,7 @@ ScreenTour::ScreenTour(glm::ivec2 size, const std::filesystem::path& dataDir, st
     settings.display.window.hidden = true;
     settings.display.window.vsync = false;
     settings.dataDir = dataDir;
-    settings.assetRoot = AssetFolder::Shipped();
+    settings.assetRoot = assets;
     // From the splash, as a player starts: it leaves developer mode off.
     settings.firstScene = 0;
     host_ = std::make_unique<Main::App::Details::AppHost>(std::move(settings));

@@ -20,8 +20,9 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/View.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "tests/support/AssetFolder.h"
 #include "tests/support/MissingOnThisMachine.h"
-#include "tests/support/ScreenTour.h"
+#include "tests/support/game/ScreenTour.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -175,7 +176,7 @@ TEST(TextContrastTest, EveryTextReadsAgainstWhatIsBehindItOnTheTitleInPlayInAFev
     Testing::TempDir data;
     std::unique_ptr<Testing::ScreenTour> tour;
     try {
-        tour = std::make_unique<Testing::ScreenTour>(glm::ivec2{720, 1280}, data.path());
+        tour = std::make_unique<Testing::ScreenTour>(glm::ivec2{720, 1280}, data.path(), Testing::AssetFolder::Shipped());
     } catch (const Engine::WindowError& error) {
         SKIP_WHEN_MISSING("no OpenGL 3.3 context on this machine: " << error.what());
     }

@@ -1,10 +1,10 @@
 // The whole application drawn offscreen at one window size and led through the moments a player
 // meets: the title, play with a streak and a fever's crash, the pause panel, a death with its
 // result screen (free retry, then the video retry) and the video. Between the moments the frames
-// run undrawn. Start with `ScreenTour tour({720, 1280}, dataDir)`, then e.g. `tour.Title()` and
+// run undrawn. Start with `ScreenTour tour({720, 1280}, dataDir, assets)`, then `tour.Title()` and
 // `tour.Capture()`; tests read the texts on screen with `DrawnTexts()`.
 //
-//   ScreenTour tour({360, 640}, temp.path());
+//   ScreenTour tour({360, 640}, temp.path(), Testing::AssetFolder::Shipped());
 //   tour.Title();
 //   Engine::Image title = tour.Capture();
 #pragma once
@@ -30,9 +30,11 @@ namespace Testing {
 
 class ScreenTour {
 public:
-    /// Opens the application offscreen at `size` pixels on a fed clock, seeded, in the game
-    /// scene. std::runtime_error when no GL context can be made.
-    ScreenTour(glm::ivec2 size, const std::filesystem::path& dataDir, std::uint64_t seed = 7);
+    /// Opens the application offscreen at `size` pixels on a fed clock, seeded, over the assets
+    /// of `assets` (empty: the default root), and runs the splash into the game scene.
+    /// `Engine::WindowError` when no GL context can be made.
+    ScreenTour(glm::ivec2 size, const std::filesystem::path& dataDir, const std::filesystem::path& assets = {},
+               std::uint64_t seed = 7);
     ~ScreenTour();
 
     /// The level waits for its first touch under the title.

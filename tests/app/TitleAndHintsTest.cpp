@@ -10,7 +10,7 @@
 #include "engine/ui/View.h"
 #include "game/FeelSignals.h"
 #include "game/ReducedMotionOption.h"
-#include "tests/game/app/AppFixture.h"
+#include "tests/app/AppFixture.h"
 #include "ui/IUIService.h"
 #include "ui/details/UIEdgeFlash.h"
 #include "ui/details/UIHUD.h"
