@@ -16,6 +16,7 @@
 #include "engine/debuggui/DebugGuiHost.h"
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
+#include "engine/settings/ISettingsFile.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/ui/ScreenLayer.h"
 #include "engine/ui/ScreenMarkup.h"
@@ -58,6 +59,9 @@ AppHost::AppHost(AppHostSettings settings)
     : settings_(std::move(settings)),
       runtime_(std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{settings_.dataDir})),
       store_(OpenAssets(settings_.assetRoot)) {
+    if (settings_.settingsFile) {
+        runtime_->UseSettingsFile(settings_.settingsFile);
+    }
     RegisterAppComponents();
     Game::BhvLayers::Define();
 

@@ -1,6 +1,9 @@
 // The title overlay shown while the level waits for its first touch; touching the game area
-// starts play, so its buttons do nothing. Registers itself as the service's main menu.
+// starts play, so its buttons do nothing. Registers itself as the service's main menu. When the
+// stored settings cannot be saved it says so once, on the next title shown, with the reason.
 #pragma once
+
+#include <string>
 
 #include "ui/details/UIBasePanel.h"
 
@@ -12,8 +15,17 @@ public:
     void OnPlay() {}
     void OnLeaderboard() {}
 
+    /// The reason on the save notice now shown, or empty when none is.
+    std::string saveNotice() const { return notice_; }
+
 protected:
     Engine::ScreenHandlers Handlers() override;
+    void LateUpdate() override;
+
+private:
+    void ShowSaveNotice(const std::string& reason);
+
+    std::string notice_;
 };
 
 }  // namespace Main::UI::Details

@@ -10,7 +10,8 @@ void AppFixture::Open(bool devMode) {
     settings.display.headless = true;
     settings.display.window.width = Engine::Screen::kDefaultWidth;
     settings.display.window.height = Engine::Screen::kDefaultHeight;
-    settings.dataDir = dataDir_.path();
+    settings.dataDir = dataDir();
+    settings.settingsFile = settingsFile_;
     settings.assetRoot = GameTesting::AssetRoot();
     settings.launch.devMode = devMode;
     host_ = std::make_unique<Main::App::Details::AppHost>(std::move(settings));
