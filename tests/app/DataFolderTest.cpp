@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/details/Autopilot.h"
-#include "tests/game/app/AppFixture.h"
+#include "tests/app/AppFixture.h"
 #include "tests/support/FailingSettingsFile.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TempDir.h"
