@@ -17,6 +17,7 @@ namespace Engine {
 class AssetStore;
 class Container;
 class DebugGuiHost;
+class ISettingsFile;
 class Runtime;
 class SceneContext;
 class ScreenLayer;
@@ -28,6 +29,8 @@ struct AppHostSettings {
     Engine::GameWindowSettings display;
     /// Stored settings and other data files; empty: the default folder.
     std::filesystem::path dataDir;
+    /// Where the stored settings live instead of the data folder's settings.json (tests: a failing disk).
+    std::shared_ptr<Engine::ISettingsFile> settingsFile;
     /// Root of the assets; empty: `Engine::AssetStore::DefaultRoot()`.
     std::filesystem::path assetRoot;
     LaunchOptions launch;

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/IGameApp.h"
+#include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/View.h"
 #include "game/IGameWorld.h"
@@ -16,11 +18,37 @@ void UIMainMenu::Inject(Engine::Container& container) {
     uiService().mainMenu_set(Ref());
 }
 
+void UIMainMenu::LateUpdate() {
+    FollowBestScore();
+    FollowSaveNotice();
+}
+
+void UIMainMenu::FollowSaveNotice() {
+    // A notice stays while this title is up; the next title has none unless saving failed anew.
+    if (!IsViewVisible()) {
+        if (!notice_.empty()) {
+            ShowSaveNotice({});
+        }
+        return;
+    }
+    if (notice_.empty()) {
+        if (std::string reason = Engine::Runtime::Current().settings().TakeNotice(); !reason.empty()) {
+            ShowSaveNotice(reason);
+        }
+    }
+}
+
+void UIMainMenu::ShowSaveNotice(const std::string& reason) {
+    notice_ = reason;
+    Require<Engine::UIText>("SaveNoticeReason").text_set(reason);
+    Require<Engine::View>("SaveNotice").visible_set(!reason.empty());
+}
+
 Engine::ScreenHandlers UIMainMenu::Handlers() {
     return {{"OnPlay", [this] { OnPlay(); }}, {"OnLeaderboard", [this] { OnLeaderboard(); }}};
 }
 
-void UIMainMenu::LateUpdate() {
+void UIMainMenu::FollowBestScore() {
     const Game::IGameWorld* world = gameApp_ ? gameApp_->gameworld() : nullptr;
     const std::int32_t best = world != nullptr ? world->bestScoreAtStart() : 0;
     if (best == shownBest_) {
