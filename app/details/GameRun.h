@@ -14,10 +14,8 @@
 #include <string>
 
 namespace Main::App::Details {
-struct Replay;
-}
 
-namespace Main::Game::Details {
+struct Replay;
 
 struct GameRunOptions {
     bool headless = false;
@@ -44,7 +42,7 @@ struct GameRunOptions {
     /// Asked before each headless frame; false ends the run cleanly (Ctrl-C). Empty: run on.
     std::function<bool()> keepRunning;
     /// Play this input log back instead of any input (and without the autopilot).
-    std::shared_ptr<const App::Details::Replay> replay;
+    std::shared_ptr<const Replay> replay;
     /// A demo in which no level ends for this many frames stops with an error; 0: never.
     int demoStallFrames = kDemoStallFrames;
     /// Three minutes of play at 60 frames a second: many times the longest level the autopilot plays.
@@ -55,4 +53,4 @@ struct GameRunOptions {
 /// a scene it needs did not load, a replay went another way or a demo made no progress.
 int RunGame(const GameRunOptions& options);
 
-}  // namespace Main::Game::Details
+}  // namespace Main::App::Details

@@ -19,7 +19,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/window/Screen.h"
 #include "engine/window/WindowHost.h"
-#include "game/details/GameRun.h"
+#include "app/details/GameRun.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/MissingOnThisMachine.h"
 #include "tests/support/TempDir.h"
@@ -27,7 +27,7 @@
 namespace AppTesting {
 namespace {
 
-using Main::Game::Details::GameRunOptions;
+using Main::App::Details::GameRunOptions;
 
 // The shipped assets copied into a temporary folder, with texts replaced in one file.
 class DamagedAssets {
@@ -84,7 +84,7 @@ protected:
         int polls = 0;
         options.keepRunning = [&polls] { return ++polls < kEnough; };
         ::testing::internal::CaptureStderr();
-        const int code = Main::Game::Details::RunGame(options);
+        const int code = Main::App::Details::RunGame(options);
         said = ::testing::internal::GetCapturedStderr();
         EXPECT_LT(polls, kEnough) << "the run went on after the game scene failed";
         return code;

@@ -1,4 +1,4 @@
-#include "game/details/GameRun.h"
+#include "app/details/GameRun.h"
 
 #include <fmt/format.h>
 
@@ -21,9 +21,13 @@
 #include "ui/IUIService.h"
 #include "ui/details/UIResult.h"
 
-namespace Main::Game::Details {
+namespace Main::App::Details {
 
 namespace {
+
+using Game::GameResult;
+using Game::Details::Autopilot;
+using Game::Details::GameWorld;
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 /// A demo waits this long on the result screen before it retries, seconds.
@@ -106,10 +110,10 @@ private:
 
 // Headless, counted, recorded or played-back runs, and demos, are read by scripts: a scene that
 // does not load ends them at once. A person in a window is shown why instead.
-App::Details::OnLoadFailure LoadFailureFor(const GameRunOptions& options) {
+OnLoadFailure LoadFailureFor(const GameRunOptions& options) {
     const bool person = !options.headless && !options.demo && !options.replay && options.frames == 0 &&
                         options.screenshot.empty();
-    return person ? App::Details::OnLoadFailure::ShowErrorScreen : App::Details::OnLoadFailure::Stop;
+    return person ? OnLoadFailure::ShowErrorScreen : OnLoadFailure::Stop;
 }
 
 }  // namespace
@@ -118,7 +122,7 @@ int RunGame(const GameRunOptions& options) {
     if (options.seed) {
         Engine::Random::InitState(*options.seed);
     }
-    App::Details::AppHostSettings settings;
+    AppHostSettings settings;
     settings.display.headless = options.headless;
     settings.display.frames = options.frames;
     settings.display.screenshot = options.screenshot;
@@ -133,14 +137,14 @@ int RunGame(const GameRunOptions& options) {
     settings.firstScene = options.startInGame ? 1 : 0;
     settings.onLoadFailure = LoadFailureFor(options);
     try {
-        App::Details::AppHost host(std::move(settings));
+        AppHost host(std::move(settings));
         Engine::Runtime& runtime = host.runtime();
         Engine::SyntheticInput synthetic;
         host.window().input().AddSource(synthetic);
         GameRunOptions played = options;  // a person taking over ends the demo's retries
         LevelReporter reporter(runtime, played, *host.container().Resolve<UI::IUIService>());
-        App::Details::RunTape tape(host, options, [&played] { played.demo = false; });
-        std::optional<App::Details::AttractMode> attract;
+        RunTape tape(host, options, [&played] { played.demo = false; });
+        std::optional<AttractMode> attract;
         if (options.demo && !options.replay) {
             Engine::GameObject& pilot = runtime.scene().CreateGameObject("Autopilot");
             runtime.scene().DontDestroyOnLoad(pilot);
@@ -181,4 +185,4 @@ int RunGame(const GameRunOptions& options) {
     }
 }
 
-}  // namespace Main::Game::Details
+}  // namespace Main::App::Details
