@@ -124,6 +124,44 @@ TEST_F(LoadFailureTest, HeadlessCountedAndDemoRunsStopAtOnceWithTheReason) {
     }
 }
 
+TEST(LoadFailureOfEachFile, ADemoStopsWhicheverTemplateOrSettingOfTheGameSceneIsDamaged) {
+    struct Case {
+        const char* file;
+        DamagedAssets::Replacement damage;
+        const char* named;  ///< what the message must name besides the file
+    };
+    const Case cases[] = {
+        {"Prefabs/Game/Exit.json", {R"("name": "Exit")", R"("name": 5)"}, "/name"},
+        {"Prefabs/Game/Texts/Score.json", {R"("name": "ScoreText")", R"("name": [])"}, "/name"},
+        {"Prefabs/Game/helixpads/first.json", {R"("name": "first")", R"("name": null)"}, "/name"},
+        {"Materials/Ball/Trail.json", {"{", "{\"colour\": 1, "}, "colour"},
+        {"Settings/GameConfig.json", {R"("rotateSpeed": 300)", R"("rotateSpeed": "fast")"}, "rotateSpeed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        DamagedAssets damaged(c.file, {c.damage});
+        Testing::TempDir data;
+        GameRunOptions options;
+        options.assets = damaged.root();
+        options.dataDir = data.path();
+        options.headless = true;
+        options.demo = true;
+        options.startInGame = true;
+        options.levels = 1;
+        int polls = 0;
+        options.keepRunning = [&polls] { return ++polls < 2000; };
+        ::testing::internal::CaptureStderr();
+        const int code = Main::App::Details::RunGame(options);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1) << said;
+        EXPECT_LT(polls, 2000);
+        const std::string file = std::filesystem::path(c.file).replace_extension().string();
+        EXPECT_NE(said.find(file), std::string::npos) << said;
+        EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        EXPECT_EQ(said.find("demo: "), std::string::npos) << "a summary as if the demo had played: " << said;
+    }
+}
+
 TEST_F(LoadFailureTest, AReplayStopsAtOnceWithTheReason) {
     // Recorded on the good assets, played back on the damaged ones.
     GameRunOptions record = Options();
