@@ -94,6 +94,8 @@ InputLog InputLog::Read(const std::filesystem::path& file, const Limits& limits)
         if (read == LineRead::TooLong) {
             fail(line, fmt::format("a line longer than {0} characters: '{1}'", limits.lineLength, Excerpt(text)));
         }
+        // Only a line's end may carry one: any other would not survive being written again.
+        if (text.find('\r') != std::string::npos) fail(line, "a carriage return inside the line");
         if (bytes > limits.fileBytes) {
             fail(line, fmt::format("the file goes on past {0} bytes, more than an input log holds", limits.fileBytes));
         }

@@ -69,6 +69,8 @@ TEST_F(InputLogReadTest, LongLinesAndLargeFilesAreRefusedQuotingAShortExcerpt) {
          "big.txt:1: 62 bytes, more than an input log holds (40 at most)"},
         {"a header line given twice", "ringfall-input-log 1\nseed 4\nseed 5\nframes\nend 0\n", {},
          "big.txt:3: a second 'seed' line (the first is line 2)"},
+        {"a carriage return inside a line", "ringfall-input-log 1\r\nseed 4\r\r\nframes\nend 0\n", {},
+         "big.txt:2: a carriage return inside the line"},
     };
     for (const Case& c : cases) {
         const std::string said = RefusalOf(Write("big.txt", c.text), c.limits);
