@@ -150,6 +150,9 @@ private:
     /// Destroys the trees of a scene being left, then whatever their destruction callbacks
     /// created meanwhile (unless marked to survive), until nothing more appears.
     void DestroyLeaving(const std::vector<WeakRef<GameObject>>& leaving);
+    /// Hides the trees of `scene` from every lookup, or shows them again: while the next scene is
+    /// built and injected beside the one it replaces, a search must find only the new objects.
+    void HideFromLookup(const std::vector<WeakRef<GameObject>>& scene, bool hidden);
     /// Destroys the top-level trees `doomed` picks, again while destruction callbacks create more.
     void DestroyRootsWhile(const std::function<bool(const GameObject&)>& doomed);
 
@@ -180,7 +183,8 @@ private:
     /// (what a failed copy or build left behind).
     void UndoCreatedSince(std::uint64_t count);
     static bool Eligible(const GameObject& object, bool includeInactive) {
-        return includeInactive || (object.activeInHierarchy() && !object.destroyPending());
+        return !object.hiddenFromLookup_ &&
+               (includeInactive || (object.activeInHierarchy() && !object.destroyPending()));
     }
     using Callback = void (Behaviour::*)();
     void Invoke(Behaviour& behaviour, Callback callback, const char* what);

@@ -66,6 +66,10 @@ public:
     bool enabled() const { return enabled_; }
     void enabled_set(bool value) { enabled_ = value; }
 
+    /// Whether the last finished frame drew a control or window at `pixel` (origin top left):
+    /// a press there is the GUI's, not the game's.
+    bool TakesPointerAt(const glm::vec2& pixel) const;
+
     // [SECTION] Controls at a rectangle
     void Label(const GuiRect& rect, std::string_view text, const GuiStyle& style = {});
     /// True in the frame the button is clicked (pressed and released over it).
@@ -109,7 +113,12 @@ private:
     class Placement;
     class FontScope;
 
+    struct PointerArea {
+        glm::vec2 min, max;
+    };
     void Activate() const;
+    void NoteItemTakesPointer();
+    void NoteWindowTakesPointer();
     void BeforeLayoutItem();
     int NextId() { return ordinal_++; }
     glm::vec2 ToPixels(const glm::vec2& gui) const { return gui * scale_; }
@@ -138,6 +147,8 @@ private:
         glm::vec2 savedCursor;
     };
     std::vector<ScrollTarget> scrollTargets_;
+    std::vector<PointerArea> pointerAreas_;      // the controls and windows of the open frame
+    std::vector<PointerArea> lastPointerAreas_;  // those of the last finished frame
     DrawList2D drawList_;
 };
 

@@ -66,6 +66,12 @@ public:
     /// Binds itself (also as `IGameWorld` and `ICameraHelper`), then resolves its collaborators.
     void Inject(Engine::Container& container) override;
 
+    /// The highest level a run starts at: far beyond any level played, and low enough that a
+    /// level's scores and the search for its record stay small.
+    static constexpr int kLastStartLevel = 99999;
+    /// The level a run starts at after `bestLevel`: the next one, kept within 1 to `kLastStartLevel`.
+    static int StartLevel(std::int32_t bestLevel);
+
     // [SECTION] Operations
     void GameStart();
     void GameRetry(bool watchedAds) override;

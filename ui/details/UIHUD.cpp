@@ -4,6 +4,8 @@
 
 #include "app/IGameApp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/di/Container.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIButton.h"
@@ -36,7 +38,8 @@ void UIHUD::Inject(Engine::Container& container) {
 Engine::ScreenHandlers UIHUD::Handlers() {
     return {{"OnNextButton", [this] { OnNextButton(); }},
             {"OnPauseButton", [this] { OnPauseButton(); }},
-            {"OnCollectButton", [this] { OnCollectButton(); }}};
+            {"OnCollectButton", [this] { OnCollectButton(); }},
+            {"OnFeverHintDone", [this] { OnFeverHintDone(); }}};
 }
 
 void UIHUD::SetScore(std::int32_t value) {
@@ -53,7 +56,24 @@ void UIHUD::SetLevel(std::int32_t value) { Require<Engine::UIText>("Level").text
 void UIHUD::SetFeverGauge(std::int32_t value) {
     fever_ = value;
     RefreshFever();
+    HintOnceWhenFull();
 }
+
+void UIHUD::HintOnceWhenFull() {
+    if (fever_ < feverMax_ || feverMax_ <= 0 || !Engine::Runtime::HasCurrent()) {
+        return;
+    }
+    Engine::StoredSettings& settings = Engine::Runtime::Current().settings();
+    if (settings.GetInt(kFeverHintKey, 0) != 0) {
+        return;
+    }
+    settings.SetInt(kFeverHintKey, 1);
+    settings.Save();
+    Require<Engine::View>("FeverHint").visible_set(true);
+    PlayAnimation(screenRoot(), "FeverHintAnimation");
+}
+
+void UIHUD::OnFeverHintDone() { Require<Engine::View>("FeverHint").visible_set(false); }
 
 void UIHUD::SetFeverGaugeMax(std::int32_t value) {
     feverMax_ = value;
@@ -72,6 +92,9 @@ void UIHUD::SetLevelProgress(std::int32_t level, int passed, int total) {
 }
 
 void UIHUD::LateUpdate() {
+    // The title reads alone over the tower: the play figures wait for play.
+    const IUIMainMenu* title = uiService().mainMenu();
+    Require<Engine::View>("PlayInfo").visible_set(title == nullptr || !title->isVisible());
     const Game::IGameWorld* world = gameApp_->gameworld();
     const std::optional<int> padsLeft = world != nullptr ? world->padsLeft() : std::nullopt;
     if (!padsLeft) {
