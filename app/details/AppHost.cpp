@@ -6,7 +6,6 @@
 #include "app/details/AppConfigInstaller.h"
 #include "app/details/GameApp.h"
 #include "app/details/ProjectInstaller.h"
-#include "app/details/WindowIcon.h"
 #include "engine/assets/AssetStore.h"
 #include "game/BhvTags.h"
 #include "game/details/GameInstaller.h"
@@ -16,6 +15,8 @@
 #include "engine/debuggui/DebugGuiHost.h"
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
+#include "engine/log/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/ui/ScreenLayer.h"
 #include "engine/ui/ScreenMarkup.h"
@@ -26,7 +27,8 @@
 namespace Main::App::Details {
 namespace {
 
-constexpr int kIconPixels = 64;
+// The launcher's own icon file at the size window managers ask for most.
+constexpr const char* kWindowIcon = "Icons/ringfall-64.png";
 
 std::shared_ptr<Engine::AssetStore> OpenAssets(const std::filesystem::path& root) {
     auto store = std::make_shared<Engine::AssetStore>(root.empty() ? Engine::AssetStore::DefaultRoot() : root);
@@ -42,6 +44,16 @@ std::shared_ptr<Engine::AssetStore> OpenAssets(const std::filesystem::path& root
 std::shared_ptr<const AppConfig> LoadAppConfig(const std::shared_ptr<Engine::AssetStore>& store) {
     Quor::Resource::Details::ResourceService resources(store, {});
     return std::make_shared<const AppConfig>(Quor::Resource::LoadSettings<AppConfig>(resources, AppHost::kAppConfigAsset));
+}
+
+// A window without its icon still plays: the missing file is named and the game goes on.
+std::shared_ptr<const Engine::Image> LoadWindowIcon(const std::filesystem::path& file) {
+    try {
+        return std::make_shared<const Engine::Image>(Engine::Image::Load(file));
+    } catch (const std::runtime_error& error) {
+        Engine::Log::Warning("AppHost", "the window has no icon: {0}", error.what());
+        return nullptr;
+    }
 }
 
 std::shared_ptr<const Engine::Template> LoadScene(const Engine::AssetStore& store, const char* name) {
@@ -62,7 +74,7 @@ AppHost::AppHost(AppHostSettings settings)
     Game::BhvLayers::Define();
 
     if (!settings_.display.window.icon) {
-        settings_.display.window.icon = std::make_shared<const Engine::Image>(MakeWindowIcon(kIconPixels));
+        settings_.display.window.icon = LoadWindowIcon(store_->root() / kWindowIcon);
     }
     window_ = std::make_unique<Engine::GameWindow>(*runtime_, settings_.display);
     screens_ = std::make_unique<Engine::ScreenLayer>(*runtime_);
