@@ -15,7 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/window/GameWindow.h"
-#include "game/details/GameRun.h"
+#include "app/details/GameRun.h"
 #include "samples/Sample.h"
 
 namespace {
@@ -52,7 +52,7 @@ bool FindAssets(std::filesystem::path& root) {
 
 // --record and --replay: a replay takes the recorded run's options; says why on stderr when the
 // log is refused.
-bool UseTape(const std::string& record, const std::string& replay, Main::Game::Details::GameRunOptions& game) {
+bool UseTape(const std::string& record, const std::string& replay, Main::App::Details::GameRunOptions& game) {
     try {
         if (!replay.empty()) {
             Main::App::Details::LoadReplay(replay, game);
@@ -69,7 +69,7 @@ bool UseTape(const std::string& record, const std::string& replay, Main::Game::D
 
 // With no display the game cannot be shown: it says so and lets the autopilot play headless,
 // until --levels are cleared or Ctrl-C.
-void PlayDemoWithoutDisplay(Main::Game::Details::GameRunOptions& game) {
+void PlayDemoWithoutDisplay(Main::App::Details::GameRunOptions& game) {
     if (game.headless || !game.screenshot.empty() || Engine::GameWindow::HasDisplay()) {
         return;
     }
@@ -80,7 +80,7 @@ void PlayDemoWithoutDisplay(Main::Game::Details::GameRunOptions& game) {
 }
 
 // Ctrl-C ends a headless game after its frame, cleanly.
-void StopOnInterrupt(Main::Game::Details::GameRunOptions& game) {
+void StopOnInterrupt(Main::App::Details::GameRunOptions& game) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     game.keepRunning = [] { return !interrupted.load(); };
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)");
     bool mute = false;
     cli.add_flag("--mute", mute, "Play no sound");
-    Main::Game::Details::GameRunOptions game;
+    Main::App::Details::GameRunOptions game;
     cli.add_flag("--fullscreen", game.fullscreen, "Open fullscreen (F11 switches back)");
     cli.add_flag("--dev", game.dev, "Start in developer mode (the developer panel and debug values)");
     std::string scene;
@@ -186,5 +186,5 @@ int main(int argc, char** argv) {
     if (game.headless) {
         StopOnInterrupt(game);
     }
-    return Main::Game::Details::RunGame(game);
+    return Main::App::Details::RunGame(game);
 }
