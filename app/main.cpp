@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <csignal>
@@ -11,6 +12,8 @@
 
 #include "app/Version.h"
 #include "app/details/AssetRoot.h"
+#include "app/details/LogLevel.h"
+#include "app/details/PlayerDataFolder.h"
 #include "app/details/RunTape.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -96,6 +99,15 @@ constexpr const char* kControls = R"(Controls:
 Developer mode: start with --dev, or hold the right mouse button (three fingers on a touch
 screen) for one second on the splash screen; a small "+" button then opens the panel.)";
 
+// Warnings and errors by default; the flags or RINGFALL_LOG ask for more or less.
+void UseLogLevel(bool verbose, bool quiet) {
+    const auto choice = Main::App::Details::ChooseLogLevel(verbose, quiet, std::getenv(Main::App::Details::kLogLevelVariable));
+    Engine::Log::standardErrorLevel_set(choice.level);
+    if (choice.refused) {
+        Engine::Log::Warning("ringfall", "{0}", *choice.refused);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,8 +140,13 @@ int main(int argc, char** argv) {
     std::string replay;
     auto* recordOption = cli.add_option("--record", record, "Write the run's input log to this file");
     cli.add_option("--replay", replay, "Play back the run of this input log")->excludes(recordOption);
+    bool verbose = false;
+    bool quiet = false;
+    auto* verboseOption = cli.add_flag("--verbose", verbose, "Print information lines too (or RINGFALL_LOG=info)");
+    cli.add_flag("--quiet", quiet, "Print errors only (or RINGFALL_LOG=error)")->excludes(verboseOption);
     cli.footer(kControls);
     CLI11_PARSE(cli, argc, argv);
+    UseLogLevel(verbose, quiet);
     // Headless runs never open an audio device; muted ones open it and stay silent.
     if (sampleArgs.headless) {
         Engine::AudioSystem::UseSilence();
@@ -172,10 +189,10 @@ int main(int argc, char** argv) {
     game.screenshot = sampleArgs.screenshot;
     game.width = sampleArgs.width;
     game.height = sampleArgs.height;
-    game.dataDir = dataDir;
     if (!FindAssets(game.assets)) {
         return 1;
     }
+    game.dataDir = Main::App::Details::PlayerDataFolder(dataDir, game.assets);
     if (*seedOption) {
         game.seed = seed;
     }
