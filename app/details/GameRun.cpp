@@ -11,6 +11,7 @@
 #include "app/details/AppHost.h"
 #include "app/details/AttractMode.h"
 #include "app/details/RunTape.h"
+#include "engine/EngineConfig.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -28,7 +29,6 @@ using Game::GameResult;
 using Game::Details::Autopilot;
 using Game::Details::GameWorld;
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 /// A demo waits this long on the result screen before it retries, seconds.
 constexpr float kDemoRetryPause = 0.5f;
 
@@ -162,7 +162,9 @@ int RunGame(const GameRunOptions& options) {
         } else if (host.window().headless() && options.frames == 0) {
             // As fast as the machine allows, on the fed clock.
             host.Start();
-            while (!runtime.quitRequested() && (!options.keepRunning || options.keepRunning())) runtime.Step(kFrameSeconds);
+            while (!runtime.quitRequested() && (!options.keepRunning || options.keepRunning())) {
+                runtime.Step(Engine::Config::kDefaultFedFrameSeconds);
+            }
         } else {
             code = host.Run();
         }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/EngineConfig.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Runtime.h"
@@ -16,7 +17,6 @@
 namespace Engine {
 namespace {
 constexpr const char* kTag = "Window";
-constexpr float kFedFrameSeconds = 1.0f / 60.0f;
 constexpr int kScreenshotFrames = 60;
 
 }  // namespace
@@ -80,7 +80,7 @@ int GameWindow::Run() {
         // `Runtime::Quit` ends a counted run early too: what asked for it said why.
         int frame = 1;
         for (; frame < settings_.frames && !runtime_.quitRequested(); ++frame) {
-            runtime_.Step(kFedFrameSeconds);
+            runtime_.Step(Config::kDefaultFedFrameSeconds);
         }
         if (runtime_.quitRequested()) {
             if (wantsPicture) {
@@ -93,7 +93,7 @@ int GameWindow::Run() {
         if (wantsPicture) {
             host_->CaptureNextFrame();
         }
-        runtime_.Step(kFedFrameSeconds);
+        runtime_.Step(Config::kDefaultFedFrameSeconds);
     } else {
         if (runtime_.time().targetFrameRate() <= 0) {
             runtime_.time().targetFrameRate_set(60);
