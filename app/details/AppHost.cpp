@@ -11,7 +11,10 @@
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
 #include "engine/ui/ScreenLayer.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/window/IWindow.h"
 #include "engine/window/WindowHost.h"
+#include "engine/window/WindowPlacement.h"
 #include "game/BhvTags.h"
 #include "game/details/GameInstaller.h"
 
@@ -19,6 +22,19 @@ namespace Main::App::Details {
 namespace {
 
 constexpr int kIconPixels = 64;
+
+// The kept window comes back where the player left it; a size asked for on the command line
+// wins over the kept one, and asked fullscreen over a kept windowed one.
+void RestoreWindow(const Engine::StoredSettings& stored, Engine::WindowSettings& window) {
+    const auto kept = Engine::WindowPlacement::Load(stored);
+    if (!kept) {
+        return;
+    }
+    if (window.fitToDisplay) {
+        window.rect = kept->rect;
+    }
+    window.fullscreen = window.fullscreen || kept->fullscreen;
+}
 
 }  // namespace
 
@@ -31,6 +47,9 @@ AppHost::AppHost(AppHostSettings settings)
 
     if (!settings_.display.window.icon) {
         settings_.display.window.icon = std::make_shared<const Engine::Image>(MakeWindowIcon(kIconPixels));
+    }
+    if (settings_.rememberWindow) {
+        RestoreWindow(runtime_->settings(), settings_.display.window);
     }
     window_ = std::make_unique<Engine::GameWindow>(*runtime_, settings_.display);
     screens_ = std::make_unique<Engine::ScreenLayer>(*runtime_);
@@ -68,7 +87,19 @@ void AppHost::Start() { runtime_->scenes().LoadScene(settings_.firstScene); }
 
 int AppHost::Run() {
     Start();
-    return window_->Run();
+    const int code = window_->Run();
+    KeepWindow();
+    return code;
+}
+
+void AppHost::KeepWindow() {
+    const auto placement = window_->window().placement();
+    if (!settings_.rememberWindow || !placement) {
+        return;
+    }
+    Engine::StoredSettings& stored = runtime_->settings();
+    Engine::WindowPlacement::Keep(stored, *placement);
+    stored.Save();
 }
 
 }  // namespace Main::App::Details

@@ -33,6 +33,9 @@ struct AppHostSettings {
     LaunchOptions launch;
     /// Scene loaded first.
     int firstScene = 0;
+    /// A player's window: where and how large it was left is read from the stored settings
+    /// (unless a size was asked for) and kept there when the run ends.
+    bool rememberWindow = false;
 };
 
 class AppHost {
@@ -62,6 +65,9 @@ public:
     int Run();
 
 private:
+    /// Remembers the window's place, size and fullscreen in the stored settings.
+    void KeepWindow();
+
     AppHostSettings settings_;
     std::unique_ptr<Engine::Runtime> runtime_;
     std::shared_ptr<Engine::AssetStore> store_;
