@@ -21,7 +21,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/debuggui/DebugGuiFonts.h"
 #include "engine/debuggui/DebugGuiTypes.h"
 #include "engine/ui/DrawList2D.h"
 
@@ -34,7 +33,7 @@ class UiTexture;
 class DebugGui {
 public:
     /// Base font size of the GUI, in pixels at scale 1.
-    static constexpr float kBaseFontSize = DebugGuiFonts::kBaseFontSize;
+    static constexpr float kBaseFontSize = kDebugGuiBaseFontSize;
 
     DebugGui();
     ~DebugGui();

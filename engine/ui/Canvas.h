@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/text/TextDrawer.h"
 #include "engine/ui/DrawList2D.h"
 #include "engine/ui/View.h"
 
@@ -19,6 +20,7 @@ namespace Engine {
 class GlyphAtlas;
 class UIButton;
 class UISlider;
+class UIText;
 
 /// What lies under the pointer on one canvas.
 struct PointerHit {
@@ -42,6 +44,14 @@ struct ControlPlace {
     UIButton* button = nullptr;  ///< set for a button
     UISlider* slider = nullptr;  ///< set for a slider
     ScreenRect rect;             ///< the bounding box of the view as drawn
+};
+
+/// Where one visible text of a canvas lands: its glyphs' bounds in screen pixels (origin top
+/// left, y down), outline included. A text with nothing to draw has a zero-size box.
+struct DrawnText {
+    const UIText* text = nullptr;
+    const View* view = nullptr;
+    Box2D ink;
 };
 
 /// A point in a view's own units: origin its bottom-left corner, y up, and the view's size.
@@ -75,6 +85,12 @@ public:
 
     /// Appends the visible views below this canvas, in node order (later ones on top).
     void BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const;
+    /// Every visible text below this canvas as `BuildDrawList` draws it, in node order: for
+    /// checking layouts (text within its button, texts clear of each other).
+    std::vector<DrawnText> DrawnTexts(GlyphAtlas& atlas) const;
+    /// The bounds of a visible view below this canvas in screen pixels (origin top left, y
+    /// down), or none.
+    std::optional<Box2D> ScreenBounds(const View& view) const;
     /// The topmost visible view under `pixel` that takes the pointer.
     PointerHit HitTest(const glm::vec2& pixel) const;
     /// The visible, interactable buttons and sliders below this canvas, in node order.

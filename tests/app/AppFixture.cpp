@@ -10,7 +10,8 @@ void AppFixture::Open(bool devMode, int firstScene) {
     settings.display.headless = true;
     settings.display.window.width = Engine::Screen::kDefaultWidth;
     settings.display.window.height = Engine::Screen::kDefaultHeight;
-    settings.dataDir = dataDir_.path();
+    settings.dataDir = dataDir();
+    settings.settingsFile = settingsFile_;
     settings.assetRoot = Testing::AssetFolder::Shipped();
     settings.launch.devMode = devMode;
     settings.firstScene = firstScene;
