@@ -147,10 +147,12 @@ std::string Leftover(const std::vector<std::string>& extras) {
 constexpr const char* kControls = R"(Controls:
   Drag sideways (mouse or finger)   turn the tower; the first touch starts a level
   Left / Right, A / D               turn the tower with the keyboard
-  Controller stick or shoulders     turn the tower with a game controller
+  Controller stick, D-pad, shoulders  turn the tower with a game controller
   Double tap (fever gauge full)     crash down through the pads
-  Escape, or the II button          pause: resume, sound switches and volumes, quit
-  F11                               fullscreen on or off
+  Escape, the II button, Start/Back pause: resume, sound switches and volumes, quit
+  Arrows, Tab, D-pad                move the focus on a dialog (pause, result)
+  Return, Space, keypad Enter, A    press the focused button; Escape or B goes back
+  F11 or Alt+Enter                  fullscreen on or off
 Developer mode: start with --dev, or hold the right mouse button (three fingers on a touch
 screen) for one second on the splash screen; a small "+" button then opens the panel.
 

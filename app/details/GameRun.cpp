@@ -130,6 +130,10 @@ int RunGame(const GameRunOptions& options) {
         settings.display.window.width = options.width;
         settings.display.window.height = options.height;
     }
+    // A player's window fits the display at first and is then kept where it was left; a
+    // picture, a replay or an asked size is drawn at the size it names.
+    settings.display.window.fitToDisplay = options.width <= 0;
+    settings.rememberWindow = !options.headless && options.screenshot.empty() && !options.replay;
     settings.dataDir = options.dataDir;
     settings.assetRoot = options.assets;
     settings.launch.devMode = options.dev;
