@@ -100,6 +100,13 @@ void GameWorld::SetFeverGauge(int value) {
 
 bool GameWorld::feverCharged() const { return feverGauge == config_->fever.maxPoint; }
 
+std::optional<int> GameWorld::padsLeft() const {
+    if (!helixPoll) {
+        return std::nullopt;
+    }
+    return static_cast<int>(helixPoll->pads().size());
+}
+
 Quor::Analytic::EventArgs GameWorld::MakeAnalyticArgs() const {
     Quor::Analytic::EventArgs args;
     args.emplace("seconds_played", static_cast<double>(secondsPlayed));

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/domain/IProfileRepository.h"
 #include "engine/core/Behaviour.h"
@@ -87,6 +88,9 @@ public:
 
     std::int32_t score() const override { return score_; }
     std::int32_t bestScoreAtStart() const override { return bestScoreAtStart_; }
+    std::int32_t currentLevel() const override { return level; }
+    std::optional<int> padsLeft() const override;
+    void running_set(bool running) override { enabled_set(running); }
     bool hasTarget() const override;
     glm::vec3 targetPos() const override;
 

@@ -5,7 +5,7 @@
 
 namespace AppTesting {
 
-void AppFixture::Open(bool devMode) {
+void AppFixture::Open(bool devMode, int firstScene) {
     Main::App::Details::AppHostSettings settings;
     settings.display.headless = true;
     settings.display.window.width = Engine::Screen::kDefaultWidth;
@@ -14,6 +14,7 @@ void AppFixture::Open(bool devMode) {
     settings.settingsFile = settingsFile_;
     settings.assetRoot = Testing::AssetFolder::Shipped();
     settings.launch.devMode = devMode;
+    settings.firstScene = firstScene;
     host_ = std::make_unique<Main::App::Details::AppHost>(std::move(settings));
     host_->window().input().AddSource(player_);
     host_->Start();

@@ -25,8 +25,9 @@ class AppFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    /// Opens the application and runs its first frame (the splash is up).
-    void Open(bool devMode = false);
+    /// Opens the application and runs its first frame (the splash is up, or the scene of
+    /// index `firstScene`, as `--scene Game` asks).
+    void Open(bool devMode = false, int firstScene = 0);
     /// Before `Open`: the data folder to use instead of a fresh one (it may be a file, to see
     /// what a player with a broken data folder meets).
     void UseDataDir(std::filesystem::path folder) { dataDirOverride_ = std::move(folder); }

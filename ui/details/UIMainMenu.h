@@ -1,11 +1,18 @@
-// The title overlay shown while the level waits for its first touch; touching the game area
-// starts play, so its buttons do nothing. Registers itself as the service's main menu. When the
-// stored settings cannot be saved it says so once, on the next title shown, with the reason.
+// The title overlay shown while the level waits for its first touch: the title, the hint and the
+// player's best score (once there is one). Touching the game area starts play, so its buttons do
+// nothing. Registers itself as the service's main menu. When the stored settings cannot be saved
+// it says so once, on the next title shown, with the reason.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/details/UIBasePanel.h"
+
+namespace Main::App {
+class IGameApp;
+}
 
 namespace Main::UI::Details {
 
@@ -20,11 +27,16 @@ public:
 
 protected:
     Engine::ScreenHandlers Handlers() override;
+    /// Follows the game world's best score and the stored settings' save notice.
     void LateUpdate() override;
 
 private:
+    void FollowBestScore();
+    void FollowSaveNotice();
     void ShowSaveNotice(const std::string& reason);
 
+    std::shared_ptr<App::IGameApp> gameApp_;
+    std::int32_t shownBest_ = -1;
     std::string notice_;
 };
 

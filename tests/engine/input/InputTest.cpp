@@ -242,7 +242,9 @@ TEST_F(InputTest, TheFirstFingerIsThePrimaryPointerAsTheLeftButtonIs) {
             EXPECT_EQ(pointer.down, expected[frame].down) << finger << " frame " << frame;
             EXPECT_EQ(pointer.held, expected[frame].held) << finger << " frame " << frame;
             EXPECT_EQ(pointer.up, expected[frame].up) << finger << " frame " << frame;
-            if (frame == 1) EXPECT_EQ(pointer.position, glm::vec2(40, 20)) << finger;
+            if (frame == 1) {
+                EXPECT_EQ(pointer.position, glm::vec2(40, 20)) << finger;
+            }
         }
     }
 }
