@@ -66,14 +66,6 @@ bool ReadBool(const Json& value, const char* field) {
     return value.get<bool>();
 }
 
-/// Calls `apply` with the field's value when the template names it.
-template <class Apply>
-void Field(const Json& fields, const char* name, Apply apply) {
-    if (const auto found = fields.find(name); found != fields.end()) {
-        apply(*found, name);
-    }
-}
-
 void ReadCollider(Collider& c, const ComponentFields& f) {
     Field(f, "isTrigger", [&](const Json& v, const char* n) { c.isTrigger_set(ReadBool(v, n)); });
     Field(f, "center", [&](const Json& v, const char* n) { c.center_set(ReadVec<3>(v, n)); });
@@ -108,7 +100,7 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<ConvexCollider>("ConvexCollider", [](ConvexCollider& c, const ComponentFields& f) {
         ReadCollider(c, f);
         Field(f, "points", [&](const Json& v, const char* n) { c.points_set(ReadPoints<3>(v, n)); });
-        Field(f, "ringSegment", [&](const Json& v, const char*) { c.ringSegment_set(RingSegmentFromJson(v)); });
+        Field(f, "ringSegment", [&](const Json& v, const char* n) { c.ringSegment_set(RingSegmentFromFields(f.Nested(v, n))); });
     });
     registry.Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, const ComponentFields& f) {
         ReadCollider2D(c, f);

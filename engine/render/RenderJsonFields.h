@@ -1,5 +1,6 @@
-// Internal to engine/render: typed reads of template fields, each error naming the field.
-// Start with `Field(fields, "name", apply)`; the readers of RenderJson.cpp and RenderComponents.cpp use it.
+// Internal to engine/render: typed reads of one field's value, each error naming the field.
+// The readers of RenderJson.cpp and RenderComponents.cpp call them inside
+// `ComponentFields::Field(name, apply)`, which records the names asked for.
 #pragma once
 
 #include <fmt/format.h>
@@ -48,14 +49,6 @@ inline glm::vec3 ReadVec3(const nlohmann::json& value, const char* field) {
         Bad(field, "an array of 3 numbers", value);
     }
     return {ReadFloat(value[0], field), ReadFloat(value[1], field), ReadFloat(value[2], field)};
-}
-
-/// Calls `apply(value, name)` when the object has the field.
-template <class Apply>
-void Field(const nlohmann::json& fields, const char* name, Apply apply) {
-    if (const auto found = fields.find(name); found != fields.end()) {
-        apply(*found, name);
-    }
 }
 
 }  // namespace Engine::RenderJsonFields

@@ -27,13 +27,6 @@ using Json = nlohmann::json;
     throw std::invalid_argument(fmt::format("{0}: expected {1}, got {2}", field, expected, value.dump()));
 }
 
-template <class Apply>
-void Field(const Json& fields, const char* name, Apply apply) {
-    if (const auto found = fields.find(name); found != fields.end()) {
-        apply(*found, name);
-    }
-}
-
 float Float(const Json& v, const char* n) {
     if (!v.is_number()) Bad(n, "a number", v);
     return v.get<float>();
@@ -90,13 +83,13 @@ void ReadAnimation(ViewAnimation& a, const ComponentFields& f) {
     Field(f, "loop", [&](const Json& v, const char* n) { a.loop = Bool(v, n); });
     Field(f, "keys", [&](const Json& v, const char* n) {
         if (!v.is_array()) Bad(n, "an array of keys", v);
-        for (const Json& entry : v) {
-            if (!entry.is_object()) Bad(n, "a key {\"time\", \"scale\", \"alpha\", \"position\"}", entry);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const ComponentFields& entry = f.Nested(v[i], std::string(n) + "/" + std::to_string(i));
             ViewAnimation::Key key;
-            Field(entry, "time", [&](const Json& x, const char* m) { key.time = Float(x, m); });
-            Field(entry, "scale", [&](const Json& x, const char* m) { key.scale = Vec2(x, m); });
-            Field(entry, "alpha", [&](const Json& x, const char* m) { key.alpha = Float(x, m); });
-            Field(entry, "position", [&](const Json& x, const char* m) { key.position = Vec2(x, m); });
+            ReadField(entry, "time", key.time);
+            ReadField(entry, "scale", key.scale);
+            ReadField(entry, "alpha", key.alpha);
+            ReadField(entry, "position", key.position);
             a.AddKey(key);
         }
     });
