@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,7 @@
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
 
@@ -151,6 +153,14 @@ namespace Details {
     throw std::invalid_argument("field '" + std::string(name) + "': expected " + expected + ", got " + value.dump());
 }
 
+/// A number the type holds: no wrapping round, no infinity.
+template <class T>
+T Fitting(std::string_view name, const nlohmann::json& value) {
+    const std::optional<T> number = JsonNumberAs<T>(value);
+    if (!number) BadField(name, JsonNumberWanted<T>().c_str(), value);
+    return *number;
+}
+
 template <int N>
 glm::vec<N, float> ReadVector(std::string_view name, const nlohmann::json& value) {
     static constexpr const char* kExpected[] = {"", "", "[x, y]", "[x, y, z]", "[x, y, z, w]"};
@@ -162,7 +172,7 @@ glm::vec<N, float> ReadVector(std::string_view name, const nlohmann::json& value
         if (!value[static_cast<std::size_t>(i)].is_number()) {
             BadField(name, kExpected[N], value);
         }
-        out[i] = value[static_cast<std::size_t>(i)].get<float>();
+        out[i] = Fitting<float>(name, value[static_cast<std::size_t>(i)]);
     }
     return out;
 }
@@ -206,10 +216,10 @@ void ReadField(const ComponentFields& fields, std::string_view member_name, T& o
         out = value.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
         if (!value.is_number_integer()) Details::BadField(name, "an integer", value);
-        out = value.get<T>();
+        out = Details::Fitting<T>(name, value);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number()) Details::BadField(name, "a number", value);
-        out = value.get<T>();
+        out = Details::Fitting<T>(name, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string()) Details::BadField(name, "a text", value);
         out = value.get<std::string>();

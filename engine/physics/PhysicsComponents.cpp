@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -32,7 +33,9 @@ float ReadFloat(const Json& value, const char* field) {
     if (!value.is_number()) {
         Bad(field, "a number", value);
     }
-    return value.get<float>();
+    const auto number = JsonNumberAs<float>(value);
+    if (!number) Bad(field, JsonNumberWanted<float>().c_str(), value);
+    return *number;
 }
 
 template <int N>

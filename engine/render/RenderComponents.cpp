@@ -43,7 +43,7 @@ void ReadMaterial(Renderer& renderer, const ComponentFields& fields, bool double
 
 FloatRange ReadRange(const Json& value, const char* field) {
     if (value.is_number()) {
-        const float single = value.get<float>();
+        const float single = ReadFloat(value, field);
         return {single, single};
     }
     if (!value.is_array() || value.size() != 2) {

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/JsonNumber.h"
+
 namespace Engine::RenderJsonFields {
 
 [[noreturn]] inline void Bad(const char* field, const char* expected, const nlohmann::json& value) {
@@ -20,14 +22,18 @@ inline float ReadFloat(const nlohmann::json& value, const char* field) {
     if (!value.is_number()) {
         Bad(field, "a number", value);
     }
-    return value.get<float>();
+    const auto number = JsonNumberAs<float>(value);
+    if (!number) Bad(field, JsonNumberWanted<float>().c_str(), value);
+    return *number;
 }
 
 inline int ReadInt(const nlohmann::json& value, const char* field) {
     if (!value.is_number_integer()) {
         Bad(field, "a whole number", value);
     }
-    return value.get<int>();
+    const auto number = JsonNumberAs<int>(value);
+    if (!number) Bad(field, JsonNumberWanted<int>().c_str(), value);
+    return *number;
 }
 
 inline bool ReadBool(const nlohmann::json& value, const char* field) {

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/RenderJson.h"
 #include "engine/ui/Canvas.h"
@@ -29,11 +30,15 @@ using Json = nlohmann::json;
 
 float Float(const Json& v, const char* n) {
     if (!v.is_number()) Bad(n, "a number", v);
-    return v.get<float>();
+    const auto number = JsonNumberAs<float>(v);
+    if (!number) Bad(n, JsonNumberWanted<float>().c_str(), v);
+    return *number;
 }
 int Int(const Json& v, const char* n) {
     if (!v.is_number_integer()) Bad(n, "a whole number", v);
-    return v.get<int>();
+    const auto number = JsonNumberAs<int>(v);
+    if (!number) Bad(n, JsonNumberWanted<int>().c_str(), v);
+    return *number;
 }
 bool Bool(const Json& v, const char* n) {
     if (!v.is_boolean()) Bad(n, "true or false", v);

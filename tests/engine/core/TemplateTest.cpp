@@ -106,6 +106,15 @@ TEST_F(Templates, BadTemplatesNameTheFileAndThePlaceAndLeaveNothing) {
          "Prefabs/Test.json: object 'Ball', component 'RigidBody': unknown field 'interpolation'"},
         {R"({"name": "A", "components": [{"type": "EventTrigger", "fields": {"onClick": 1}}]})",
          "Prefabs/Test.json: object 'A', component 'EventTrigger': unknown field 'onClick' (EventTrigger has no fields)"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "fields": {"speed": 1e39}}]})",
+         "Prefabs/Test.json: object 'A', component 'Spinner': field 'speed': expected a number from -3.40282e+38 to "
+         "3.40282e+38, got 1e+39"},
+        {R"({"name": "A", "scale": [1, 1e39, 1]})", "Prefabs/Test.json: /scale: expected [x, y, z], each a number from"},
+        {R"({"name": "A", "components": [{"type": "ParticleSystem", "fields": {"seed": 10000000000}}]})",
+         "Prefabs/Test.json: object 'A', component 'ParticleSystem': seed: expected a whole number from -2147483648 to "
+         "2147483647, got 10000000000"},
+        {R"({"name": "A", "components": [{"type": "MeshRenderer", "fields": {"mesh": {"shape": "Sphere", "radius": 1e39}}}]})",
+         "Prefabs/Test.json: object 'A', component 'MeshRenderer': field 'mesh/radius': expected a number from"},
         // Misspellings inside nested objects and lists are refused as the top level's are, by path.
         {R"({"name": "A", "components": [{"type": "MeshRenderer", "fields": {"material": {"colour": [1, 0, 0]}}}]})",
          "Prefabs/Test.json: object 'A', component 'MeshRenderer': unknown field 'material/colour' "
