@@ -14,6 +14,7 @@
 #include "engine/debuggui/DebugGuiHost.h"
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
+#include "engine/settings/ISettingsFile.h"
 #include "engine/ui/ScreenLayer.h"
 #include "engine/window/WindowHost.h"
 #include "game/BhvTags.h"
@@ -30,6 +31,9 @@ AppHost::AppHost(AppHostSettings settings)
     : settings_(std::move(settings)),
       runtime_(std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{settings_.dataDir})),
       store_(OpenAppAssets(settings_.assetRoot)) {
+    if (settings_.settingsFile) {
+        runtime_->UseSettingsFile(settings_.settingsFile);
+    }
     RegisterAppComponents();
     Game::BhvLayers::Define();
 

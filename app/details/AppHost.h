@@ -22,6 +22,7 @@ namespace Engine {
 class AssetStore;
 class Container;
 class DebugGuiHost;
+class ISettingsFile;
 class Runtime;
 class SceneContext;
 struct SceneInfo;
@@ -42,6 +43,8 @@ struct AppHostSettings {
     Engine::GameWindowSettings display;
     /// Stored settings and other data files; empty: the default folder.
     std::filesystem::path dataDir;
+    /// Where the stored settings live instead of the data folder's settings.json (tests: a failing disk).
+    std::shared_ptr<Engine::ISettingsFile> settingsFile;
     /// Root of the assets; empty: `Engine::AssetStore::DefaultRoot()`.
     std::filesystem::path assetRoot;
     LaunchOptions launch;
@@ -63,6 +66,8 @@ public:
     Engine::Runtime& runtime() { return *runtime_; }
     Engine::GameWindow& window() { return *window_; }
     Engine::Container& container() { return *container_; }
+    /// The screens drawn over the scene: their pointer and their keyboard and controller focus.
+    Engine::ScreenLayer& screens() { return *screens_; }
     /// The container of the scene loaded last, or null before the first load.
     Engine::Container* sceneContainer() const;
     const std::shared_ptr<Engine::AssetStore>& assets() const { return store_; }

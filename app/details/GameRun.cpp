@@ -19,7 +19,6 @@
 #include "game/details/Autopilot.h"
 #include "game/details/GameWorld.h"
 #include "ui/IUIService.h"
-#include "ui/details/UIResult.h"
 
 namespace Main::App::Details {
 
@@ -76,7 +75,7 @@ private:
         if (state == GameWorld::State::GameEnd && world->result == GameResult::Failed && options_.demo && !done() &&
             runtime_.time().time() - endedAt_ >= world->config().delayShowResult + kDemoRetryPause) {
             // As a player would: the result screen's retry, with its video when one is due.
-            if (auto* result = dynamic_cast<UI::Details::UIResult*>(screens_.result())) {
+            if (UI::IUIResult* result = screens_.result()) {
                 result->OnRetryButton();
             } else {
                 world->GameRetry(world->NeedToWatchAdsForRetry());

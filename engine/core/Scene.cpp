@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 

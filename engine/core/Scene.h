@@ -23,12 +23,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ISceneListener.h"
-#include "engine/core/Template.h"
 
 namespace Engine {
 
 class Runtime;
+class Template;
 class Time;
+struct TemplateNode;
 
 class Scene {
 public:
@@ -175,9 +176,9 @@ private:
         glm::vec3 position;
         glm::quat rotation;
     };
-    GameObject& BuildTree(const Template::Node& node, Transform* parent, const std::string& path, TemplateBuild& build,
+    GameObject& BuildTree(const TemplateNode& node, Transform* parent, const std::string& path, TemplateBuild& build,
                           const Pose* pose);
-    GameObject& BuildOrUndo(const Template& original, const Template::Node& node, Transform* parent, const Pose* pose);
+    GameObject& BuildOrUndo(const Template& original, const TemplateNode& node, Transform* parent, const Pose* pose);
     /// Destroys the tree of the object created when `created_` was `count`, if it is still there
     /// (what a failed copy or build left behind).
     void UndoCreatedSince(std::uint64_t count);
