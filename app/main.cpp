@@ -122,12 +122,20 @@ int main(int argc, char** argv) {
     cli.add_flag("--demo", game.demo, "Let the autopilot play");
     cli.add_option("--levels", game.levels, "Stop after this many levels cleared (failures are retried in a demo)")
         ->check(CLI::NonNegativeNumber);
+    std::string pilot = "autopilot";
+    cli.add_option("--pilot", pilot,
+                   "Who plays the demo: autopilot, or a model of a person (person: 250 ms reaction; novice: 400 ms)");
+    auto* giveUpOption = cli.add_option("--give-up", game.giveUp,
+                                        "In a demo, go on to the next level after this many failures in a row on one")
+                             ->check(CLI::NonNegativeNumber);
     std::uint64_t seed = 0;
     auto* seedOption = cli.add_option("--seed", seed, "Fix every random draw of the run");
     std::string record;
     std::string replay;
     auto* recordOption = cli.add_option("--record", record, "Write the run's input log to this file");
-    cli.add_option("--replay", replay, "Play back the run of this input log")->excludes(recordOption);
+    auto* replayOption = cli.add_option("--replay", replay, "Play back the run of this input log")->excludes(recordOption);
+    // Giving up skips levels outside the input, which a replay could not follow.
+    giveUpOption->excludes(recordOption)->excludes(replayOption);
     cli.footer(kControls);
     CLI11_PARSE(cli, argc, argv);
     // Headless runs never open an audio device; muted ones open it and stay silent.
@@ -157,6 +165,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         return sample->run(sampleArgs);
+    }
+    if (const auto limits = Main::Game::Details::PilotLimits::Named(pilot)) {
+        game.pilot = *limits;
+    } else {
+        std::cerr << "ringfall: --pilot knows autopilot, person and novice, got '" << pilot << "'\n";
+        return 2;
     }
     if (!scene.empty() && scene != "Game") {
         std::cerr << "ringfall: --scene knows only 'Game', got '" << scene << "'\n";
