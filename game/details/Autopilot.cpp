@@ -26,6 +26,13 @@ constexpr float kSafeRoom = 4.0f;
 
 }  // namespace
 
+float Autopilot::TurnToGap(const HelixPad& pad, const glm::vec3& ball) {
+    TowerSight sight;
+    sight.ballAngle = TowerSight::AngleAround(ball);
+    sight.pieces = TowerSight::ArcsOf(pad);
+    return sight.TurnToNearest(TowerSight::Kind::Gap).value_or(0.0f);
+}
+
 void Autopilot::Press(float viewportX) {
     pointerX_ = viewportX;
     input_->PointerDown({viewportX * static_cast<float>(Engine::Screen::width()), Engine::Screen::height() * 0.5f});
@@ -163,7 +170,8 @@ void Autopilot::Drive(GameWorld& world) {
     const float speed = limits.dragWidthsPerSecond * rotateSpeed;
     const float left = std::max(0.0f, seen->SecondsToLand(world.config().ball.fallingForce) - (now - seen->time));
     const float from = Wrap(hand - seen->yaw);
-    const float turn = ChooseTurn(*seen, from, speed * left);
+    const float turn = seekDeath ? seen->TurnToNearest(TowerSight::Kind::Deadly).value_or(from)
+                                 : ChooseTurn(*seen, from, speed * left);
     // A hand misses a gap by its spread; a safe landing is chosen from where the hand is, so an
     // error there would only carry it on and on.
     const bool toGap = seen->LandingAfter(turn) == TowerSight::Kind::Gap;

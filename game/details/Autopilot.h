@@ -33,7 +33,13 @@ public:
     PilotLimits limits;
     /// Whether it double-taps for fever when the gauge is charged.
     bool useFever = true;
+    /// Steers a deadly piece under the ball instead of a gap: a run lost on purpose (the
+    /// pictures of the result screen).
+    bool seekDeath = false;
 
+    /// The turn of the tower, degrees in (-180, 180], that brings the nearest gap of `pad`
+    /// under the ball; 0 when the pad has no gap.
+    static float TurnToGap(const HelixPad& pad, const glm::vec3& ball);
     /// The turn, degrees, to aim for from `sight` when the tower may turn at most `reach` more
     /// before the ball lands, having turned `from` since the sight: the nearest gap when it can
     /// come in time, else the landing spot on a safe piece nearest to it that can.

@@ -20,8 +20,6 @@ namespace Main::Game::Details {
 
 namespace {
 
-float AngleAround(const glm::vec3& p) { return glm::degrees(std::atan2(-p.z, p.x)); }
-
 float Wrap(float degrees) { return std::remainder(degrees, 360.0f); }
 
 // A piece as an arc round the tower, from its collider hull in the world; the top of the hull
@@ -41,13 +39,13 @@ std::optional<TowerSight::Arc> ArcOf(const Engine::GameObject& piece, float& top
     if (hull == nullptr || hull->points().empty()) return std::nullopt;
     glm::vec3 sum(0.0f);
     for (const glm::vec3& p : hull->points()) sum += p;
-    const float middle = AngleAround(piece.transform().TransformPoint(sum / static_cast<float>(hull->points().size())));
+    const float middle = TowerSight::AngleAround(piece.transform().TransformPoint(sum / static_cast<float>(hull->points().size())));
     float low = 0;
     float high = 0;
     for (const glm::vec3& local : hull->points()) {
         const glm::vec3 p = piece.transform().TransformPoint(local);
         if (kind != TowerSight::Kind::Gap) top = std::max(top, p.y);
-        const float off = Wrap(AngleAround(p) - middle);
+        const float off = Wrap(TowerSight::AngleAround(p) - middle);
         low = std::min(low, off);
         high = std::max(high, off);
     }
@@ -93,10 +91,12 @@ std::vector<TowerSight::Arc> TowerSight::ArcsOf(const HelixPad& pad, float* top)
     return arcs;
 }
 
-std::optional<float> TowerSight::TurnToGap() const {
+float TowerSight::AngleAround(const glm::vec3& p) { return glm::degrees(std::atan2(-p.z, p.x)); }
+
+std::optional<float> TowerSight::TurnToNearest(Kind kind) const {
     std::optional<float> best;
     for (const Arc& arc : pieces) {
-        if (arc.kind != Kind::Gap) continue;
+        if (arc.kind != kind) continue;
         const float turn = Wrap(ballAngle - arc.middle);
         if (!best || std::abs(turn) < std::abs(*best)) best = turn;
     }

@@ -4,6 +4,8 @@
 // `TowerSight::Look(world, now)`.
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <optional>
 #include <vector>
 
@@ -39,9 +41,13 @@ struct TowerSight {
     /// height of the pieces' top.
     static std::vector<Arc> ArcsOf(const HelixPad& pad, float* top = nullptr);
 
-    /// The turn of the tower, degrees in (-180, 180], that brings the nearest gap's middle
-    /// under the ball; nothing when the pad has no gap.
-    std::optional<float> TurnToGap() const;
+    /// Where `p` stands round the tower axis, degrees from +x toward -z (the way pads turn).
+    static float AngleAround(const glm::vec3& p);
+
+    /// The turn of the tower, degrees in (-180, 180], that brings the middle of the nearest
+    /// piece of `kind` under the ball; nothing when the pad has none.
+    std::optional<float> TurnToNearest(Kind kind) const;
+    std::optional<float> TurnToGap() const { return TurnToNearest(Kind::Gap); }
     /// What the ball lands on once the tower turned `turn` more: a gap when its middle is over
     /// one, deadly when any of its width is over a deadly piece, else safe.
     Kind LandingAfter(float turn) const;
