@@ -17,6 +17,7 @@
 
 #include "engine/EngineConfig.h"
 #include "engine/log/Log.h"
+#include "engine/platform/PersistentStorage.h"
 
 namespace Engine {
 
@@ -206,6 +207,7 @@ void StoredSettings::Save() {
         ::fsync(folderFd);
         ::close(folderFd);
     }
+    PersistentStorage::Flush();
 }
 
 }  // namespace Engine
