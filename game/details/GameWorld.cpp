@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "game/details/Ball.h"
 #include "game/details/LevelSetup.h"
@@ -21,16 +22,17 @@ void GameInputDetector::Apply(float now, GameInput& input) {
     if (!Engine::Input::HasCurrent()) {
         return;
     }
-    const Engine::Input& pointer = Engine::Input::Current();
-    if (pointer.GetMouseButtonDown(0)) {
+    // A finger plays as the left mouse button does; a press a control took is not play.
+    const Engine::PointerState pointer = Engine::Input::Current().gamePointer();
+    if (pointer.down) {
         if (now - lastTouchTime <= kDoubleTouchSeconds) {
             input.doubleTouch = true;
         }
         lastTouchTime = now;
     }
-    if (pointer.GetMouseButton(0)) {
+    if (pointer.held) {
         input.touching = true;
-        input.touchPosition = pointer.mousePosition();
+        input.touchPosition = glm::vec3(pointer.position, 0.0f);
     }
 }
 
@@ -98,6 +100,13 @@ void GameWorld::SetFeverGauge(int value) {
 
 bool GameWorld::feverCharged() const { return feverGauge == config_->fever.maxPoint; }
 
+std::optional<int> GameWorld::padsLeft() const {
+    if (!helixPoll) {
+        return std::nullopt;
+    }
+    return static_cast<int>(helixPoll->pads().size());
+}
+
 Quor::Analytic::EventArgs GameWorld::MakeAnalyticArgs() const {
     Quor::Analytic::EventArgs args;
     args.emplace("seconds_played", static_cast<double>(secondsPlayed));
@@ -127,8 +136,17 @@ void GameWorld::Start() {
     profile = profiles_->GetProfile();
     helixPoll = pollFactory_->Create();
     score_ = 0;
-    level = profile->bestLevel + 1;
+    level = StartLevel(profile->bestLevel);
     GameStart();
+}
+
+int GameWorld::StartLevel(std::int32_t bestLevel) {
+    if (bestLevel >= kLastStartLevel) {
+        Engine::Log::Warning("GameWorld", "the stored best level {0} is beyond the last level a run starts at; starting at {1}",
+                             bestLevel, kLastStartLevel);
+        return kLastStartLevel;
+    }
+    return bestLevel < 0 ? 1 : bestLevel + 1;
 }
 
 void GameWorld::Update() {

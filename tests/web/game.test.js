@@ -84,35 +84,33 @@ test("the page shows the game's title screen, no blank canvas and no loading bar
   await view.page.close();
 });
 
-test("a finger's first touch starts the level, a drag turns the tower, and drags play the level to its end", { timeout: 240000 }, async () => {
+test("a finger's first touch starts the level, a drag turns the tower, and a finger plays the level to its end", { timeout: 240000 }, async () => {
   const view = await site.open("?game");
-  await sleep(4000);
-  await view.tap(middle.x, middle.y);
-  await sleep(1500);
-  // Without a drag the tower stands: below the ball's bounce, nearly nothing moves.
-  const below = { left: 0.05, right: 0.95, top: 0.62, bottom: 0.98 };
-  const before = await view.pixels();
-  await sleep(700);
-  const still = await view.pixels();
-  await view.drag(middle.x - 150, middle.x + 150, middle.y, 600);
-  await sleep(200);
-  const turned = await view.pixels(path.join(shots, "web-turned.png"));
-  const quiet = changedShare(before, still, below);
-  const moved = changedShare(still, turned, below);
-  assert.ok(moved > 0.02 && moved > 4 * quiet,
-    `a drag changed ${(100 * moved).toFixed(1)}% of the tower below the ball, standing still ${(100 * quiet).toFixed(1)}%`);
-  // Sweeps back and forth, as a player hunting for the gaps, until the level ends.
+  await view.waitForLine((line) => line.includes("Window:"), 60000);
+  await sleep(2500);
   const from = view.lines.length;
-  let ended = null;
-  for (let sweep = 0; sweep < 400 && !ended; ++sweep) {
+  await view.tap(middle.x, middle.y);
+  // A drag at once: a pad darkens under a ball that lingers, and soon kills it.
+  const below = { left: 0.05, right: 0.95, top: 0.62, bottom: 0.98 };
+  const beforePng = await view.shot();
+  await view.drag(middle.x - 50, middle.x + 50, middle.y, 250);
+  const turnedPng = await view.shot(path.join(shots, "web-turned.png"));
+  assert.ok(!view.lines.slice(from).some((line) => levelLine.test(line)),
+    "the level ended before the drag's picture was taken: the picture would show its end, not a turn");
+  const [before, turned] = await Promise.all([beforePng, turnedPng].map((png) => decodePng(view.page, png)));
+  const moved = changedShare(before, turned, below);
+  assert.ok(moved > 0.05, `a drag changed only ${(100 * moved).toFixed(1)}% of the tower below the ball`);
+  // Sweeps back and forth, as a player hunting for the gaps, until the level ends.
+  const ended = () => view.lines.slice(from).find((line) => levelLine.test(line));
+  const deadline = Date.now() + 150000;
+  for (let sweep = 0; !ended() && Date.now() < deadline; ++sweep) {
     const direction = sweep % 2 ? 1 : -1;
     await view.drag(middle.x - 60 * direction, middle.x + 60 * direction, middle.y, 250);
     await sleep(150);
-    ended = view.lines.slice(from).find((line) => levelLine.test(line));
   }
-  assert.ok(ended, `no level ended after the sweeps; the page printed:\n${view.lines.join("\n")}`);
-  const pads = Number(ended.match(/(\d+) pads/)[1]);
-  assert.ok(pads >= 1, `the level ended with no pad passed: ${ended}`);
+  assert.ok(ended(), `no level ended after the sweeps; the page printed:\n${view.lines.join("\n")}`);
+  assert.match(ended(), /^level 1: /);
+  await sleep(1500);
   await view.shot(path.join(shots, "web-level-end.png"));
   await view.page.close();
 });

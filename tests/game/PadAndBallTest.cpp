@@ -1,0 +1,269 @@
+// Pads and the ball on the shipped scene: the frame's one outcome, bounces that darken a pad
+// until it turns deadly, scoring a run of passes, instant fever with crash fragments and
+// "CRASH", and the contacts that must not break the game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/FadeOut.h"
+#include "engine/render/Renderer.h"
+#include "game/BhvTags.h"
+#include "game/details/Ball.h"
+#include "game/details/HelixPad.h"
+#include "game/details/Rules.h"
+#include "game/details/TextB.h"
+#include "tests/game/GameSceneFixture.h"
+
+namespace GameTesting {
+namespace {
+
+using namespace Main::Game::Details;
+using Main::Game::BhvTags;
+using Result = Ball::CollisionCollector::Result;
+
+TEST(CollisionCollector, OneOutcomePerFrameByPriority) {
+    struct Case {
+        bool feverBreak, pass, death, exit, safe;
+        Result expected;
+    };
+    const Case cases[] = {
+        {false, false, false, false, false, Result::None},  {false, false, false, false, true, Result::Safe},
+        {false, false, false, true, true, Result::Exit},    {false, false, true, true, true, Result::Death},
+        {false, true, true, false, false, Result::Pass},    {true, true, true, true, true, Result::FeverBreak},
+        {false, true, false, true, true, Result::Pass},
+    };
+    for (const Case& c : cases) {
+        Ball::CollisionCollector collector;
+        collector.feverBreak = c.feverBreak;
+        collector.touchPass = c.pass;
+        collector.touchDeath = c.death;
+        collector.touchExit = c.exit;
+        collector.touchSafe = c.safe;
+        EXPECT_EQ(collector.DecideResult().first, c.expected)
+            << c.feverBreak << c.pass << c.death << c.exit << c.safe;
+        collector.Reset();
+        EXPECT_EQ(collector.DecideResult().first, Result::None);
+    }
+}
+
+class PadAndBallTest : public GameSceneFixture {
+protected:
+    template <class Rule>
+    Rule& rule() {
+        return *session().scene()->Resolve<Rule>();
+    }
+    Ball& ball() { return *world().ball.get(); }
+    HelixPad& pad(std::size_t index) { return *world().helixPoll->pads().at(index).get(); }
+    void Play() {
+        pointer().PointerDown(ScreenAt(0.5f));
+        RunFrames(2);
+        pointer().PointerUp();
+        Step();
+    }
+    const std::vector<MaterialRef>& safeMaterials() {
+        return config().helixPad.themes.at(static_cast<std::size_t>(world().themeIndex)).safeMaterials;
+    }
+    static std::vector<Engine::GameObject*> Pieces(HelixPad& pad, const char* tag) {
+        std::vector<Engine::GameObject*> found;
+        for (const auto& piece : pad.pieces) {
+            if (piece && piece->CompareTag(tag)) found.push_back(piece.get());
+        }
+        return found;
+    }
+    static Engine::Material* MaterialOf(Engine::GameObject& piece) {
+        return piece.GetComponentInChildren<Engine::Renderer>(true)->material().get();
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const TextB* text : scene().FindObjectsOfType<TextB>()) texts.push_back(text->uiText->text());
+        return texts;
+    }
+    int ObjectsNamed(const std::string& name) {
+        int count = 0;
+        for (Engine::GameObject* root : scene().roots()) count += root->name() == name && !root->destroyPending();
+        return count;
+    }
+};
+
+TEST_F(PadAndBallTest, BouncesDarkenTheSafePiecesUntilTheyTurnDeadlyWithEverythingBelow) {
+    Start();
+    HelixPad& top = pad(0);
+    Engine::GameObject* piece = Pieces(top, BhvTags::SafePiece).front();
+    Engine::GameObject& chip = scene().CreateGameObject("chip", &piece->transform());
+    const auto& materials = safeMaterials();
+    ASSERT_EQ(materials.size(), 4u);
+    EXPECT_EQ(MaterialOf(*piece), materials[0].get());
+    const int gaps = static_cast<int>(Pieces(top, BhvTags::PassZone).size());
+    top.Bounce();
+    EXPECT_EQ(MaterialOf(*piece), materials[1].get());
+    top.Bounce();
+    EXPECT_EQ(MaterialOf(*piece), materials[2].get());
+    top.Bounce();
+    EXPECT_EQ(MaterialOf(*piece), materials[3].get());
+    EXPECT_TRUE(Pieces(top, BhvTags::SafePiece).empty());
+    EXPECT_TRUE(piece->CompareTag(BhvTags::DeathPiece));
+    EXPECT_TRUE(chip.CompareTag(BhvTags::DeathPiece));
+    EXPECT_EQ(static_cast<int>(Pieces(top, BhvTags::PassZone).size()), gaps);
+    top.Bounce();  // nothing safe is left: nothing changes
+    EXPECT_EQ(MaterialOf(*piece), materials[3].get());
+}
+
+TEST_F(PadAndBallTest, WithoutABounceLimitPadsKeepTheirFirstColourAndNeverTurnDeadly) {
+    config().helix.safeBounceMax = 0;
+    Start();
+    HelixPad& top = pad(0);
+    for (int i = 0; i < 5; ++i) top.Bounce();
+    EXPECT_EQ(MaterialOf(*Pieces(top, BhvTags::SafePiece).front()), safeMaterials()[0].get());
+}
+
+TEST_F(PadAndBallTest, AThemeOfOneMaterialKeepsItThroughTheDeadlySwitch) {
+    for (auto& theme : config().helixPad.themes) theme.safeMaterials.resize(1);
+    Start();
+    HelixPad& top = pad(0);
+    Engine::GameObject* piece = Pieces(top, BhvTags::SafePiece).front();
+    for (int i = 0; i < 3; ++i) top.Bounce();
+    EXPECT_EQ(MaterialOf(*piece), safeMaterials()[0].get());
+    EXPECT_TRUE(piece->CompareTag(BhvTags::DeathPiece));
+}
+
+TEST_F(PadAndBallTest, BouncesWhileWaitingGiveFeedbackButCountNothing) {
+    Start();
+    world().SetFeverGauge(5);
+    rule<BallBounceOnPad>().Do(ball(), &pad(0));
+    EXPECT_EQ(pad(0).bounceCount, 0);
+    EXPECT_EQ(world().feverGauge, 5);
+    ASSERT_FALSE(handHeld->pulses.empty());
+    EXPECT_EQ(handHeld->pulses.back().first, config().helix.vibrateSecond);
+    EXPECT_EQ(handHeld->pulses.back().second, config().helix.vibrateAmplitude);
+    EXPECT_FALSE(scene().FindObjectsOfType<ParticleB>().empty());
+}
+
+TEST_F(PadAndBallTest, BouncesInPlayDrainTheGaugeUnlessItIsCharged) {
+    Start();
+    Play();
+    world().SetFeverGauge(5);
+    world().breakPadInRow = 2;
+    rule<BallBounceOnPad>().Do(ball(), &pad(0));
+    EXPECT_EQ(world().feverGauge, 5 - config().fever.subPoint);
+    EXPECT_EQ(world().breakPadInRow, 0);
+    EXPECT_EQ(pad(0).bounceCount, 1);
+    world().SetFeverGauge(config().fever.maxPoint);
+    rule<BallBounceOnPad>().Do(ball(), &pad(0));
+    EXPECT_TRUE(world().feverCharged());
+}
+
+TEST_F(PadAndBallTest, ASolidContactThatIsNoPadBouncesWithoutAPad) {
+    Start();
+    Play();
+    ball().collisionCollector.CollideSafePiece(nullptr);
+    Step();
+    EXPECT_NEAR(ball().rigidbody->velocity().y, config().ball.reboundForce, 1.0f);
+    EXPECT_EQ(world().state(), GameWorld::State::Playing);
+    EXPECT_FALSE(handHeld->pulses.empty());
+}
+
+TEST_F(PadAndBallTest, ADeathPieceWhileInvincibleIsABounceAndThePadCountsIt) {
+    Start();
+    Play();
+    world().isInvincible = true;
+    HelixPad& top = pad(0);
+    // What the ball notes when a deadly collider of this pad touches it.
+    ball().collisionCollector.CollideSafePiece(&top);
+    Step();
+    EXPECT_EQ(top.bounceCount, 1);
+    EXPECT_EQ(world().state(), GameWorld::State::Playing);
+}
+
+TEST_F(PadAndBallTest, ARunOfPassesAtLevelThreeScoresThreeSixNine) {
+    StoreProfile(2, 0);
+    config().fever.breakForInstantFever = 10;
+    Start();
+    ASSERT_EQ(world().level, 3);
+    Play();
+    for (int expected : {3, 9, 18}) {
+        rule<BreakingPad>().Do(&pad(0));
+        EXPECT_EQ(world().score(), expected);
+        EXPECT_EQ(hud.Last("SetScore"), "SetScore " + std::to_string(expected));
+    }
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"3", "6", "9"}));
+    EXPECT_EQ(world().helixPoll->pads().size(), static_cast<std::size_t>(config().helix.stepPerLevel - 3));
+    EXPECT_EQ(world().feverGauge, 3 * config().fever.addPoint);
+    rule<BallBounceOnPad>().Do(ball(), &pad(0));
+    rule<BreakingPad>().Do(&pad(0));
+    EXPECT_EQ(world().score(), 18 + 3);
+}
+
+TEST_F(PadAndBallTest, AnInstantFeverCrashesTheNextPadShowsCrashAndRebounds) {
+    config().fever.breakForInstantFever = 3;
+    Start();
+    Play();
+    rule<BreakingPad>().Do(&pad(0));
+    rule<BreakingPad>().Do(&pad(0));
+    EXPECT_FALSE(ball().isFeverMode);
+    EXPECT_EQ(ObjectsNamed("Safe45_crash"), 0);
+    rule<BreakingPad>().Do(&pad(0));  // the third in a row
+    EXPECT_TRUE(ball().isFeverMode);
+    EXPECT_EQ(ball().crashStepRemain, 1);
+    EXPECT_GT(ObjectsNamed("Safe45_crash"), 0);  // this pad already breaks into crash fragments
+    Step();
+
+    HelixPad& next = pad(0);
+    ball().collisionCollector.FeverBreak(&next);
+    Step();
+    EXPECT_FALSE(ball().isFeverMode);
+    EXPECT_FALSE(ball().collider->isTrigger());
+    EXPECT_TRUE(ball().isFalling);
+    EXPECT_EQ(world().breakPadInRow, 0);
+    EXPECT_NEAR(ball().rigidbody->velocity().y, config().ball.reboundForce, 1.0f);
+    const auto texts = Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "CRASH"), texts.end());
+    EXPECT_EQ(world().helixPoll->pads().size(), static_cast<std::size_t>(config().helix.stepPerLevel - 4));
+}
+
+TEST_F(PadAndBallTest, FragmentsGoAfterTheirLifetime) {
+    Start();
+    Play();
+    rule<BreakingPad>().Do(&pad(0));
+    std::vector<Engine::WeakRef<Engine::GameObject>> fragments;
+    for (Engine::GameObject* root : scene().roots()) {
+        if (root->name() == "Safe45") fragments.emplace_back(*root);
+    }
+    ASSERT_FALSE(fragments.empty());
+    RunFrames(static_cast<int>(config().helixPiece.lifetime * 60) - 3);
+    EXPECT_TRUE(fragments.front());
+    RunFrames(6);
+    for (const auto& fragment : fragments) EXPECT_FALSE(fragment);
+}
+
+TEST_F(PadAndBallTest, FragmentsOfManyPadsFadeUnderTheScenesOneCap) {
+    Start();
+    Play();
+    for (int i = 0; i < 6; ++i) {
+        rule<BreakingPad>().Do(&pad(0));
+        Step();
+    }
+    const auto budget = session().scene()->Resolve<Engine::FadeBudget>();
+    const auto fading = scene().FindObjectsOfType<Engine::FadeOut>();
+    ASSERT_GT(static_cast<int>(fading.size()), budget->cap());
+    EXPECT_EQ(budget->liveCount(), budget->cap());  // the rest, oldest first, fade early
+    EXPECT_TRUE(fading.front()->retiring());
+    EXPECT_FALSE(fading.back()->retiring());
+}
+
+TEST_F(PadAndBallTest, AfterDeathNoFurtherContactIsResolved) {
+    Start();
+    Play();
+    ball().collisionCollector.CollideDeathPiece();
+    Step();
+    EXPECT_EQ(world().result, Main::Game::GameResult::Failed);
+    EXPECT_FALSE(ball().enabled());
+    const int score = world().score();
+    ball().collisionCollector.TriggerPassZone(&pad(0));
+    RunFrames(3);
+    EXPECT_EQ(world().score(), score);
+}
+
+}  // namespace
+}  // namespace GameTesting
