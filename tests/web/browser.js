@@ -99,12 +99,15 @@ async function openSite() {
           await sleep(80);
           await view.touch("touchEnd", x, y);
         },
-        // A sideways drag from x0 to x1 at height y over `ms` milliseconds, in small moves.
+        // A sideways drag from x0 to x1 at height y over about `ms` milliseconds, a move every
+        // 60 ms or so; a move's own trip through the protocol counts toward the time.
         async drag(x0, x1, y, ms) {
-          const steps = Math.max(2, Math.round(ms / 16));
+          const steps = Math.max(2, Math.round(ms / 60));
+          const start = Date.now();
           await view.touch("touchStart", x0, y);
           for (let i = 1; i <= steps; ++i) {
-            await sleep(ms / steps);
+            const due = start + (ms * i) / steps;
+            if (due > Date.now()) await sleep(due - Date.now());
             await view.touch("touchMove", x0 + ((x1 - x0) * i) / steps, y);
           }
           await view.touch("touchEnd", x1, y);

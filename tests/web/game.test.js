@@ -84,22 +84,27 @@ test("the page shows the game's title screen, no blank canvas and no loading bar
   await view.page.close();
 });
 
-test("a finger's first touch starts the level, a drag turns the tower, and a finger plays the level to its end", { timeout: 240000 }, async () => {
+test("a finger's first drag starts the level and turns the tower, and a finger plays the level to its end", { timeout: 240000 }, async () => {
   const view = await site.open("?game");
   await view.waitForLine((line) => line.includes("Window:"), 60000);
   await sleep(2500);
   const from = view.lines.length;
-  await view.tap(middle.x, middle.y);
-  // A drag at once: a pad darkens under a ball that lingers, and soon kills it.
-  const below = { left: 0.05, right: 0.95, top: 0.62, bottom: 0.98 };
+  // On the title the tower stands: the lower pads do not move between two pictures.
+  const lowerPads = { left: 0.05, right: 0.95, top: 0.86, bottom: 0.99 };
   const beforePng = await view.shot();
-  await view.drag(middle.x - 50, middle.x + 50, middle.y, 250);
+  await sleep(300);
+  const stillPng = await view.shot();
+  // The first touch is a drag: it starts the level and turns the tower (at once: a pad darkens
+  // under a ball that bounces on it, and soon kills it).
+  await view.drag(middle.x - 50, middle.x + 50, middle.y, 300);
   const turnedPng = await view.shot(path.join(shots, "web-turned.png"));
   assert.ok(!view.lines.slice(from).some((line) => levelLine.test(line)),
     "the level ended before the drag's picture was taken: the picture would show its end, not a turn");
-  const [before, turned] = await Promise.all([beforePng, turnedPng].map((png) => decodePng(view.page, png)));
-  const moved = changedShare(before, turned, below);
-  assert.ok(moved > 0.05, `a drag changed only ${(100 * moved).toFixed(1)}% of the tower below the ball`);
+  const [before, still, turned] = await Promise.all([beforePng, stillPng, turnedPng].map((png) => decodePng(view.page, png)));
+  const quiet = changedShare(before, still, lowerPads);
+  const moved = changedShare(still, turned, lowerPads);
+  assert.ok(moved > 0.05 && moved > 4 * quiet,
+    `a drag changed ${(100 * moved).toFixed(1)}% of the lower pads, standing still ${(100 * quiet).toFixed(1)}%`);
   // Sweeps back and forth, as a player hunting for the gaps, until the level ends.
   const ended = () => view.lines.slice(from).find((line) => levelLine.test(line));
   const deadline = Date.now() + 150000;
