@@ -24,11 +24,11 @@ function findChromium() {
 // A phone-shaped page at the native window's size, so the autopilot's drags are the same pixels.
 const phone = { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
-async function openSite() {
-  if (!siteFolder || !fs.existsSync(path.join(siteFolder, "index.html"))) {
-    throw new Error(`RINGFALL_WEB_SITE (${siteFolder}) holds no index.html: build it with scripts/web`);
+async function openSite(folder = siteFolder) {
+  if (!folder || !fs.existsSync(path.join(folder, "index.html"))) {
+    throw new Error(`RINGFALL_WEB_SITE (${folder}) holds no index.html: build it with scripts/web`);
   }
-  const { server, url } = await startServer(siteFolder);
+  const { server, url } = await startServer(folder);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "ringfall-chromium-"));
   const args = [
     "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",

@@ -150,3 +150,22 @@ test("the seeded demo prints the native game's level lines, and its best score o
   assert.ok(stored.some((text) => text.includes(String(best))), `the best score ${best} is not in the stored settings: ${stored.join("\n")}`);
   await view.page.close();
 });
+
+test("a page whose data file is missing says so and names it, with no loading bar left", { timeout: 120000 }, async () => {
+  const broken = fs.mkdtempSync(path.join(os.tmpdir(), "ringfall-broken-site-"));
+  for (const file of fs.readdirSync(process.env.RINGFALL_WEB_SITE)) {
+    if (file !== "index.data") fs.copyFileSync(path.join(process.env.RINGFALL_WEB_SITE, file), path.join(broken, file));
+  }
+  const other = await openSite(broken);
+  try {
+    const view = await other.open("");
+    await view.page.waitForFunction(() => getComputedStyle(document.getElementById("error")).display !== "none", { timeout: 60000 });
+    const shown = await view.page.$eval("#error", (e) => e.textContent);
+    assert.match(shown, /could not load .*index\.data.*Reload the page/);
+    assert.equal(await view.page.$eval("#loading", (e) => getComputedStyle(e).display), "none");
+    await view.shot(path.join(shots, "web-missing-data.png"));
+  } finally {
+    await other.close();
+    fs.rmSync(broken, { recursive: true, force: true });
+  }
+});

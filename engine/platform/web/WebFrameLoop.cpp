@@ -40,8 +40,15 @@ EM_JS(void, StartPageLoop, (std::uintptr_t keep), {
     // A microtask runs before any event of the page can call in: the first call already finds
     // the stack pointer below the kept frames.
     Promise.resolve().then(function() { stackRestore(keep); });
+    var first = true;
     function frame() {
-        if (_RingfallPageFrame()) requestAnimationFrame(frame);
+        var more = _RingfallPageFrame();
+        if (first) {
+            first = false;
+            // Load to first frame, for whoever measures the page (scripts/web --measure).
+            performance.mark("ringfall-first-frame");
+        }
+        if (more) requestAnimationFrame(frame);
     }
     requestAnimationFrame(frame);
 });
