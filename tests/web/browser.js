@@ -43,8 +43,11 @@ async function openSite(folder = siteFolder) {
   return {
     url,
     browser,
+    // Each page in a context of its own: its own IndexedDB, so one test's progress never
+    // reaches another's (a reload keeps the page's own).
     async open(query = "") {
-      const page = await browser.newPage();
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
       await page.setViewport(phone);
       const lines = [];
       const waiters = [];
