@@ -77,6 +77,11 @@ async function openSite(folder = siteFolder) {
             });
           }
         },
+        // The page's first frame has been drawn (the mark the frame loop sets).
+        async waitForFirstFrame(timeoutMs = 60000) {
+          await page.waitForFunction(() => performance.getEntriesByName("ringfall-first-frame").length > 0,
+            { timeout: timeoutMs, polling: 100 });
+        },
         async reload() {
           lines.length = 0;
           await page.reload({ waitUntil: "load" });

@@ -62,7 +62,7 @@ test.after(async () => { if (site) await site.close(); });
 
 test("the page shows the game's title screen, no blank canvas and no loading bar left", { timeout: 120000 }, async () => {
   const view = await site.open("");
-  await view.waitForLine((line) => line.includes("Window:"), 60000);
+  await view.waitForFirstFrame();
   await sleep(1500);
   const web = await view.pixels(path.join(shots, "web-title.png"));
   assert.equal(web.width, phone.width);
@@ -86,7 +86,7 @@ test("the page shows the game's title screen, no blank canvas and no loading bar
 
 test("a finger's first drag starts the level and turns the tower, and a finger plays the level to its end", { timeout: 240000 }, async () => {
   const view = await site.open("?game");
-  await view.waitForLine((line) => line.includes("Window:"), 60000);
+  await view.waitForFirstFrame();
   await sleep(2500);
   const from = view.lines.length;
   // On the title the tower stands: the lower pads do not move between two pictures.
