@@ -150,6 +150,8 @@ int RunGame(const GameRunOptions& options) {
     settings.display.headless = options.headless;
     settings.display.frames = options.frames;
     settings.display.screenshot = options.screenshot;
+    // A seeded demo shown live plays the same frames as a headless one, so its level lines match.
+    settings.display.fedClock = options.demo && options.seed.has_value();
     settings.display.window.fullscreen = options.fullscreen;
     if (options.width > 0) {
         settings.display.window.width = options.width;
