@@ -17,6 +17,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/ScreenLayer.h"
 #include "engine/ui/ScreenMarkup.h"
 #include "engine/window/WindowHost.h"
@@ -58,6 +59,7 @@ AppHost::AppHost(AppHostSettings settings)
     : settings_(std::move(settings)),
       runtime_(std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{settings_.dataDir})),
       store_(OpenAssets(settings_.assetRoot)) {
+    Engine::FontLibrary::UseShippedFonts(store_->root() / kFontFolder);
     RegisterAppComponents();
     Game::BhvLayers::Define();
 

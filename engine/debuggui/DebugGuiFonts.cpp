@@ -29,7 +29,13 @@ DebugGuiFonts& DebugGuiFonts::Shared() {
     return fonts;
 }
 
-DebugGuiFonts::DebugGuiFonts() { Build(); }
+DebugGuiFonts::DebugGuiFonts()
+    : textFile_(FontLibrary::TextFont().string()), hangulFile_([] {
+          const auto found = FontLibrary::FindInstalled(FontLibrary::kHangulFamily);
+          return found ? found->string() : std::string();
+      }()) {
+    Build();
+}
 
 DebugGuiFonts::Choice DebugGuiFonts::For(float pixels, std::string_view text) {
     ImFont* base = atlas_.Fonts[0];
@@ -64,12 +70,13 @@ void DebugGuiFonts::Rebuild() {
 }
 
 void DebugGuiFonts::Build() {
-    const std::string text = FontLibrary::Find(FontLibrary::kTextFamily).string();
-    const std::string hangul = FontLibrary::Find(FontLibrary::kHangulFamily).string();
     atlas_.Clear();
     sized_.clear();
-    AddFont(atlas_, text, kBaseFontSize, nullptr, false);
-    AddFont(atlas_, hangul, kBaseFontSize, atlas_.GetGlyphRangesKorean(), true);
+
+    AddFont(atlas_, textFile_, kBaseFontSize, nullptr, false);
+    if (!hangulFile_.empty()) {
+        AddFont(atlas_, hangulFile_, kBaseFontSize, atlas_.GetGlyphRangesKorean(), true);
+    }
 
     ranges_ = {0x20, 0xFF};
     for (ImWchar c : needed_) {
@@ -79,8 +86,10 @@ void DebugGuiFonts::Build() {
     ranges_.push_back(0);
     std::vector<int> sizes;
     for (int size : used_) {
-        AddFont(atlas_, text, static_cast<float>(size), ranges_.data(), false);
-        AddFont(atlas_, hangul, static_cast<float>(size), ranges_.data(), true);
+        AddFont(atlas_, textFile_, static_cast<float>(size), ranges_.data(), false);
+        if (!hangulFile_.empty()) {
+            AddFont(atlas_, hangulFile_, static_cast<float>(size), ranges_.data(), true);
+        }
         sizes.push_back(size);
     }
     atlas_.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
