@@ -3,9 +3,9 @@
 // sizes the GUI draws so small text stays sharp. Start with
 // `DebugGuiFonts::Shared().For(pixels, text)` inside a frame and `Rebuild()` between frames.
 //
-// A base font at kBaseFontSize holds every Hangul syllable, so any text shows at once; fonts
-// at the drawn sizes hold only the characters asked for, and are built at the next `Rebuild`.
-// Until then `For` answers with the base font scaled.
+// Every font holds Latin-1 and the characters asked for so far; sizes and characters asked for
+// are built at the next `Rebuild`. Until then `For` answers with the base font scaled, and a
+// character met for the first time shows one frame late.
 #pragma once
 
 #include <imgui.h>
