@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sndfile.h>
 
+#include "engine/log/Log.h"
+
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -52,13 +55,64 @@ sf_count_t ReaderTell(void* user) {
     return static_cast<MemoryReader*>(user)->position;
 }
 
+// An open sound over its encoded bytes, checked to be playable.
+class SoundReader {
+public:
+    SoundReader(std::span<const std::byte> encoded, std::string_view origin) : origin_(origin), reader_{encoded} {
+        file_ = sf_open_virtual(&io_, SFM_READ, &info_, &reader_);
+        if (file_ == nullptr) {
+            throw std::runtime_error(fmt::format("{0}: not a readable sound ({1})", origin, sf_strerror(nullptr)));
+        }
+        if (info_.channels != 1 && info_.channels != 2) {
+            sf_close(file_);
+            throw std::runtime_error(
+                fmt::format("{0}: {1} channels, only mono and stereo sounds can play", origin, info_.channels));
+        }
+    }
+    ~SoundReader() { sf_close(file_); }
+    SoundReader(const SoundReader&) = delete;
+    SoundReader& operator=(const SoundReader&) = delete;
+
+    const SF_INFO& info() const { return info_; }
+
+    std::vector<std::int16_t> ReadAll() {
+        // Read in blocks rather than trusting the header's frame count for one allocation.
+        constexpr sf_count_t kBlockFrames = 4096;
+        std::vector<std::int16_t> samples;
+        std::vector<std::int16_t> block(static_cast<std::size_t>(kBlockFrames * info_.channels));
+        for (;;) {
+            const sf_count_t read = sf_readf_short(file_, block.data(), kBlockFrames);
+            if (read < 0 || sf_error(file_) != SF_ERR_NO_ERROR) {
+                throw std::runtime_error(fmt::format("{0}: decoding failed ({1})", origin_, sf_strerror(file_)));
+            }
+            if (read == 0) {
+                return samples;
+            }
+            samples.insert(samples.end(), block.begin(), block.begin() + read * info_.channels);
+        }
+    }
+
+private:
+    std::string origin_;
+    MemoryReader reader_;
+    SF_VIRTUAL_IO io_{&ReaderLength, &ReaderSeek, &ReaderRead, &ReaderWrite, &ReaderTell};
+    SF_INFO info_{};
+    SNDFILE* file_ = nullptr;
+};
+
 }  // namespace
+
+struct AudioClip::Encoded {
+    std::vector<std::byte> bytes;
+    std::string origin;
+};
 
 AudioClip::AudioClip(std::string name, int channels, int frequency,
                      std::vector<std::int16_t> samples)
     : name_(std::move(name)),
       channels_(channels),
       frequency_(frequency),
+      frames_(samples.size() / static_cast<std::size_t>(channels == 2 ? 2 : 1)),
       samples_(std::move(samples)) {
     if (channels_ != 1 && channels_ != 2) {
         throw std::invalid_argument(
@@ -75,38 +129,16 @@ AudioClip::AudioClip(std::string name, int channels, int frequency,
     }
 }
 
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::size_t frames, std::unique_ptr<Encoded> encoded)
+    : name_(std::move(name)), channels_(channels), frequency_(frequency), frames_(frames), encoded_(std::move(encoded)) {}
+
+AudioClip::~AudioClip() = default;
+
 std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::byte> encoded, std::string name,
                                              std::string_view origin) {
-    MemoryReader reader{encoded};
-    SF_VIRTUAL_IO io{&ReaderLength, &ReaderSeek, &ReaderRead, &ReaderWrite, &ReaderTell};
-    SF_INFO info{};
-    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
-    if (file == nullptr) {
-        throw std::runtime_error(
-            fmt::format("{0}: not a readable sound ({1})", origin, sf_strerror(nullptr)));
-    }
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> closer(file, &sf_close);
-    if (info.channels != 1 && info.channels != 2) {
-        throw std::runtime_error(fmt::format(
-            "{0}: {1} channels, only mono and stereo sounds can play", origin, info.channels));
-    }
-    // Read in blocks rather than trusting the header's frame count for one allocation.
-    constexpr sf_count_t kBlockFrames = 4096;
-    std::vector<std::int16_t> samples;
-    std::vector<std::int16_t> block(static_cast<std::size_t>(kBlockFrames * info.channels));
-    for (;;) {
-        sf_count_t read = sf_readf_short(file, block.data(), kBlockFrames);
-        if (read < 0 || sf_error(file) != SF_ERR_NO_ERROR) {
-            throw std::runtime_error(
-                fmt::format("{0}: decoding failed ({1})", origin, sf_strerror(file)));
-        }
-        if (read == 0) {
-            break;
-        }
-        samples.insert(samples.end(), block.begin(), block.begin() + read * info.channels);
-    }
-    return std::make_shared<AudioClip>(std::move(name), info.channels, info.samplerate,
-                                       std::move(samples));
+    SoundReader reader(encoded, origin);
+    return std::make_shared<AudioClip>(std::move(name), reader.info().channels, reader.info().samplerate,
+                                       reader.ReadAll());
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
@@ -114,8 +146,34 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
     if (!in) {
         throw std::runtime_error(fmt::format("{0}: cannot open sound file", path.string()));
     }
+    auto encoded = std::make_unique<Encoded>();
+    encoded->origin = path.string();
     std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Decode(std::as_bytes(std::span(chars)), path.stem().string(), path.string());
+    encoded->bytes.resize(chars.size());
+    std::memcpy(encoded->bytes.data(), chars.data(), chars.size());
+    SoundReader reader(encoded->bytes, encoded->origin);
+    if (reader.info().samplerate <= 0) {
+        throw std::runtime_error(fmt::format("{0}: sample rate {1} Hz is not positive", path.string(), reader.info().samplerate));
+    }
+    const int channels = reader.info().channels;
+    const int frequency = reader.info().samplerate;
+    const auto frames = static_cast<std::size_t>(std::max<sf_count_t>(reader.info().frames, 0));
+    return std::shared_ptr<AudioClip>(new AudioClip(path.stem().string(), channels, frequency, frames, std::move(encoded)));
+}
+
+const std::vector<std::int16_t>& AudioClip::data() const {
+    if (encoded_) {
+        const std::unique_ptr<Encoded> encoded = std::move(encoded_);
+        try {
+            SoundReader reader(encoded->bytes, encoded->origin);
+            samples_ = reader.ReadAll();
+        } catch (const std::runtime_error& error) {
+            Log::Error("Audio", "{0}; the sound stays silent", error.what());
+            samples_.clear();
+        }
+        frames_ = samples_.size() / static_cast<std::size_t>(channels_);
+    }
+    return samples_;
 }
 
 std::shared_ptr<void> AudioClip::BackendBuffer(std::uint64_t owner) const {
