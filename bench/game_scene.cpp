@@ -338,15 +338,12 @@ void BM_DevLongestFrame(benchmark::State& state) {
     for (auto _ : state) {
         ComposedApp app(Assets(), true);
         Clock::duration longest{};
-        const auto started = Clock::now();
         app.host().Start();
-        Clock::duration load = Clock::now() - started;
         for (int i = 0; i < 120; ++i) {
             const auto start = Clock::now();
             app.runtime().Step(kFrame);
             longest = std::max(longest, Clock::now() - start);
         }
-        state.counters["scene_load_ms"] = std::chrono::duration<double, std::milli>(load).count();
         state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longest).count();
     }
 }

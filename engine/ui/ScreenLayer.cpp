@@ -11,7 +11,8 @@ ScreenLayer::ScreenLayer(Runtime& runtime, GlyphAtlas* atlas)
     : runtime_(runtime), atlas_(atlas != nullptr ? atlas : &GlyphAtlas::Default()) {
     routeHook_ = FrameHook(runtime_, FramePhase::AfterUpdate, [this] {
         if (Input::HasCurrent()) {
-            pointer_.Route(ScreenPointer::Canvases(runtime_.scene()), Input::Current());
+            ScreenPointer::Canvases(runtime_.scene(), canvases_);
+            pointer_.Route(canvases_, Input::Current());
         }
     });
     drawHook_ = FrameHook(runtime_, FramePhase::AfterGui, [this] { Build(); });
@@ -20,8 +21,8 @@ ScreenLayer::ScreenLayer(Runtime& runtime, GlyphAtlas* atlas)
 void ScreenLayer::Build() {
     list_.Clear();
     atlas_->Trim();  // before any quad names a page: the last list was drawn already
-    const auto canvases = ScreenPointer::Canvases(runtime_.scene());
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    ScreenPointer::Canvases(runtime_.scene(), canvases_);
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
         (*it)->BuildDrawList(list_, *atlas_);
     }
 }

@@ -29,6 +29,7 @@ private:
     GlyphAtlas* atlas_;
     DrawList2D list_;
     ScreenPointer pointer_;
+    std::vector<Canvas*> canvases_;  // this frame's, topmost first
     FrameHook routeHook_;
     FrameHook drawHook_;
 };
