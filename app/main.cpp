@@ -10,14 +10,14 @@
 #include <sstream>
 
 #include "app/Version.h"
-#include "app/details/AppHost.h"
+#include "app/details/AppComposition.h"
 #include "app/details/AssetRoot.h"
 #include "app/details/RunTape.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/window/GameWindow.h"
-#include "game/details/GameRun.h"
+#include "app/details/GameRun.h"
 #include "samples/Sample.h"
 
 namespace {
@@ -45,7 +45,7 @@ int RunHeadless(int frames, const std::string& dataDir) {
 bool FindAssets(std::filesystem::path& root) {
     try {
         root = Main::App::Details::FindAssetRoot();
-        Engine::FontLibrary::UseShippedFonts(root / Main::App::Details::AppHost::kFontFolder);
+        Engine::FontLibrary::UseShippedFonts(root / Main::App::Details::kFontFolder);
         return true;
     } catch (const std::exception& error) {
         std::cerr << "ringfall: " << error.what() << "\n";
@@ -55,7 +55,7 @@ bool FindAssets(std::filesystem::path& root) {
 
 // --record and --replay: a replay takes the recorded run's options; says why on stderr when the
 // log is refused.
-bool UseTape(const std::string& record, const std::string& replay, Main::Game::Details::GameRunOptions& game) {
+bool UseTape(const std::string& record, const std::string& replay, Main::App::Details::GameRunOptions& game) {
     try {
         if (!replay.empty()) {
             Main::App::Details::LoadReplay(replay, game);
@@ -72,7 +72,7 @@ bool UseTape(const std::string& record, const std::string& replay, Main::Game::D
 
 // With no display the game cannot be shown: it says so and lets the autopilot play headless,
 // until --levels are cleared or Ctrl-C.
-void PlayDemoWithoutDisplay(Main::Game::Details::GameRunOptions& game) {
+void PlayDemoWithoutDisplay(Main::App::Details::GameRunOptions& game) {
     if (game.headless || !game.screenshot.empty() || Engine::GameWindow::HasDisplay()) {
         return;
     }
@@ -83,7 +83,7 @@ void PlayDemoWithoutDisplay(Main::Game::Details::GameRunOptions& game) {
 }
 
 // Ctrl-C ends a headless game after its frame, cleanly.
-void StopOnInterrupt(Main::Game::Details::GameRunOptions& game) {
+void StopOnInterrupt(Main::App::Details::GameRunOptions& game) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     game.keepRunning = [] { return !interrupted.load(); };
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)");
     bool mute = false;
     cli.add_flag("--mute", mute, "Play no sound");
-    Main::Game::Details::GameRunOptions game;
+    Main::App::Details::GameRunOptions game;
     cli.add_flag("--fullscreen", game.fullscreen, "Open fullscreen (F11 switches back)");
     cli.add_flag("--dev", game.dev, "Start in developer mode (the developer panel and debug values)");
     std::string scene;
@@ -189,5 +189,5 @@ int main(int argc, char** argv) {
     if (game.headless) {
         StopOnInterrupt(game);
     }
-    return Main::Game::Details::RunGame(game);
+    return Main::App::Details::RunGame(game);
 }

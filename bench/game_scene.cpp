@@ -57,12 +57,12 @@
 #include "engine/random/Random.h"
 #include "game/details/Autopilot.h"
 #include "game/details/Ball.h"
-#include "game/details/GameSession.h"
 #include "game/details/GameWorld.h"
 #include "framework/resource/IResourceService.h"
 #include "game/details/LevelSetup.h"
 #include "game/details/feel/GameFeel.h"
 #include "bench/support/CountingAllocator.h"
+#include "tests/support/game/GameSession.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ public:
         Engine::Random::InitState(1);
         input_.AddSource(synthetic_);
         hook_ = Engine::FrameHook(runtime_, Engine::FramePhase::FrameStart, [this] { input_.Update(); });
-        session_ = std::make_unique<GameSession>(runtime_, assets);
+        session_ = std::make_unique<Testing::GameSession>(runtime_, assets);
         Engine::GameObject& pilot = runtime_.scene().CreateGameObject("Autopilot");
         runtime_.scene().DontDestroyOnLoad(pilot);
         pilot.AddComponent<Autopilot>(synthetic_);
@@ -118,7 +118,7 @@ public:
     ~PlayedScene() { input_.RemoveSource(synthetic_); }
 
     Engine::Runtime& runtime() { return runtime_; }
-    GameSession& session() { return *session_; }
+    Testing::GameSession& session() { return *session_; }
     GameWorld& world() { return *session_->world(); }
 
 private:
@@ -132,7 +132,7 @@ private:
     Engine::Input input_;
     Engine::SyntheticInput synthetic_;
     Engine::FrameHook hook_;
-    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<Testing::GameSession> session_;
 };
 
 /// The bodies of the scene's tower and ball straight in Bullet: one kinematic compound of hulls

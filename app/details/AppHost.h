@@ -37,14 +37,6 @@ struct AppHostSettings {
 
 class AppHost {
 public:
-    /// Path of the application settings asset.
-    static constexpr const char* kAppConfigAsset = "Settings/AppConfig";
-    static constexpr const char* kSplashScene = "Scenes/Splash";
-    static constexpr const char* kGameScene = "Scenes/Game";
-    static constexpr const char* kGameScreens = "Scenes/GameScreens";
-    /// The fonts the game's text draws with, inside the asset folder.
-    static constexpr const char* kFontFolder = "Fonts";
-
     /// Opens the window (or the headless stand-ins), loads the settings asset and fills the
     /// application's container. std::invalid_argument naming the asset when the settings or a
     /// scene cannot be read.

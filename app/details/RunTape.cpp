@@ -23,7 +23,6 @@ namespace {
 
 using Engine::InputLog;
 using Engine::InputLogError;
-using Game::Details::GameRunOptions;
 
 const InputLog::HeaderLine& Require(const InputLog& log, std::string_view key) {
     const InputLog::HeaderLine* line = log.Find(key);

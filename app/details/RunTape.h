@@ -17,7 +17,7 @@
 #include "engine/input/IInputSource.h"
 #include "engine/input/InputLog.h"
 #include "app/details/RunMarks.h"
-#include "game/details/GameRun.h"
+#include "app/details/GameRun.h"
 
 namespace Main::App::Details {
 
@@ -35,17 +35,17 @@ struct Replay {
 };
 
 /// Gives a recording its seed when none was asked (every draw must come from one).
-void PrepareRecord(Game::Details::GameRunOptions& options);
+void PrepareRecord(GameRunOptions& options);
 /// Loads `file` into `options.replay` and sets the options its header holds. Engine::InputLogError
 /// naming the file and the line for a damaged log or one of another build.
-void LoadReplay(const std::filesystem::path& file, Game::Details::GameRunOptions& options);
+void LoadReplay(const std::filesystem::path& file, GameRunOptions& options);
 
 class RunTape final : public Engine::IInputSource {
 public:
     /// Starts recording or replaying as `options` asks (or does nothing). Before the first frame.
     /// `handOver` ends the demo's part of the run (a person took over); a replay calls it on
     /// the frame the recording did.
-    RunTape(AppHost& host, const Game::Details::GameRunOptions& options, std::function<void()> handOver);
+    RunTape(AppHost& host, const GameRunOptions& options, std::function<void()> handOver);
     ~RunTape() override;
     RunTape(const RunTape&) = delete;
     RunTape& operator=(const RunTape&) = delete;

@@ -87,6 +87,9 @@ void Input::AddSource(IInputSource& source) { sources_.push_back(&source); }
 void Input::RemoveSource(IInputSource& source) { std::erase(sources_, &source); }
 
 void Input::AgeFrame() {
+    if (pointerTaken_ && !RawPrimaryPointer().held) {
+        pointerTaken_ = false;  // the press that a control took has ended
+    }
     consumed_ &= held_;  // a consumed key shows again once it has gone up
     down_.reset();
     up_.reset();
@@ -132,6 +135,18 @@ bool Input::GetMouseButtonDown(int button) const {
 bool Input::GetMouseButtonUp(int button) const {
     CheckButton(button);
     return !captured() && mouseUp_[button];
+}
+
+PointerState Input::RawPrimaryPointer() const {
+    if (mouseHeld_[0] || mouseUp_[0]) {
+        return {mouseDown_[0], mouseHeld_[0], mouseUp_[0], mousePosition_};
+    }
+    if (touches_.empty()) {
+        return {};
+    }
+    const Touch& finger = touches_.front();
+    const bool lifted = finger.phase == TouchPhase::Ended || finger.phase == TouchPhase::Canceled;
+    return {finger.phase == TouchPhase::Began, !lifted, finger.phase == TouchPhase::Ended, finger.position};
 }
 
 const Touch& Input::GetTouch(int index) const {

@@ -17,6 +17,7 @@
 #include "engine/input/IInputSource.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/PointerState.h"
 #include "engine/input/Touch.h"
 
 namespace Engine {
@@ -110,6 +111,18 @@ public:
     /// Text typed this frame, UTF-8 (what the keys produced, with the keyboard layout applied).
     const std::string& inputString() const { return captured() ? kNothingTyped : typed_; }
 
+    // [SECTION] Primary pointer
+    /// The left mouse button, or while it is up the first finger, as one pointer: a player
+    /// may use either. For the screens; the game reads `gamePointer`.
+    PointerState primaryPointer() const { return captured() ? PointerState{} : RawPrimaryPointer(); }
+    /// The primary pointer as the game sees it: nothing while a press that a control on screen
+    /// took is held, so a click on a button never plays.
+    PointerState gamePointer() const { return pointerTaken_ ? PointerState{} : primaryPointer(); }
+    /// A control on screen takes this press of the primary pointer: `gamePointer` shows
+    /// nothing from now until the pointer is up.
+    void TakePrimaryPointer() { pointerTaken_ = RawPrimaryPointer().held; }
+    bool primaryPointerTaken() const { return pointerTaken_; }
+
     // [SECTION] Touches
     int touchCount() const { return static_cast<int>(touches().size()); }
     /// Touch by index in the order the fingers went down; std::out_of_range past touchCount.
@@ -173,6 +186,7 @@ private:
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
     bool Sees(KeyCode key) const { return !captured() && !consumed_[Index(key)]; }
     Touch* FindTouch(int fingerId);
+    PointerState RawPrimaryPointer() const;
     void AgeFrame();
 
     std::bitset<kKeyCodeCount> held_;
@@ -192,6 +206,7 @@ private:
     std::vector<IInputSource*> sources_;
     bool multiTouchEnabled_ = true;
     bool touchSeen_ = false;
+    bool pointerTaken_ = false;
     bool focused_ = true;
     glm::vec2 stick_{0.0f};
     std::array<bool, 2> shoulders_{};

@@ -21,16 +21,17 @@ void GameInputDetector::Apply(float now, GameInput& input) {
     if (!Engine::Input::HasCurrent()) {
         return;
     }
-    const Engine::Input& pointer = Engine::Input::Current();
-    if (pointer.GetMouseButtonDown(0)) {
+    // A finger plays as the left mouse button does; a press a control took is not play.
+    const Engine::PointerState pointer = Engine::Input::Current().gamePointer();
+    if (pointer.down) {
         if (now - lastTouchTime <= kDoubleTouchSeconds) {
             input.doubleTouch = true;
         }
         lastTouchTime = now;
     }
-    if (pointer.GetMouseButton(0)) {
+    if (pointer.held) {
         input.touching = true;
-        input.touchPosition = pointer.mousePosition();
+        input.touchPosition = glm::vec3(pointer.position, 0.0f);
     }
 }
 

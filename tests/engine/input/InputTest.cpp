@@ -216,6 +216,65 @@ TEST_F(InputTest, ReleaseAllLiftsKeysButtonsAndFingers) {
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
 }
 
+// The mouse's left button and the first finger are one primary pointer, frame by frame.
+TEST_F(InputTest, TheFirstFingerIsThePrimaryPointerAsTheLeftButtonIs) {
+    struct Frame {
+        bool down, held, up;
+    };
+    const Frame expected[] = {{true, true, false}, {false, true, false}, {false, false, true}, {false, false, false}};
+    for (const bool finger : {false, true}) {
+        if (finger) {
+            synthetic.TouchDown(3, {10, 20});
+            synthetic.NextFrame();
+            synthetic.TouchMove(3, {40, 20});
+            synthetic.NextFrame();
+            synthetic.TouchUp(3, {40, 20});
+        } else {
+            synthetic.PointerDown({10, 20});
+            synthetic.NextFrame();
+            synthetic.PointerMove({40, 20});
+            synthetic.NextFrame();
+            synthetic.PointerUp();
+        }
+        for (int frame = 0; frame < 4; ++frame) {
+            input.Update();
+            const Engine::PointerState pointer = input.primaryPointer();
+            EXPECT_EQ(pointer.down, expected[frame].down) << finger << " frame " << frame;
+            EXPECT_EQ(pointer.held, expected[frame].held) << finger << " frame " << frame;
+            EXPECT_EQ(pointer.up, expected[frame].up) << finger << " frame " << frame;
+            if (frame == 1) {
+                EXPECT_EQ(pointer.position, glm::vec2(40, 20)) << finger;
+            }
+        }
+    }
+}
+
+// A press a control took is hidden from the game until it lifts; the next press is the game's.
+TEST_F(InputTest, APressTakenByAControlIsNotTheGamesUntilItLifts) {
+    synthetic.TouchDown(0, {5, 5});
+    input.Update();
+    input.TakePrimaryPointer();
+    EXPECT_TRUE(input.primaryPointer().down) << "the screens still see it";
+    EXPECT_FALSE(input.gamePointer().held);
+    synthetic.TouchMove(0, {50, 5});
+    input.Update();
+    EXPECT_FALSE(input.gamePointer().held) << "a drag that began on a control";
+    synthetic.TouchUp(0, {50, 5});
+    input.Update();
+    EXPECT_FALSE(input.gamePointer().up);
+    synthetic.PointerDown({7, 7});
+    input.Update();
+    EXPECT_TRUE(input.gamePointer().down);
+    EXPECT_EQ(input.gamePointer().position, glm::vec2(7, 7));
+    synthetic.PointerUp();
+    input.Update();
+    input.Update();
+    input.TakePrimaryPointer();  // with nothing held there is nothing to take
+    synthetic.PointerDown({7, 7});
+    input.Update();
+    EXPECT_TRUE(input.gamePointer().down);
+}
+
 TEST(InputCurrent, IsTheLatestLivingInput) {
     Input outer;
     EXPECT_EQ(&Input::Current(), &outer);

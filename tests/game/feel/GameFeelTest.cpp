@@ -17,10 +17,10 @@
 #include "engine/input/SyntheticInput.h"
 #include "engine/random/Random.h"
 #include "game/details/Autopilot.h"
-#include "game/details/GameSession.h"
 #include "game/details/GameWorld.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/GameSceneFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/game/GameSession.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::vector<Resolved> PlaySeededRun(bool withFeel, SeenEffects& seen) {
     Engine::SyntheticInput finger;
     input.AddSource(finger);
     Engine::FrameHook readInput(runtime, Engine::FramePhase::FrameStart, [&] { input.Update(); });
-    GameSession session(runtime, GameTesting::AssetRoot());
+    Testing::GameSession session(runtime, GameTesting::AssetRoot());
     Engine::GameObject& pilot = runtime.scene().CreateGameObject("Autopilot");
     runtime.scene().DontDestroyOnLoad(pilot);
     pilot.AddComponent<Autopilot>(finger);

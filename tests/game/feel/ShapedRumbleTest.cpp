@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/GameSceneFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "game/details/HelixPoll.h"
 #include "game/details/feel/GameFeel.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/GameSceneFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/details/GameRun.h"
+#include "app/details/GameRun.h"
 
 #include <fmt/format.h>
 
@@ -20,9 +20,13 @@
 #include "ui/IUIService.h"
 #include "ui/details/UIResult.h"
 
-namespace Main::Game::Details {
+namespace Main::App::Details {
 
 namespace {
+
+using Game::GameResult;
+using Game::Details::Autopilot;
+using Game::Details::GameWorld;
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 /// A demo waits this long on the result screen before it retries, seconds.
@@ -96,7 +100,7 @@ int RunGame(const GameRunOptions& options) {
     if (options.seed) {
         Engine::Random::InitState(*options.seed);
     }
-    App::Details::AppHostSettings settings;
+    AppHostSettings settings;
     settings.display.headless = options.headless;
     settings.display.frames = options.frames;
     settings.display.screenshot = options.screenshot;
@@ -110,14 +114,14 @@ int RunGame(const GameRunOptions& options) {
     settings.launch.devMode = options.dev;
     settings.firstScene = options.startInGame ? 1 : 0;
     try {
-        App::Details::AppHost host(std::move(settings));
+        AppHost host(std::move(settings));
         Engine::Runtime& runtime = host.runtime();
         Engine::SyntheticInput synthetic;
         host.window().input().AddSource(synthetic);
         GameRunOptions played = options;  // a person taking over ends the demo's retries
         LevelReporter reporter(runtime, played, *host.container().Resolve<UI::IUIService>());
-        App::Details::RunTape tape(host, options, [&played] { played.demo = false; });
-        std::optional<App::Details::AttractMode> attract;
+        RunTape tape(host, options, [&played] { played.demo = false; });
+        std::optional<AttractMode> attract;
         if (options.demo && !options.replay) {
             Engine::GameObject& pilot = runtime.scene().CreateGameObject("Autopilot");
             runtime.scene().DontDestroyOnLoad(pilot);
@@ -150,4 +154,4 @@ int RunGame(const GameRunOptions& options) {
     }
 }
 
-}  // namespace Main::Game::Details
+}  // namespace Main::App::Details

@@ -14,7 +14,7 @@
 #include "game/details/HelixPad.h"
 #include "game/details/Rules.h"
 #include "game/details/TextB.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/GameSceneFixture.h"
 
 namespace GameTesting {
 namespace {

@@ -1,7 +1,7 @@
-#include "tests/game/app/AppFixture.h"
+#include "tests/app/AppFixture.h"
 
 #include "engine/window/Screen.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/support/AssetFolder.h"
 
 namespace AppTesting {
 
@@ -11,7 +11,7 @@ void AppFixture::Open(bool devMode) {
     settings.display.window.width = Engine::Screen::kDefaultWidth;
     settings.display.window.height = Engine::Screen::kDefaultHeight;
     settings.dataDir = dataDir_.path();
-    settings.assetRoot = GameTesting::AssetRoot();
+    settings.assetRoot = Testing::AssetFolder::Shipped();
     settings.launch.devMode = devMode;
     host_ = std::make_unique<Main::App::Details::AppHost>(std::move(settings));
     host_->window().input().AddSource(player_);

@@ -15,7 +15,7 @@
 #include "game/details/PresetCamera.h"
 #include "game/details/Rules.h"
 #include "game/details/TextB.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/GameSceneFixture.h"
 
 namespace GameTesting {
 namespace {

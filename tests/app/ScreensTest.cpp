@@ -10,7 +10,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/View.h"
 #include "engine/ui/ViewAnimation.h"
-#include "tests/game/app/AppFixture.h"
+#include "tests/app/AppFixture.h"
 #include "ui/IUIService.h"
 #include "ui/details/UIHUD.h"
 #include "ui/details/UIResult.h"

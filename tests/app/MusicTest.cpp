@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "framework/audio/details/AudioService.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/support/AssetFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,7 +24,7 @@ TEST(MusicTest, LoopsFromTheSplashAtTheStoredVolumeAndDucksWhileTheGameIsPaused)
     Main::App::Details::AppHostSettings settings;
     settings.display.headless = true;
     settings.dataDir = data.path();
-    settings.assetRoot = GameTesting::AssetRoot();
+    settings.assetRoot = Testing::AssetFolder::Shipped();
     Main::App::Details::AppHost host(settings);
     host.Start();
     for (int i = 0; i < 3; ++i) host.runtime().Step(1.0f / 60.0f);

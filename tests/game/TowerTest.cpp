@@ -19,7 +19,7 @@
 #include "game/details/GameInstaller.h"
 #include "game/details/HelixRecords.h"
 #include "game/details/Rules.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/GameSceneFixture.h"
 #include "tests/support/AssetFolder.h"
 
 namespace GameTesting {

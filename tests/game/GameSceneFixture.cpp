@@ -1,4 +1,4 @@
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/GameSceneFixture.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ std::string PanelLog::Last(const std::string& prefix) const {
 GameSceneFixture::GameSceneFixture() {
     input_.AddSource(synthetic_);
     inputHook_ = Engine::FrameHook(runtime(), Engine::FramePhase::FrameStart, [this] { input_.Update(); });
-    session_ = std::make_unique<GameSession>(runtime(), AssetRoot());
+    session_ = std::make_unique<Testing::GameSession>(runtime(), AssetRoot());
     config_ = GameConfigInstaller::Load(*session_->app().Resolve<Quor::Resource::IResourceService>());
 }
 

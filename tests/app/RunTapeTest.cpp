@@ -14,14 +14,14 @@
 #include "app/domain/details/ProfileRepositoryPref.h"
 #include "engine/input/InputLog.h"
 #include "engine/settings/StoredSettings.h"
-#include "game/details/GameRun.h"
+#include "app/details/GameRun.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using Main::Game::Details::GameRunOptions;
-using Main::Game::Details::RunGame;
+using Main::App::Details::GameRunOptions;
+using Main::App::Details::RunGame;
 using ::testing::HasSubstr;
 
 std::filesystem::path Assets() { return Testing::AssetFolder::Shipped(); }
@@ -113,6 +113,42 @@ TEST_F(RunTapeTest, ChangedInputIsCaughtOnTheFrameItDiverges) {
     EXPECT_EQ(Replay(edited, &errors), 1);
     EXPECT_THAT(errors, HasSubstr("edited.txt:"));
     EXPECT_THAT(errors, HasSubstr("the replay went another way on frame"));
+}
+
+// The recorded run's mouse retold as a finger: down, drag and lift where the button went. A
+// finger has no hover, so pointer moves with the button up are left out.
+std::vector<std::string> AsFinger(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    bool held = false;
+    std::string at = "0 0";
+    for (const auto& line : lines) {
+        const auto space = line.find(' ');
+        const std::string frame = line.substr(0, space);
+        const std::string event = space == std::string::npos ? "" : line.substr(space + 1);
+        if (event.rfind("pointer ", 0) == 0) {
+            at = event.substr(8);
+            if (held) out.push_back(frame + " touch-move 0 " + at);
+        } else if (event == "button 0 down") {
+            held = true;
+            out.push_back(frame + " touch-down 0 " + at);
+        } else if (event == "button 0 up") {
+            held = false;
+            out.push_back(frame + " touch-up 0 " + at);
+        } else {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+TEST_F(RunTapeTest, TheSameRunPlayedByAFingerReplaysExactly) {
+    const auto finger = AsFinger(Lines(log()));
+    ASSERT_GE(Count(finger, " touch-down 0 "), 3);
+    ASSERT_EQ(Count(finger, " button 0 "), 0);
+    const auto file = folder_->path() / "finger.txt";
+    WriteLines(file, finger);
+    std::string errors;
+    EXPECT_EQ(Replay(file, &errors), 0) << errors;
 }
 
 TEST_F(RunTapeTest, DamagedLogsAndOtherBuildsAreRefusedNamingTheLine) {

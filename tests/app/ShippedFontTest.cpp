@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/details/AppHost.h"
+#include "app/details/AppComposition.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Utf8.h"
@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShippedFonts() { return Testing::AssetFolder::Shipped() / Main::App::Details::AppHost::kFontFolder; }
+fs::path ShippedFonts() { return Testing::AssetFolder::Shipped() / Main::App::Details::kFontFolder; }
 
 // Every <Text> of every screen, with its file for the failure message.
 void ForEachScreenText(const std::function<void(const fs::path&, const std::string&)>& visit) {

@@ -20,9 +20,9 @@
 #include "engine/input/SyntheticInput.h"
 #include "framework/platform/IHandHeld.h"
 #include "game/details/GameConfig.h"
-#include "game/details/GameSession.h"
 #include "game/details/GameWorld.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/GameSession.h"
 #include "ui/IUIService.h"
 
 namespace GameTesting {
@@ -90,7 +90,7 @@ protected:
     void Start(bool withPanels = true);
 
     Main::Game::Details::GameWorld& world();
-    Main::Game::Details::GameSession& session() { return *session_; }
+    Testing::GameSession& session() { return *session_; }
     Engine::SyntheticInput& pointer() { return synthetic_; }
     /// Runs frames until `done()` holds or `frames` ran; true when it held.
     template <class Done>
@@ -113,7 +113,7 @@ private:
     Engine::Input input_;
     Engine::SyntheticInput synthetic_;
     Engine::FrameHook inputHook_;
-    std::unique_ptr<Main::Game::Details::GameSession> session_;
+    std::unique_ptr<Testing::GameSession> session_;
     std::shared_ptr<Main::Game::Details::GameConfig> config_;
 };
 

@@ -14,10 +14,8 @@
 #include <string>
 
 namespace Main::App::Details {
-struct Replay;
-}
 
-namespace Main::Game::Details {
+struct Replay;
 
 struct GameRunOptions {
     bool headless = false;
@@ -44,10 +42,10 @@ struct GameRunOptions {
     /// Asked before each headless frame; false ends the run cleanly (Ctrl-C). Empty: run on.
     std::function<bool()> keepRunning;
     /// Play this input log back instead of any input (and without the autopilot).
-    std::shared_ptr<const App::Details::Replay> replay;
+    std::shared_ptr<const Replay> replay;
 };
 
 /// The process exit code: 0, or 1 when the application could not start (the reason on stderr).
 int RunGame(const GameRunOptions& options);
 
-}  // namespace Main::Game::Details
+}  // namespace Main::App::Details

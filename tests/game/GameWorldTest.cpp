@@ -8,7 +8,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/details/Ball.h"
 #include "game/details/Rules.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/GameSceneFixture.h"
 
 namespace GameTesting {
 namespace {
