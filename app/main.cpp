@@ -2,11 +2,14 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <csignal>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "app/Version.h"
@@ -89,6 +92,58 @@ void StopOnInterrupt(Main::App::Details::GameRunOptions& game) {
     game.keepRunning = [] { return !interrupted.load(); };
 }
 
+// Every refused command line ends the same way: one line on stderr, exit code 2.
+constexpr int kBadCommandLine = 2;
+
+int RefuseCommandLine(const std::string& message) {
+    std::cerr << "ringfall: " << message << " (see ringfall --help)\n";
+    return kBadCommandLine;
+}
+
+// The whole number an option's text holds, from 0 to the type's largest; none when it holds
+// anything else (a sign, a fraction, a word, or a number too large).
+template <class T>
+std::optional<T> WholeNumber(const std::string& text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Reads the text of `option` (when it was given) into `out`; the refusal message otherwise.
+template <class T>
+std::optional<std::string> ReadWholeNumber(const CLI::Option& option, const std::string& text, const char* what,
+                                           T& out) {
+    if (option.count() == 0) return std::nullopt;
+    const std::optional<T> value = WholeNumber<T>(text);
+    if (!value) {
+        return option.get_name() + " wants " + what + ", a whole number from 0 to " +
+               std::to_string(std::numeric_limits<T>::max()) + ", got '" + text + "'";
+    }
+    out = *value;
+    return std::nullopt;
+}
+
+// CLI11's own refusals, worded for a person.
+std::string Reword(const CLI::ParseError& error) {
+    const std::string what = error.what();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && what.find("missing") != std::string::npos) {
+        return what.substr(0, what.find(':')) + " wants a value";
+    }
+    return what;
+}
+
+// What the command line left over: an unknown option or a stray word.
+std::string Leftover(const std::vector<std::string>& extras) {
+    const std::string& first = extras.front();
+    if (first.starts_with("-")) {
+        return "unknown option '" + first + "'";
+    }
+    return "unexpected word '" + first + "': every option starts with --";
+}
+
 constexpr const char* kControls = R"(Controls:
   Drag sideways (mouse or finger)   turn the tower; the first touch starts a level
   Left / Right, A / D               turn the tower with the keyboard
@@ -97,42 +152,83 @@ constexpr const char* kControls = R"(Controls:
   Escape, or the II button          pause: resume, sound switches and volumes, quit
   F11                               fullscreen on or off
 Developer mode: start with --dev, or hold the right mouse button (three fingers on a touch
-screen) for one second on the splash screen; a small "+" button then opens the panel.)";
+screen) for one second on the splash screen; a small "+" button then opens the panel.
+
+Exit status:
+  0  the run ended as asked (the window closed, the frames or levels ran, Ctrl-C)
+  1  the game could not start or a run failed: missing assets, a scene or data file that
+     does not load (named on stderr), a refused replay or one that went another way, a demo
+     that makes no progress, a screenshot that could not be saved
+  2  a bad command line)";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Ringfall: turn the tower, drop the ball through the gaps."};
+    CLI::App cli{"Ringfall: turn the tower, drop the ball through the gaps.", "ringfall"};
     cli.set_version_flag("--version", std::string("ringfall ") + Main::App::kVersion);
+    // A value option given twice keeps the last, as shells' users expect.
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.allow_extras();
 
     Samples::SampleArgs sampleArgs;
     std::string sampleName;
-    cli.add_option("--sample", sampleName, "Run a sample scene instead of the game");
+    cli.add_option("--sample", sampleName, "Run a sample scene instead of the game")->type_name("NAME");
     cli.add_flag("--headless", sampleArgs.headless, "Run without a window");
-    cli.add_option("--frames", sampleArgs.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    std::string frames;
+    const CLI::Option* framesOption = cli.add_option("--frames", frames, "Stop after this many frames")->type_name("N");
     std::string dataDir;
-    cli.add_option("--data-dir", dataDir, "Folder of the stored settings (default: $XDG_DATA_HOME/ringfall)");
-    cli.add_option("--screenshot", sampleArgs.screenshot, "Save the last frame as this PNG (offscreen without a display)");
+    cli.add_option("--data-dir", dataDir, "Folder of the stored settings (default: $XDG_DATA_HOME/ringfall)")
+        ->type_name("DIR");
+    cli.add_option("--screenshot", sampleArgs.screenshot, "Save the last frame as this PNG (offscreen without a display)")
+        ->type_name("PNG");
     std::string size;
-    cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)");
+    cli.add_option("--size", size, "Window size in pixels, WxH (e.g. 720x1280)")->type_name("WxH");
     bool mute = false;
     cli.add_flag("--mute", mute, "Play no sound");
     Main::App::Details::GameRunOptions game;
     cli.add_flag("--fullscreen", game.fullscreen, "Open fullscreen (F11 switches back)");
     cli.add_flag("--dev", game.dev, "Start in developer mode (the developer panel and debug values)");
     std::string scene;
-    cli.add_option("--scene", scene, "Start this scene directly (Game), skipping the splash");
+    cli.add_option("--scene", scene, "Start this scene directly (Game), skipping the splash")->type_name("Game");
     cli.add_flag("--demo", game.demo, "Let the autopilot play");
-    cli.add_option("--levels", game.levels, "Stop after this many levels cleared (failures are retried in a demo)")
-        ->check(CLI::NonNegativeNumber);
-    std::uint64_t seed = 0;
-    auto* seedOption = cli.add_option("--seed", seed, "Fix every random draw of the run");
+    std::string levels;
+    const CLI::Option* levelsOption =
+        cli.add_option("--levels", levels, "Stop after this many levels cleared (failures are retried in a demo)")
+            ->type_name("N");
+    std::string seed;
+    const CLI::Option* seedOption = cli.add_option("--seed", seed, "Fix every random draw of the run")->type_name("N");
     std::string record;
     std::string replay;
-    auto* recordOption = cli.add_option("--record", record, "Write the run's input log to this file");
-    cli.add_option("--replay", replay, "Play back the run of this input log")->excludes(recordOption);
+    cli.add_option("--record", record, "Write the run's input log to this file")->type_name("FILE");
+    cli.add_option("--replay", replay, "Play back the run of this input log")->type_name("FILE");
     cli.footer(kControls);
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::CallForAllHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return cli.exit(version);
+    } catch (const CLI::ParseError& error) {
+        return RefuseCommandLine(Reword(error));
+    }
+    std::uint64_t seedValue = 0;
+    for (const auto& refusal :
+         {ReadWholeNumber(*framesOption, frames, "a frame count", sampleArgs.frames),
+          ReadWholeNumber(*levelsOption, levels, "a level count", game.levels),
+          ReadWholeNumber(*seedOption, seed, "a seed", seedValue)}) {
+        if (refusal) return RefuseCommandLine(*refusal);
+    }
+    if (!cli.remaining().empty()) {
+        return RefuseCommandLine(Leftover(cli.remaining()));
+    }
+    if (!record.empty() && !replay.empty()) {
+        return RefuseCommandLine("--record and --replay cannot be used together");
+    }
+    if (sampleArgs.headless && !sampleArgs.screenshot.empty()) {
+        return RefuseCommandLine("--screenshot draws a picture, --headless draws nothing: use one of them");
+    }
     // Headless runs never open an audio device; muted ones open it and stay silent.
     if (sampleArgs.headless) {
         Engine::AudioSystem::UseSilence();
@@ -144,26 +240,23 @@ int main(int argc, char** argv) {
         std::istringstream in(size);
         if (!(in >> sampleArgs.width >> separator >> sampleArgs.height) || separator != 'x' || !in.eof() ||
             sampleArgs.width <= 0 || sampleArgs.height <= 0) {
-            std::cerr << "ringfall: --size wants WIDTHxHEIGHT in pixels, got '" << size << "'\n";
-            return 2;
+            return RefuseCommandLine("--size wants WIDTHxHEIGHT in pixels, got '" + size + "'");
         }
     }
 
     if (!sampleName.empty()) {
         const auto* sample = Samples::Find(sampleName);
         if (sample == nullptr) {
-            std::cerr << "ringfall: no sample named '" << sampleName << "'. Samples:";
+            std::string names;
             for (const auto& entry : Samples::All()) {
-                std::cerr << "\n  " << entry.name << "  " << entry.description;
+                names += (names.empty() ? "" : ", ") + entry.name;
             }
-            std::cerr << "\n";
-            return 2;
+            return RefuseCommandLine("no sample named '" + sampleName + "' (the samples: " + names + ")");
         }
         return sample->run(sampleArgs);
     }
     if (!scene.empty() && scene != "Game") {
-        std::cerr << "ringfall: --scene knows only 'Game', got '" << scene << "'\n";
-        return 2;
+        return RefuseCommandLine("--scene knows only 'Game', got '" + scene + "'");
     }
     const bool playsGame = !scene.empty() || game.demo || game.levels > 0 || !sampleArgs.headless || !replay.empty();
     if (!playsGame) {
@@ -179,8 +272,8 @@ int main(int argc, char** argv) {
     if (!FindAssets(game.assets)) {
         return 1;
     }
-    if (*seedOption) {
-        game.seed = seed;
+    if (seedOption->count() > 0) {
+        game.seed = seedValue;
     }
     if (!UseTape(record, replay, game)) {
         return 1;

@@ -1,9 +1,14 @@
 // Fuzzes the stored settings file: the input is the content of settings.json, opened by a store
 // in a data folder of its own. The harness parses the input itself and says what the store must
-// do: a JSON object of texts, integers within an int and finite floats is accepted with every
-// value as written, and survives a save and a restart; anything else is moved aside whole and
-// the store starts empty. A difference, a crash or a sanitizer report is a bug.
+// do: of a JSON object, every text, integer within an int and finite float is kept as written
+// and survives a save and a restart, and the other members are kept aside in one file; anything
+// that is no JSON object is kept aside whole and the store starts empty. What the store accepts
+// holding a key the game reads at start (the profile, the sound and shake options) then starts
+// the game scene, which must build its tower and ball at a level from 1 up. A difference, a
+// crash or a sanitizer report is a bug.
 #include <nlohmann/json.hpp>
+
+#include <stdlib.h>
 
 #include <cmath>
 #include <cstddef>
@@ -14,9 +19,14 @@
 #include <limits>
 #include <string>
 
+#include "app/details/AppHost.h"
 #include "engine/EngineConfig.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/window/Screen.h"
+#include "game/details/GameWorld.h"
 #include "fuzz/FuzzFolder.h"
 
 namespace {
@@ -27,7 +37,10 @@ constexpr std::size_t kMaxInput = 64 * 1024;
 struct Harness {
     FuzzFolder folder{"fuzz-stored-settings"};
 
-    Harness() { Engine::Log::SetHandler([](const Engine::LogLine&) {}); }
+    Harness() {
+        Engine::Log::SetHandler([](const Engine::LogLine&) {});
+        setenv("ALSOFT_DRIVERS", "null", 0);
+    }
     std::filesystem::path file() const { return folder.path() / Engine::Config::kSettingsFileName; }
     std::vector<std::filesystem::path> FilesAside() const {
         std::vector<std::filesystem::path> aside;
@@ -78,6 +91,33 @@ void CheckHolds(const Engine::StoredSettings& store, const std::string& key, con
     }
 }
 
+// The keys the game reads when its scene starts.
+bool GameReadsAny(const nlohmann::json& document) {
+    for (const char* key : {"version", "profile", "MusicVol", "SfxVol", "useSFX", "screenShake"}) {
+        if (document.contains(key)) return true;
+    }
+    return false;
+}
+
+// The game scene on the stored settings in `folder`: it must build a tower and a ball and start
+// at a level the records serve, whatever the stored profile says.
+void PlayGameScene(const std::filesystem::path& folder) {
+    Main::App::Details::AppHostSettings settings;
+    settings.display.headless = true;
+    settings.display.window.width = Engine::Screen::kDefaultWidth;
+    settings.display.window.height = Engine::Screen::kDefaultHeight;
+    settings.dataDir = folder;
+    settings.assetRoot = std::filesystem::path(RINGFALL_SOURCE_DIR) / "assets";
+    settings.firstScene = 1;
+    Main::App::Details::AppHost host(std::move(settings));
+    host.Start();
+    for (int frame = 0; frame < 3; ++frame) host.runtime().Step(1.0f / 60.0f);
+    const auto* world = host.runtime().scene().FindObjectOfType<Main::Game::Details::GameWorld>();
+    Check(world != nullptr);
+    Check(world->level >= 1 && world->level <= Main::Game::Details::GameWorld::kLastStartLevel);
+    Check(world->helixPoll != nullptr && world->ball.get() != nullptr);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -89,29 +129,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     std::ofstream(harness.file(), std::ios::binary) << input;
     const nlohmann::json document = nlohmann::json::parse(input, nullptr, false);
-    bool acceptable = document.is_object();
-    if (acceptable) {
-        for (const auto& item : document.items()) acceptable = acceptable && Storable(item.value());
-    }
 
     Engine::StoredSettings store(harness.folder.path());
-    if (!acceptable) {
-        // Refused: moved aside whole, and nothing of it kept.
-        Check(!std::filesystem::exists(harness.file()));
+    if (!document.is_object()) {
+        // Refused: kept aside whole, and the store starts empty.
         const auto aside = harness.FilesAside();
         Check(aside.size() == 1);
         std::ifstream in(aside[0], std::ios::binary);
         Check(std::string(std::istreambuf_iterator<char>(in), {}) == input);
-        if (document.is_object()) {
-            for (const auto& item : document.items()) Check(!store.HasKey(item.key()));
-        }
         return 0;
     }
-    Check(std::filesystem::exists(harness.file()) && harness.FilesAside().empty());
-    for (const auto& item : document.items()) CheckHolds(store, item.key(), item.value());
-    store.Save();
+    nlohmann::json unusable = nlohmann::json::object();
+    for (const auto& item : document.items()) {
+        if (Storable(item.value())) {
+            CheckHolds(store, item.key(), item.value());
+        } else {
+            Check(!store.HasKey(item.key()));
+            unusable[item.key()] = item.value();
+        }
+    }
+    const auto aside = harness.FilesAside();
+    Check(aside.size() == (unusable.empty() ? 0u : 1u));
+    if (!unusable.empty()) {
+        std::ifstream in(aside[0], std::ios::binary);
+        Check(nlohmann::json::parse(in, nullptr, false) == unusable);
+    }
+    Check(store.Save());
     const Engine::StoredSettings reopened(harness.folder.path());
-    Check(harness.FilesAside().empty());
-    for (const auto& item : document.items()) CheckHolds(reopened, item.key(), item.value());
+    Check(harness.FilesAside().size() == aside.size());
+    for (const auto& item : document.items()) {
+        if (Storable(item.value())) CheckHolds(reopened, item.key(), item.value());
+    }
+    if (GameReadsAny(document)) {
+        PlayGameScene(harness.folder.path());
+    }
     return 0;
 }

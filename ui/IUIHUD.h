@@ -1,8 +1,9 @@
 // The in-play overlay as gameplay drives it: score, best score, level, fever gauge and the
-// level-clear banner.
+// level-clear banner; and its pause button, which the pause panel listens to.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "ui/IUIPanel.h"
 
@@ -17,6 +18,8 @@ public:
     virtual void SetFeverGauge(std::int32_t value) = 0;
     virtual void SetFeverGaugeMax(std::int32_t value) = 0;
     virtual void ShowLevelClear(bool show) = 0;
+    /// What the pause button does.
+    virtual void onPause_set(std::function<void()> handler) = 0;
 };
 
 }  // namespace Main::UI

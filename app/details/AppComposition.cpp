@@ -49,6 +49,8 @@ void ComposeApplication(Engine::Container& container, const std::shared_ptr<Engi
     AppConfigInstaller(LoadAppConfig(store)).InstallBindings(container);
     ProjectInstaller(store).InstallBindings(container);
     container.BindInstance<LaunchOptions>(std::make_shared<LaunchOptions>(launch));
+    // Screens load the pictures their markup names from the same store.
+    container.BindInstance<Engine::AssetStore>(store);
 }
 
 }  // namespace Main::App::Details

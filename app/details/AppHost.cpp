@@ -1,16 +1,21 @@
 #include "app/details/AppHost.h"
 
+#include <fmt/format.h>
+
 #include "app/details/AppComponents.h"
 #include "app/details/AppComposition.h"
 #include "app/details/GameApp.h"
+#include "app/details/LoadErrorScreen.h"
 #include "app/details/WindowIcon.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/debuggui/DebugGuiHost.h"
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/settings/ISettingsFile.h"
 #include "engine/ui/ScreenLayer.h"
 #include "engine/window/WindowHost.h"
 #include "game/BhvTags.h"
@@ -28,6 +33,9 @@ AppHost::AppHost(AppHostSettings settings)
       runtime_(std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{settings_.dataDir})),
       store_(OpenAppAssets(settings_.assetRoot)) {
     Engine::FontLibrary::UseShippedFonts(store_->root() / kFontFolder);
+    if (settings_.settingsFile) {
+        runtime_->UseSettingsFile(settings_.settingsFile);
+    }
     RegisterAppComponents();
     Game::BhvLayers::Define();
 
@@ -50,8 +58,29 @@ AppHost::AppHost(AppHostSettings settings)
         scene.InstantiateAll(*game);
         scene.InstantiateAll(*screens);
     });
+    errorScene_ = runtime_->scenes().AddScene(
+        "LoadError", [this](Engine::Scene& scene) { LoadErrorScreen::Build(scene, loadFailure_); });
+    runtime_->scenes().AddSceneFailed([this](const Engine::SceneInfo& scene) { OnLoadFailed(scene); });
     scenes_ = std::make_unique<Engine::SceneContext>(*runtime_, *container_);
     scenes_->AddInstaller(static_cast<int>(SceneType::Game), &Game::Details::GameInstaller::Install);
+}
+
+void AppHost::OnLoadFailed(const Engine::SceneInfo& scene) {
+    // Another scene failing leaves the one that stands playable; without a first scene, or
+    // without the game, there is nothing left to play.
+    const bool needed = runtime_->scenes().activeSceneIndex() < 0 || scene.index == static_cast<int>(SceneType::Game);
+    if (!needed && scene.index != errorScene_) {
+        return;
+    }
+    if (loadFailure_.empty()) {
+        loadFailure_ = fmt::format("scene '{0}' did not load: {1}", scene.name, scene.error);
+    }
+    if (settings_.onLoadFailure == OnLoadFailure::ShowErrorScreen && !window_->headless() &&
+        scene.index != errorScene_) {
+        runtime_->scenes().LoadScene(errorScene_);
+    } else {
+        runtime_->Quit();
+    }
 }
 
 AppHost::~AppHost() {
@@ -70,7 +99,8 @@ void AppHost::Start() { runtime_->scenes().LoadScene(settings_.firstScene); }
 
 int AppHost::Run() {
     Start();
-    return window_->Run();
+    const int code = window_->Run();
+    return loadFailure_.empty() ? code : 1;
 }
 
 }  // namespace Main::App::Details

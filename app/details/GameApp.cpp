@@ -1,5 +1,7 @@
 #include "app/details/GameApp.h"
 
+#include "app/LaunchOptions.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
@@ -21,6 +23,11 @@ void GameApp::Inject(Engine::Container& container) {
     uiService_ = container.Resolve<UI::IUIService>();
     logger_ = container.Resolve<Engine::Logger>();
     GameApp_();
+    // Developer tools come only with `--dev` or the splash's gesture: a run that starts in the
+    // game scene, past the splash, must not keep them on.
+    if (auto options = container.TryResolve<LaunchOptions>()) {
+        devmode_ = options->devMode;
+    }
 }
 
 void GameApp::GameApp_() {

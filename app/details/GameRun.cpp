@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "app/details/AppHost.h"
 #include "app/details/AttractMode.h"
@@ -18,7 +19,6 @@
 #include "game/details/Autopilot.h"
 #include "game/details/GameWorld.h"
 #include "ui/IUIService.h"
-#include "ui/details/UIResult.h"
 
 namespace Main::App::Details {
 
@@ -43,6 +43,8 @@ public:
           hook_(runtime, Engine::FramePhase::FrameEnd, [this] { Watch(); }) {}
 
     bool done() const { return options_.levels > 0 && cleared_ >= options_.levels; }
+    /// Why the demo stopped short: no level ended for `GameRunOptions::demoStallFrames`.
+    const std::string& stalled() const { return stalled_; }
 
     /// The line that ends a headless demo.
     void PrintSummary() const {
@@ -53,10 +55,19 @@ public:
 
 private:
     void Watch() {
+        ++framesSinceLevelEnd_;
+        if (options_.demo && options_.demoStallFrames > 0 && framesSinceLevelEnd_ > options_.demoStallFrames &&
+            stalled_.empty()) {
+            // The autopilot can no longer end a level (a game that never starts, a tower it
+            // cannot turn): a demo that went on would never finish.
+            stalled_ = fmt::format("the demo made no progress: no level ended in {0} frames", options_.demoStallFrames);
+            runtime_.Quit();
+        }
         GameWorld* world = runtime_.scene().FindObjectOfType<GameWorld>();
         if (world == nullptr) return;
         const GameWorld::State state = world->state();
         if (state == GameWorld::State::GameEnd && last_ != GameWorld::State::GameEnd) {
+            framesSinceLevelEnd_ = 0;
             Report(*world);
             endedAt_ = runtime_.time().time();
         }
@@ -64,7 +75,7 @@ private:
         if (state == GameWorld::State::GameEnd && world->result == GameResult::Failed && options_.demo && !done() &&
             runtime_.time().time() - endedAt_ >= world->config().delayShowResult + kDemoRetryPause) {
             // As a player would: the result screen's retry, with its video when one is due.
-            if (auto* result = dynamic_cast<UI::Details::UIResult*>(screens_.result())) {
+            if (UI::IUIResult* result = screens_.result()) {
                 result->OnRetryButton();
             } else {
                 world->GameRetry(world->NeedToWatchAdsForRetry());
@@ -92,7 +103,17 @@ private:
     int cleared_ = 0;
     int failed_ = 0;
     int best_ = 0;
+    int framesSinceLevelEnd_ = 0;
+    std::string stalled_;
 };
+
+// Headless, counted, recorded or played-back runs, and demos, are read by scripts: a scene that
+// does not load ends them at once. A person in a window is shown why instead.
+OnLoadFailure LoadFailureFor(const GameRunOptions& options) {
+    const bool person = !options.headless && !options.demo && !options.replay && options.frames == 0 &&
+                        options.screenshot.empty();
+    return person ? OnLoadFailure::ShowErrorScreen : OnLoadFailure::Stop;
+}
 
 }  // namespace
 
@@ -113,6 +134,7 @@ int RunGame(const GameRunOptions& options) {
     settings.assetRoot = options.assets;
     settings.launch.devMode = options.dev;
     settings.firstScene = options.startInGame ? 1 : 0;
+    settings.onLoadFailure = LoadFailureFor(options);
     try {
         AppHost host(std::move(settings));
         Engine::Runtime& runtime = host.runtime();
@@ -145,8 +167,16 @@ int RunGame(const GameRunOptions& options) {
             code = host.Run();
         }
         tape.Finish();
-        if (options.demo && host.window().headless()) reporter.PrintSummary();
         host.window().input().RemoveSource(synthetic);
+        if (!host.loadFailure().empty()) {
+            std::fprintf(stderr, "ringfall: the game cannot go on: %s\n", host.loadFailure().c_str());
+            return 1;
+        }
+        if (options.demo && host.window().headless()) reporter.PrintSummary();
+        if (!reporter.stalled().empty()) {
+            std::fprintf(stderr, "ringfall: %s\n", reporter.stalled().c_str());
+            return 1;
+        }
         return code;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ringfall: the game cannot start: %s\n", error.what());

@@ -43,9 +43,14 @@ struct GameRunOptions {
     std::function<bool()> keepRunning;
     /// Play this input log back instead of any input (and without the autopilot).
     std::shared_ptr<const Replay> replay;
+    /// A demo in which no level ends for this many frames stops with an error; 0: never.
+    int demoStallFrames = kDemoStallFrames;
+    /// Three minutes of play at 60 frames a second: many times the longest level the autopilot plays.
+    static constexpr int kDemoStallFrames = 3 * 60 * 60;
 };
 
-/// The process exit code: 0, or 1 when the application could not start (the reason on stderr).
+/// The process exit code: 0, or 1 (the reason on stderr) when the application could not start,
+/// a scene it needs did not load, a replay went another way or a demo made no progress.
 int RunGame(const GameRunOptions& options);
 
 }  // namespace Main::App::Details

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <random>
@@ -37,7 +39,8 @@ T Number(const InputLog& log, const InputLog::HeaderLine& line, std::string_view
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) {
-        throw InputLogError(fmt::format("{0}: '{1}' wants a number, got '{2}'", log.Where(line.line), line.key, text));
+        throw InputLogError(fmt::format("{0}: '{1}' wants a number, got '{2}'", log.Where(line.line), line.key,
+                                        InputLog::Excerpt(text)));
     }
     return value;
 }
@@ -45,9 +48,22 @@ T Number(const InputLog& log, const InputLog::HeaderLine& line, std::string_view
 bool Flag(const InputLog& log, std::string_view key) {
     const auto& line = Require(log, key);
     if (line.value != "0" && line.value != "1") {
-        throw InputLogError(fmt::format("{0}: '{1}' wants 0 or 1, got '{2}'", log.Where(line.line), key, line.value));
+        throw InputLogError(fmt::format("{0}: '{1}' wants 0 or 1, got '{2}'", log.Where(line.line), key,
+                                        InputLog::Excerpt(line.value)));
     }
     return line.value == "1";
+}
+
+// The header keys a recording writes; any other line is not of this game's logs.
+constexpr std::array<std::string_view, 8> kHeaderKeys{"build", "seed", "scene", "demo", "levels", "dev", "screen", "profile"};
+
+void RefuseUnknownKeys(const InputLog& log) {
+    for (const auto& line : log.header) {
+        if (std::find(kHeaderKeys.begin(), kHeaderKeys.end(), line.key) == kHeaderKeys.end()) {
+            throw InputLogError(fmt::format("{0}: '{1}' is not a header line of an input log", log.Where(line.line),
+                                            InputLog::Excerpt(line.key)));
+        }
+    }
 }
 
 std::pair<std::string_view, std::string_view> Pair(std::string_view text) {
@@ -76,26 +92,36 @@ void LoadReplay(const std::filesystem::path& file, GameRunOptions& options) {
     auto replay = std::make_shared<Replay>();
     replay->log = InputLog::Read(file);
     const InputLog& log = replay->log;
+    RefuseUnknownKeys(log);
     const auto& build = Require(log, "build");
     if (build.value != kBuildId) {
         throw InputLogError(fmt::format("{0}: recorded by build '{1}', this is build '{2}'", log.Where(build.line),
-                                        build.value, kBuildId));
+                                        InputLog::Excerpt(build.value), kBuildId));
     }
     const auto& seed = Require(log, "seed");
     options.seed = Number<std::uint64_t>(log, seed, seed.value);
     const auto& scene = Require(log, "scene");
     if (scene.value != "splash" && scene.value != "game") {
-        throw InputLogError(fmt::format("{0}: 'scene' wants splash or game, got '{1}'", log.Where(scene.line), scene.value));
+        throw InputLogError(fmt::format("{0}: 'scene' wants splash or game, got '{1}'", log.Where(scene.line),
+                                        InputLog::Excerpt(scene.value)));
     }
     options.startInGame = scene.value == "game";
     options.demo = Flag(log, "demo");
     options.dev = Flag(log, "dev");
     const auto& levels = Require(log, "levels");
     options.levels = Number<int>(log, levels, levels.value);
+    if (options.levels < 0) {
+        throw InputLogError(fmt::format("{0}: 'levels' wants a count of 0 or more, got '{1}'", log.Where(levels.line),
+                                        levels.value));
+    }
     const auto& screen = Require(log, "screen");
     const auto [width, height] = Pair(screen.value);
     options.width = Number<int>(log, screen, width);
     options.height = Number<int>(log, screen, height);
+    if (options.width <= 0 || options.height <= 0) {
+        throw InputLogError(fmt::format("{0}: 'screen' wants a width and a height above 0 pixels, got '{1}'",
+                                        log.Where(screen.line), InputLog::Excerpt(screen.value)));
+    }
     const auto& profileLine = Require(log, "profile");
     const auto [score, level] = Pair(profileLine.value);
     Domain::Profile profile;
@@ -212,7 +238,7 @@ void RunTape::CheckFrame() {
     if (!divergence_.empty() || played == recorded) return;
     const auto said = [](const std::vector<InputLog::Mark>& marks) {
         std::string text;
-        for (const auto& mark : marks) text += (text.empty() ? "" : ", ") + mark.text;
+        for (const auto& mark : marks) text += (text.empty() ? "" : ", ") + InputLog::Excerpt(mark.text);
         return text.empty() ? std::string("nothing") : text;
     };
     int line = recorded.empty() ? 0 : recorded.front().line;
@@ -257,6 +283,9 @@ int RunTape::Play() {
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
                                                       std::chrono::duration<double>(frames[frame_].step)));
         }
+    }
+    if (!host_.loadFailure().empty()) {
+        return 1;  // the runner says why
     }
     if (divergence_.empty() && frame_ < static_cast<int>(frames.size())) {
         divergence_ = fmt::format("{0}: the run ended on frame {1}, the log goes on to frame {2}", log.file.string(),

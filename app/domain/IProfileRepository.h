@@ -15,8 +15,9 @@ public:
     virtual void Reset() = 0;
     /// The cached profile, loaded from the stored settings on first use.
     virtual std::shared_ptr<Profile> GetProfile() = 0;
-    /// Stores the version and `profile` and writes the stored settings to disk at once; true
-    /// when they reached the disk.
+    /// Stores the version and `profile` and starts writing the stored settings to disk at once,
+    /// off the caller's thread; false when the store already knows the disk refuses (the write
+    /// is tried again at the next save).
     virtual bool SaveProfile(const Profile& profile) = 0;
 };
 

@@ -150,6 +150,7 @@ private:
     bool destroyPending_ = false;  ///< Destroy asked for this very object
     bool destroying_ = false;
     bool survivesLoad_ = false;
+    bool hiddenFromLookup_ = false;  ///< of a scene being replaced while the next one is built
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::list<std::unique_ptr<GameObject>>::iterator place_;  ///< its entry in the scene's list

@@ -43,12 +43,9 @@ Runtime::~Runtime() {
     scenes_->EndScene();
     scene_->DestroyAll();
     if (settings_) {
-        // What was set and not yet saved still reaches the disk when the engine ends.
-        try {
-            settings_->Save();
-        } catch (const std::exception& error) {
-            Log::Error("StoredSettings", "the stored settings could not be written at shutdown: {0}", error.what());
-        }
+        // What was set and not yet saved still reaches the disk when the engine ends (a failure
+        // is logged by the store, once).
+        settings_->Save();
     }
     while (!facilities_.empty()) {
         facilities_.pop_back();
@@ -60,9 +57,17 @@ Runtime::~Runtime() {
 
 StoredSettings& Runtime::settings() {
     if (!settings_) {
-        settings_ = std::make_unique<StoredSettings>(dataFolder_);
+        settings_ = settingsFile_ ? std::make_unique<StoredSettings>(settingsFile_)
+                                  : std::make_unique<StoredSettings>(dataFolder_);
     }
     return *settings_;
+}
+
+void Runtime::UseSettingsFile(std::shared_ptr<ISettingsFile> file) {
+    if (settings_) {
+        throw std::logic_error("the stored settings are open already");
+    }
+    settingsFile_ = std::move(file);
 }
 
 Runtime& Runtime::Current() {
@@ -97,6 +102,9 @@ void Runtime::Step(float seconds) {
     RunHooks(FramePhase::Render);
     scene_->FlushDestroyed();
     scenes_->ApplyPendingLoad();
+    if (settings_) {
+        settings_->CollectResults();
+    }
     RunHooks(FramePhase::FrameEnd);
     time_.EndFrame();
 }

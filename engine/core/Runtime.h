@@ -32,6 +32,7 @@
 namespace Engine {
 
 class IPhysicsStep;
+class ISettingsFile;
 class RoutineScheduler;
 class StoredSettings;
 class Tweens;
@@ -77,8 +78,12 @@ public:
     /// The folder of the game's data files.
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     /// The stored settings, opened from the data folder on first use and saved when the engine
-    /// ends (callers still `Save` at the moments that matter).
+    /// ends (callers still `Save` at the moments that matter). Each frame ends by collecting the
+    /// outcome of its background saves.
     StoredSettings& settings();
+    /// Opens the stored settings over `file` instead of settings.json in the data folder (another
+    /// platform's storage, a test's failing disk); std::logic_error once they are open.
+    void UseSettingsFile(std::shared_ptr<ISettingsFile> file);
 
     // [SECTION] Frame loop
     /// Runs one frame of `seconds` on the fed clock.
@@ -140,6 +145,7 @@ private:
 
     Time time_;
     std::filesystem::path dataFolder_;
+    std::shared_ptr<ISettingsFile> settingsFile_;
     std::unique_ptr<StoredSettings> settings_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<SceneManager> scenes_;

@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 
@@ -623,6 +624,21 @@ void Scene::DestroyLeaving(const std::vector<WeakRef<GameObject>>& leaving) {
         }
     }
     DestroyRootsWhile([since](const GameObject& root) { return root.creation_ >= since && !root.survivesLoad_; });
+}
+
+void Scene::HideFromLookup(const std::vector<WeakRef<GameObject>>& scene, bool hidden) {
+    std::vector<GameObject*> pending;
+    for (const auto& root : scene) {
+        if (GameObject* alive = root.get()) pending.push_back(alive);
+    }
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        object->hiddenFromLookup_ = hidden;
+        for (const Transform* child : object->transform().children()) {
+            pending.push_back(&child->gameObject());
+        }
+    }
 }
 
 void Scene::DestroyRootsWhile(const std::function<bool(const GameObject&)>& doomed) {

@@ -24,12 +24,13 @@
 #include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ISceneListener.h"
-#include "engine/core/Template.h"
 
 namespace Engine {
 
 class Runtime;
+class Template;
 class Time;
+struct TemplateNode;
 
 class Scene {
 public:
@@ -170,6 +171,9 @@ private:
     /// Destroys the trees of a scene being left, then whatever their destruction callbacks
     /// created meanwhile (unless marked to survive), until nothing more appears.
     void DestroyLeaving(const std::vector<WeakRef<GameObject>>& leaving);
+    /// Hides the trees of `scene` from every lookup, or shows them again: while the next scene is
+    /// built and injected beside the one it replaces, a search must find only the new objects.
+    void HideFromLookup(const std::vector<WeakRef<GameObject>>& scene, bool hidden);
     /// Destroys the top-level trees `doomed` picks, again while destruction callbacks create more.
     void DestroyRootsWhile(const std::function<bool(const GameObject&)>& doomed);
 
@@ -193,14 +197,15 @@ private:
         glm::vec3 position;
         glm::quat rotation;
     };
-    GameObject& BuildTree(const Template::Node& node, Transform* parent, const std::string& path, TemplateBuild& build,
+    GameObject& BuildTree(const TemplateNode& node, Transform* parent, const std::string& path, TemplateBuild& build,
                           const Pose* pose);
-    GameObject& BuildOrUndo(const Template& original, const Template::Node& node, Transform* parent, const Pose* pose);
+    GameObject& BuildOrUndo(const Template& original, const TemplateNode& node, Transform* parent, const Pose* pose);
     /// Destroys the tree of the object created when `created_` was `count`, if it is still there
     /// (what a failed copy or build left behind).
     void UndoCreatedSince(std::uint64_t count);
     static bool Eligible(const GameObject& object, bool includeInactive) {
-        return includeInactive || (object.activeInHierarchy() && !object.destroyPending());
+        return !object.hiddenFromLookup_ &&
+               (includeInactive || (object.activeInHierarchy() && !object.destroyPending()));
     }
     using Callback = void (Behaviour::*)();
     void Invoke(Behaviour& behaviour, Callback callback, const char* what);

@@ -100,7 +100,7 @@ void SceneManager::ApplyPendingLoad() {
     }
     const int index = *pending_;
     pending_.reset();
-    const SceneInfo incoming{index, scenes_[static_cast<std::size_t>(index)].name};
+    const SceneInfo incoming{index, scenes_[static_cast<std::size_t>(index)].name, {}};
     {
         // The new objects' creation callbacks wait until the current scene has ended.
         auto hold = scene_.HoldCreation();
@@ -110,7 +110,7 @@ void SceneManager::ApplyPendingLoad() {
                 outgoing.emplace_back(*root);
             }
         }
-        if (!BuildBeside(incoming)) {
+        if (!BuildBeside(incoming, outgoing)) {
             return;
         }
         scene_.DestroyLeaving(outgoing);
@@ -122,18 +122,22 @@ void SceneManager::ApplyPendingLoad() {
     Notify(loaded_, active_);
 }
 
-bool SceneManager::BuildBeside(const SceneInfo& incoming) {
+bool SceneManager::BuildBeside(const SceneInfo& incoming, const std::vector<WeakRef<GameObject>>& outgoing) {
     const std::vector<GameObject*> roots = scene_.roots();
     const std::vector<WeakRef<GameObject>> before(roots.begin(), roots.end());
+    // Injection looks objects up by name and type: it must not find the scene it replaces.
+    scene_.HideFromLookup(outgoing, true);
     try {
         scenes_[static_cast<std::size_t>(incoming.index)].build(scene_);
         const std::vector<GameObject*> added = RootsAddedSince(scene_, before);
         incoming_.assign(added.begin(), added.end());
         Notify(built_, incoming);
         incoming_.clear();
+        scene_.HideFromLookup(outgoing, false);
         return true;
     } catch (const std::exception& error) {
         incoming_.clear();
+        scene_.HideFromLookup(outgoing, false);
         // Objects made to survive (an application object built on a first request) stay: what
         // made them still holds them.
         const std::vector<GameObject*> added = RootsAddedSince(scene_, before);
@@ -145,7 +149,9 @@ bool SceneManager::BuildBeside(const SceneInfo& incoming) {
         scene_.Compact();
         Log::Error("SceneManager", "scene '{0}' ({1}) did not load, the current scene stays: {2}", incoming.name,
                    incoming.index, error.what());
-        Notify(failed_, incoming);
+        SceneInfo failed = incoming;
+        failed.error = error.what();
+        Notify(failed_, failed);
         return false;
     }
 }

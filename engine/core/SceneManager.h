@@ -2,10 +2,11 @@
 // the objects marked to survive and notifies listeners. Start with `AddScene` and `LoadScene`.
 //
 // A load is whole or nothing: the new scene is built and its built handlers run (injection)
-// while the current scene still stands; only when all of that succeeded does the current
-// scene end, and then the new objects' creation callbacks run. When building or a built
-// handler throws, the new objects go without a callback, the current scene keeps running,
-// one error is logged and the failed handlers hear of it.
+// while the current scene still stands, hidden from every lookup (`Scene::Find`,
+// `FindObjectOfType`...) so that the new scene finds only its own objects; only when all of
+// that succeeded does the current scene end, and then the new objects' creation callbacks
+// run. When building or a built handler throws, the new objects go without a callback, the
+// current scene keeps running, one error is logged and the failed handlers hear of it.
 //
 //   runtime.scenes().AddScene("Splash", [](Engine::Scene& scene) { scene.CreateGameObject("Logo"); });
 //   runtime.scenes().LoadScene(0);   // takes effect before the next frame's callbacks
@@ -30,6 +31,8 @@ class Template;
 struct SceneInfo {
     int index = -1;
     std::string name;
+    /// Why the load failed, as logged (only the failed handlers hear one).
+    std::string error;
 };
 
 class SceneManager {
@@ -64,7 +67,8 @@ public:
     const std::vector<WeakRef<GameObject>>& incomingRoots() const { return incoming_; }
     /// Called after the new scene's creation callbacks ran.
     int AddSceneLoaded(SceneHandler handler);
-    /// Called when a load failed, after its objects were removed; the scene before it stays.
+    /// Called when a load failed, after its objects were removed, with the reason in
+    /// `SceneInfo::error`; the scene before it stays (none, when the first load failed).
     int AddSceneFailed(SceneHandler handler);
     /// Called once the objects of the scene that ends (all but the survivors) are destroyed, with
     /// that scene (index -1 at the first load): at every load that succeeded, before the new
@@ -88,9 +92,10 @@ private:
         SceneHandler call;
     };
     static void Notify(const std::vector<Handler>& handlers, const SceneInfo& info);
-    /// Builds scene `index` beside the current one and runs the built handlers; false (after
-    /// removing what it built and logging why) when that failed.
-    bool BuildBeside(const SceneInfo& incoming);
+    /// Builds scene `index` beside the current one (whose `outgoing` trees no lookup finds
+    /// meanwhile) and runs the built handlers; false (after removing what it built and logging
+    /// why) when that failed.
+    bool BuildBeside(const SceneInfo& incoming, const std::vector<WeakRef<GameObject>>& outgoing);
 
     Scene& scene_;
     std::vector<Entry> scenes_;

@@ -44,23 +44,28 @@ namespace Engine {
 
 class AssetStore;
 
-class Template {
-public:
+/// One object of a template: its members, components with their fields, and children.
+/// (At namespace level, so a header that only passes nodes along can declare it.)
+struct TemplateNode {
     struct ComponentEntry {
         std::string type;
         nlohmann::json fields = nlohmann::json::object();
     };
-    struct Node {
-        std::string name = "GameObject";
-        std::string tag = "Untagged";
-        int layer = 0;
-        bool active = true;
-        glm::vec3 position{0.0f};
-        glm::vec3 rotation{0.0f};  ///< Euler degrees
-        glm::vec3 scale{1.0f};
-        std::vector<ComponentEntry> components;
-        std::vector<Node> children;
-    };
+    std::string name = "GameObject";
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool active = true;
+    glm::vec3 position{0.0f};
+    glm::vec3 rotation{0.0f};  ///< Euler degrees
+    glm::vec3 scale{1.0f};
+    std::vector<ComponentEntry> components;
+    std::vector<TemplateNode> children;
+};
+
+class Template {
+public:
+    using ComponentEntry = TemplateNode::ComponentEntry;
+    using Node = TemplateNode;
 
     /// Parses a template or scene document and checks its component entries; references to
     /// assets resolve through `assets` (none: a template with such a reference is refused).

@@ -158,6 +158,7 @@ void DebugGui::BeginFrame(const DebugGuiInput& input) {
         io.AddInputCharactersUTF8(input.text.c_str());
     }
     ImGui::NewFrame();
+    pointerAreas_.clear();
     screenSize_ = input.screenSize;
     scale_ = {1.0f, 1.0f};
     enabled_ = true;
@@ -188,6 +189,7 @@ const DrawList2D& DebugGui::EndFrame() {
     }
     ImGui::End();
     ImGui::Render();
+    lastPointerAreas_.swap(pointerAreas_);
     inFrame_ = false;
     --openFrames;
     drawList_.Clear();
@@ -214,6 +216,19 @@ const DrawList2D& DebugGui::EndFrame() {
 
 void DebugGui::scale_set(const glm::vec2& value) { scale_ = value; }
 
+bool DebugGui::TakesPointerAt(const glm::vec2& pixel) const {
+    return std::any_of(lastPointerAreas_.begin(), lastPointerAreas_.end(), [&](const PointerArea& area) {
+        return pixel.x >= area.min.x && pixel.x <= area.max.x && pixel.y >= area.min.y && pixel.y <= area.max.y;
+    });
+}
+
+void DebugGui::NoteItemTakesPointer() { pointerAreas_.push_back({Glm(ImGui::GetItemRectMin()), Glm(ImGui::GetItemRectMax())}); }
+
+void DebugGui::NoteWindowTakesPointer() {
+    const glm::vec2 min = Glm(ImGui::GetWindowPos());
+    pointerAreas_.push_back({min, min + Glm(ImGui::GetWindowSize())});
+}
+
 float DebugGui::textScale() const { return std::min(scale_.x, scale_.y); }
 
 void DebugGui::BeforeLayoutItem() {
@@ -239,7 +254,9 @@ void DebugGui::Label(const GuiRect& rect, std::string_view text, const GuiStyle&
 bool DebugGui::Button(const GuiRect& rect, std::string_view text) {
     Placement placement(*this, rect);
     const FontScope font(*this, kBaseFontSize, text);
-    return ImGui::Button(std::string(text).c_str(), Im(ToPixels(rect.size())));
+    const bool clicked = ImGui::Button(std::string(text).c_str(), Im(ToPixels(rect.size())));
+    NoteItemTakesPointer();
+    return clicked;
 }
 
 void DebugGui::Box(const GuiRect& rect, std::string_view text) {
@@ -256,20 +273,26 @@ bool DebugGui::TextArea(const GuiRect& rect, std::string& text, const CharFilter
 
 bool DebugGui::DrawTextArea(std::string& text, const glm::vec2& size, const CharFilter& accept) {
     if (!accept) {
-        return ImGui::InputTextMultiline("##text", &text, Im(ToPixels(size)));
+        const bool changed = ImGui::InputTextMultiline("##text", &text, Im(ToPixels(size)));
+        NoteItemTakesPointer();
+        return changed;
     }
     auto filter = [](ImGuiInputTextCallbackData* data) {
         const auto& test = *static_cast<const CharFilter*>(data->UserData);
         return test(static_cast<char32_t>(data->EventChar)) ? 0 : 1;
     };
-    return ImGui::InputTextMultiline("##text", &text, Im(ToPixels(size)), ImGuiInputTextFlags_CallbackCharFilter,
-                                     filter, const_cast<CharFilter*>(&accept));
+    const bool changed = ImGui::InputTextMultiline("##text", &text, Im(ToPixels(size)),
+                                                   ImGuiInputTextFlags_CallbackCharFilter, filter,
+                                                   const_cast<CharFilter*>(&accept));
+    NoteItemTakesPointer();
+    return changed;
 }
 
 bool DebugGui::Toggle(const GuiRect& rect, bool value, std::string_view text) {
     Placement placement(*this, rect);
     const FontScope font(*this, kBaseFontSize, text);
     ImGui::Checkbox(text.empty() ? "##toggle" : std::string(text).c_str(), &value);
+    NoteItemTakesPointer();
     return value;
 }
 
@@ -283,6 +306,7 @@ GuiRect DebugGui::Window(int id, const GuiRect& rect, std::string_view title, co
     const std::string name = std::string(title) + "###DebugGuiWindow" + std::to_string(id);
     const FontScope font(*this, kBaseFontSize, title);
     ImGui::Begin(name.c_str(), nullptr, ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
+    NoteWindowTakesPointer();
     font.ApplyToWindow();
     ImGui::BeginDisabled(!enabled_);
     std::vector<Group> outer;
@@ -309,6 +333,7 @@ void DebugGui::BeginScrollView(const GuiRect& rect, glm::vec2& scroll, const glm
         ImGui::SetNextWindowContentSize(Im(ToPixels(contentSize)));
     }
     ImGui::BeginChild("##scroll", Im(ToPixels(rect.size())), false, ImGuiWindowFlags_HorizontalScrollbar);
+    NoteWindowTakesPointer();
     auto known = scrolls_.find(id);
     if (known == scrolls_.end() || known->second != scroll) {
         ImGui::SetScrollX(scroll.x * scale_.x);
@@ -345,7 +370,9 @@ void DebugGui::Label(std::string_view text, const GuiStyle& style) {
 bool DebugGui::Button(std::string_view text, const glm::vec2& size) {
     Placement placement(*this);
     const FontScope font(*this, kBaseFontSize, text);
-    return ImGui::Button(std::string(text).c_str(), Im(ToPixels(size)));
+    const bool clicked = ImGui::Button(std::string(text).c_str(), Im(ToPixels(size)));
+    NoteItemTakesPointer();
+    return clicked;
 }
 
 void DebugGui::Box(std::string_view text, const glm::vec2& size) {
@@ -380,6 +407,7 @@ bool DebugGui::Toggle(bool value, std::string_view text) {
     Placement placement(*this);
     const FontScope font(*this, kBaseFontSize, text);
     ImGui::Checkbox(text.empty() ? "##toggle" : std::string(text).c_str(), &value);
+    NoteItemTakesPointer();
     return value;
 }
 

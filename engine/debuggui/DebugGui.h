@@ -22,7 +22,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/debuggui/DebugGuiFonts.h"
 #include "engine/debuggui/DebugGuiTypes.h"
 #include "engine/ui/DrawList2D.h"
 
@@ -35,7 +34,7 @@ class UiTexture;
 class DebugGui {
 public:
     /// Base font size of the GUI, in pixels at scale 1.
-    static constexpr float kBaseFontSize = DebugGuiFonts::kBaseFontSize;
+    static constexpr float kBaseFontSize = kDebugGuiBaseFontSize;
 
     DebugGui();
     ~DebugGui();
@@ -67,6 +66,10 @@ public:
     /// Whether controls react to input (drawn dimmed when not); true at the start of a frame.
     bool enabled() const { return enabled_; }
     void enabled_set(bool value) { enabled_ = value; }
+
+    /// Whether the last finished frame drew a control or window at `pixel` (origin top left):
+    /// a press there is the GUI's, not the game's.
+    bool TakesPointerAt(const glm::vec2& pixel) const;
 
     // [SECTION] Controls at a rectangle
     void Label(const GuiRect& rect, std::string_view text, const GuiStyle& style = {});
@@ -111,7 +114,12 @@ private:
     class Placement;
     class FontScope;
 
+    struct PointerArea {
+        glm::vec2 min, max;
+    };
     void Activate() const;
+    void NoteItemTakesPointer();
+    void NoteWindowTakesPointer();
     void BeforeLayoutItem();
     int NextId() { return ordinal_++; }
     glm::vec2 ToPixels(const glm::vec2& gui) const { return gui * scale_; }
@@ -140,6 +148,8 @@ private:
         glm::vec2 savedCursor;
     };
     std::vector<ScrollTarget> scrollTargets_;
+    std::vector<PointerArea> pointerAreas_;      // the controls and windows of the open frame
+    std::vector<PointerArea> lastPointerAreas_;  // those of the last finished frame
     DrawList2D drawList_;
 };
 

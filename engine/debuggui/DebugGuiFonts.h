@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/debuggui/DebugGuiTypes.h"
+
 namespace Engine {
 
 class UiTexture;
@@ -24,7 +26,7 @@ class UiTexture;
 class DebugGuiFonts {
 public:
     /// Size of the base font, in pixels.
-    static constexpr float kBaseFontSize = 18.0f;
+    static constexpr float kBaseFontSize = kDebugGuiBaseFontSize;
 
     /// Built on first use; std::runtime_error when a font file cannot be loaded.
     static DebugGuiFonts& Shared();

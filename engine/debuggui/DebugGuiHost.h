@@ -1,6 +1,7 @@
 // Runs a debug GUI frame around the behaviours' `OnGUI` of every engine frame: the frame opens
 // before `OnGUI` with the input of `inputSource`, and closes after it, keeping the draw list
-// for the renderer. Start with `DebugGuiHost host(runtime)`, which reads the engine's input,
+// for the renderer. A press of the primary pointer on a control the last frame drew is taken
+// from the game at the frame's start. Start with `DebugGuiHost host(runtime)`, which reads the engine's input,
 // and give `lastDrawList()` to the window host as an overlay.
 #pragma once
 
@@ -29,6 +30,7 @@ private:
     InputSource inputSource_;
     DebugGui gui_;
     DrawList2D lastDrawList_;
+    FrameHook takeHook_;
     FrameHook beginHook_;
     FrameHook endHook_;
 };

@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+/// Pixel height of the GUI's text when a label asks for no size.
+inline constexpr float kDebugGuiBaseFontSize = 18.0f;
+
 /// A rectangle in GUI units (origin top left, y down), before the GUI transform.
 struct GuiRect {
     float x = 0.0f;

@@ -31,7 +31,34 @@ const InputLog::HeaderLine* InputLog::Find(std::string_view key) const {
 
 std::string InputLog::Where(int line) const { return fmt::format("{0}:{1}", file.string(), line); }
 
-InputLog InputLog::Read(const std::filesystem::path& file) {
+std::string InputLog::Excerpt(std::string_view text) {
+    if (text.size() <= kExcerptLength) return std::string(text);
+    return std::string(text.substr(0, kExcerptLength)) + "...";
+}
+
+namespace {
+
+enum class LineRead { Line, End, TooLong };
+
+// One line, without its newline, of at most `longest` characters: reading stops there, so a
+// file with no newline never fills the memory. `bytes` counts what was read.
+LineRead ReadLine(std::streambuf& in, std::string& line, std::size_t longest, std::uintmax_t& bytes) {
+    line.clear();
+    for (;;) {
+        const int c = in.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        ++bytes;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == longest) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+}
+
+}  // namespace
+
+InputLog InputLog::Read(const std::filesystem::path& file, const Limits& limits) {
     InputLog log;
     log.file = file;
     std::ifstream in(file, std::ios::binary);
@@ -41,17 +68,36 @@ InputLog InputLog::Read(const std::filesystem::path& file) {
     auto fail = [&log](int line, const std::string& message) {
         throw InputLogError(fmt::format("{0}: {1}", log.Where(line), message));
     };
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError && size > limits.fileBytes) {
+        fail(1, fmt::format("{0} bytes, more than an input log holds ({1} at most)", size, limits.fileBytes));
+    }
+    std::streambuf& source = *in.rdbuf();
+    std::uintmax_t bytes = 0;
     std::string text;
     int line = 0;
     bool inFrames = false;
     bool ended = false;
     bool stepSeen = false;
-    while (std::getline(in, text)) {
+    // The first line decides before anything more is read: any other file goes at once.
+    const std::size_t magicLength = std::string_view(kMagic).size() + 1;  // a '\r' may follow
+    for (LineRead read; (read = ReadLine(source, text, line == 0 ? magicLength : limits.lineLength, bytes)) !=
+                        LineRead::End;) {
         ++line;
+        if (line == 1 && read == LineRead::TooLong) text.clear();
         if (!text.empty() && text.back() == '\r') text.pop_back();
         if (line == 1) {
             if (text != kMagic) fail(line, fmt::format("not an input log (the first line is not '{0}')", kMagic));
             continue;
+        }
+        if (read == LineRead::TooLong) {
+            fail(line, fmt::format("a line longer than {0} characters: '{1}'", limits.lineLength, Excerpt(text)));
+        }
+        // Only a line's end may carry one: any other would not survive being written again.
+        if (text.find('\r') != std::string::npos) fail(line, "a carriage return inside the line");
+        if (bytes > limits.fileBytes) {
+            fail(line, fmt::format("the file goes on past {0} bytes, more than an input log holds", limits.fileBytes));
         }
         if (ended) fail(line, "text after the 'end' line");
         if (!inFrames) {
@@ -61,6 +107,9 @@ InputLog InputLog::Read(const std::filesystem::path& file) {
             }
             const auto [key, value] = SplitWord(text);
             if (key.empty()) fail(line, "an empty header line");
+            if (const HeaderLine* first = log.Find(key)) {
+                fail(line, fmt::format("a second '{0}' line (the first is line {1})", Excerpt(key), first->line));
+            }
             log.header.push_back({std::string(key), std::string(value), line});
             continue;
         }
@@ -68,14 +117,14 @@ InputLog InputLog::Read(const std::filesystem::path& file) {
         if (first == "end") {
             int count = -1;
             if (!ReadNumber(rest, count) || count != static_cast<int>(log.frames.size())) {
-                fail(line, fmt::format("'end' wants the frame count {0}, got '{1}'", log.frames.size(), rest));
+                fail(line, fmt::format("'end' wants the frame count {0}, got '{1}'", log.frames.size(), Excerpt(rest)));
             }
             if (!log.frames.empty() && !stepSeen) fail(line, "the last frame has no step");
             ended = true;
             continue;
         }
         int frame = -1;
-        if (!ReadNumber(first, frame) || frame < 0) fail(line, fmt::format("'{0}' is not a frame number", first));
+        if (!ReadNumber(first, frame) || frame < 0) fail(line, fmt::format("'{0}' is not a frame number", Excerpt(first)));
         const auto [what, args] = SplitWord(rest);
         if (what == "step") {
             if (frame != static_cast<int>(log.frames.size())) {
@@ -83,7 +132,7 @@ InputLog InputLog::Read(const std::filesystem::path& file) {
             }
             Frame next;
             if (!ReadNumber(args, next.step) || !std::isfinite(next.step) || next.step < 0) {
-                fail(line, fmt::format("'{0}' is not a time step in seconds", args));
+                fail(line, fmt::format("'{0}' is not a time step in seconds", Excerpt(args)));
             }
             log.frames.push_back(std::move(next));
             stepSeen = true;
@@ -97,7 +146,7 @@ InputLog InputLog::Read(const std::filesystem::path& file) {
             const auto [width, height] = SplitWord(args);
             glm::ivec2 size;
             if (!ReadNumber(width, size.x) || !ReadNumber(height, size.y) || size.x <= 0 || size.y <= 0) {
-                fail(line, fmt::format("'{0}' is not a screen size WIDTH HEIGHT", args));
+                fail(line, fmt::format("'{0}' is not a screen size WIDTH HEIGHT", Excerpt(args)));
             }
             current.screen = size;
             continue;
@@ -108,7 +157,7 @@ InputLog InputLog::Read(const std::filesystem::path& file) {
             continue;
         }
         auto event = InputEvent::Parse(rest);
-        if (!event) fail(line, fmt::format("'{0}' is not an input event", rest));
+        if (!event) fail(line, fmt::format("'{0}' is not an input event", Excerpt(rest)));
         current.events.push_back(std::move(*event));
     }
     if (line == 0) fail(1, "the file is empty");

@@ -17,11 +17,13 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -66,9 +68,25 @@ struct InputLog {
     /// "FILE:LINE: message", for refusing a line that reads but does not fit.
     std::string Where(int line) const;
 
+    /// How much a log may hold: a log written by the game stays far below both, so a file
+    /// beyond them is refused before it fills the memory.
+    struct Limits {
+        /// Characters of one line (an event line is a few dozen).
+        std::size_t lineLength = 1024;
+        /// Bytes of the whole file (an hour of play is a few megabytes).
+        std::uintmax_t fileBytes = std::uintmax_t{32} << 20u;
+    };
+    /// Messages quote at most this many characters of a line.
+    static constexpr std::size_t kExcerptLength = 60;
+
     /// InputLogError naming the file and the line for anything that does not read back exactly:
-    /// a wrong first line, an unknown line, frames out of order, a missing step or `end`.
-    static InputLog Read(const std::filesystem::path& file);
+    /// a wrong first line (checked before anything else is read), an unknown line, a header key
+    /// given twice, frames out of order, a missing step or `end`, a line or a file over `limits`.
+    /// Messages quote a bad line only in part (`Excerpt`).
+    static InputLog Read(const std::filesystem::path& file, const Limits& limits);
+    static InputLog Read(const std::filesystem::path& file) { return Read(file, Limits{}); }
+    /// `text` cut to `kExcerptLength` characters ("..." marks the cut), for quoting in a message.
+    static std::string Excerpt(std::string_view text);
 };
 
 class InputLogWriter {

@@ -1,5 +1,6 @@
-// Keyboard keys the engine reports, independent of the window backend.
-// Start with `Input::GetKeyDown(KeyCode::J)`; backends map their own codes onto these.
+// Keyboard keys and game-controller buttons the engine reports, independent of the window
+// backend. Start with `Input::GetKeyDown(KeyCode::J)`; backends map their own codes onto these.
+// Controller buttons are keys too, so capture, consuming and recording treat them alike.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@ enum class KeyCode : std::uint16_t {
     LeftArrow, RightArrow, UpArrow, DownArrow,
     Escape, Space, Return, Backspace, Delete, Tab, BackQuote,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    KeypadEnter,
+    // The first game controller, by the place of the button (A: bottom face button).
+    PadA, PadB, PadX, PadY, PadBack, PadStart, PadUp, PadDown, PadLeft, PadRight,
     Count  ///< number of codes, not a key
 };
 

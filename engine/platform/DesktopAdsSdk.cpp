@@ -12,8 +12,8 @@
 namespace Engine {
 namespace {
 
-// Moves the SDK's video on by each frame's real time; Escape or Space skips it, read through
-// the video's hold on the input, and nobody else sees the key that skipped.
+// Moves the SDK's video on by each frame's real time; Escape, Space or controller A or B skips
+// it, read through the video's hold on the input, and nobody else sees the key that skipped.
 class AdsClock final : public Behaviour {
 public:
     explicit AdsClock(DesktopAdsSdk* sdk) : sdk(sdk) {}
@@ -23,7 +23,7 @@ public:
         }
         if (Input::HasCurrent() && sdk->showing()) {
             Input& input = Input::Current();
-            for (KeyCode key : {KeyCode::Escape, KeyCode::Space}) {
+            for (KeyCode key : {KeyCode::Escape, KeyCode::Space, KeyCode::PadA, KeyCode::PadB}) {
                 if (input.CapturedKeyDown(key) && sdk->Skip()) {
                     input.ConsumeKey(key);
                     break;

@@ -37,7 +37,7 @@ public:
     static DesktopAdsSdk& Platform();
 
     /// Advances the video by the unscaled time of every frame of `runtime`, from a scene object
-    /// "_Ads" kept across scene loads; Escape or Space that frame skips it when it can be.
+    /// "_Ads" kept across scene loads; Escape, Space or controller A or B that frame skips it when it can be.
     void DriveWith(Runtime& runtime);
 
     void Initialize(std::string_view gameId) override;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/platform/SdlControllerRumble.h"
+#include "engine/backends/sdl/SdlControllerRumble.h"
 
 namespace Engine {
 namespace {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
@@ -47,13 +48,28 @@ std::filesystem::path Numbered(const std::filesystem::path& file, int number) {
     return std::filesystem::path(file.string() + "." + std::to_string(number));
 }
 
+std::uintmax_t SpaceOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto space = std::filesystem::space(file.has_parent_path() ? file.parent_path() : ".", error);
+    // Unknown: let the write itself tell.
+    return error ? std::numeric_limits<std::uintmax_t>::max() : space.available;
+}
+
 }  // namespace
 
 JsonLinesAnalyticsSdk::JsonLinesAnalyticsSdk(std::filesystem::path file, Clock clock,
-                                             Rotation rotation)
+                                             Rotation rotation, FreeSpace freeSpace)
     : file_(std::move(file)),
       clock_(clock ? std::move(clock) : Clock(&UtcNow)),
-      rotation_(rotation) {}
+      rotation_(rotation),
+      freeSpace_(freeSpace ? std::move(freeSpace) : FreeSpace(&SpaceOf)) {}
+
+void JsonLinesAnalyticsSdk::WarnOnce(std::string_view what) {
+    if (!failing_) {
+        Log::Warning("Analytics", "{0}; later events are dropped without a word until one is written", what);
+    }
+    failing_ = true;
+}
 
 AnalyticsResult JsonLinesAnalyticsSdk::SendEvent(std::string_view name,
                                                  std::optional<std::int32_t> levelIndex,
@@ -86,14 +102,21 @@ AnalyticsResult JsonLinesAnalyticsSdk::SendEvent(std::string_view name,
     // Invalid UTF-8 in a text is replaced rather than failing the whole event.
     std::string text =
         line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    const std::uintmax_t free = freeSpace_(file_);
+    if (free < rotation_.reserveBytes || free - rotation_.reserveBytes < text.size()) {
+        WarnOnce(fmt::format("The event {0} is not written to {1}: the disk has {2} bytes free, and {3} are kept "
+                             "for the player's progress", name, file_.string(), free, rotation_.reserveBytes));
+        return AnalyticsResult::Error;
+    }
     RotateFor(text.size());
     std::ofstream out(file_, std::ios::app | std::ios::binary);
     out << text;
     out.flush();
     if (!out) {
-        Log::Warning("Analytics", "Cannot write the event {0} to {1}", name, file_.string());
+        WarnOnce(fmt::format("Cannot write the event {0} to {1}", name, file_.string()));
         return AnalyticsResult::Error;
     }
+    failing_ = false;
     return AnalyticsResult::Ok;
 }
 

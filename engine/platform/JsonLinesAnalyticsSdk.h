@@ -18,6 +18,9 @@ struct JsonLinesRotation {
     std::uintmax_t maxBytes = 1024 * 1024;
     /// Full files kept as "<file>.1" (the newest) to "<file>.<keptFiles>"; older ones go.
     int keptFiles = 3;
+    /// An event is dropped rather than leave less free space than this on the disk: the
+    /// player's progress is saved in the same folder and must always find room.
+    std::uintmax_t reserveBytes = 1024 * 1024;
 };
 
 class JsonLinesAnalyticsSdk final : public IAnalyticsSdk {
@@ -27,16 +30,19 @@ public:
 
     /// Wall-clock time of an event, as UTC text.
     using Clock = std::function<std::string()>;
+    /// Bytes free on the disk of the events file (std::filesystem::space by default).
+    using FreeSpace = std::function<std::uintmax_t(const std::filesystem::path&)>;
     using Rotation = JsonLinesRotation;
 
     /// Appends to `file`, creating it and its folder on the first event. `clock` defaults to
     /// the system clock in ISO 8601 with milliseconds.
     explicit JsonLinesAnalyticsSdk(std::filesystem::path file, Clock clock = {},
-                                   Rotation rotation = {});
+                                   Rotation rotation = {}, FreeSpace freeSpace = {});
 
-    /// Appends the event and flushes it; a file that cannot be written gives `Error` and a
-    /// warning tagged "Analytics" naming the file. A parameter that is not a finite number is
-    /// left out of the event with a warning naming it.
+    /// Appends the event and flushes it; a file that cannot be written, or a disk with no more
+    /// than the reserve free, gives `Error` and one warning tagged "Analytics" naming the file
+    /// (none again until an event is written). A parameter that is not a finite number is left
+    /// out of the event with a warning naming it.
     AnalyticsResult SendEvent(std::string_view name, std::optional<std::int32_t> levelIndex,
                               const AnalyticsParameters& parameters) override;
 
@@ -50,8 +56,13 @@ private:
     void RotateFor(std::uintmax_t bytes);
 
     std::filesystem::path file_;
+    /// Warns of a failed event unless the previous event failed too.
+    void WarnOnce(std::string_view what);
+
     Clock clock_;
     Rotation rotation_;
+    FreeSpace freeSpace_;
+    bool failing_ = false;
 };
 
 }  // namespace Engine

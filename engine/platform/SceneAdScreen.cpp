@@ -87,7 +87,7 @@ void SceneAdScreen::Update(std::string_view, float secondsLeft, bool canSkip) {
         countdown->text_set(fmt::format("Ends in {0} s", WholeSeconds(secondsLeft)));
     }
     if (UIText* hint = hint_.get()) {
-        hint->text_set(canSkip ? std::string("Press Esc or Space to skip")
+        hint->text_set(canSkip ? std::string("Skip: Esc, Space or controller A")
                                : fmt::format("Skip in {0} s",
                                              WholeSeconds(DesktopAdsSdk::kSkippableAfterSeconds -
                                                           elapsed)));

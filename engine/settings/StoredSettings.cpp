@@ -1,60 +1,45 @@
 #include "engine/settings/StoredSettings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/EngineConfig.h"
 #include "engine/log/Log.h"
+#include "engine/settings/SettingsFile.h"
+#include "engine/settings/SettingsWriter.h"
 
 namespace Engine {
 
 namespace {
 constexpr const char* kTag = "StoredSettings";
 
-[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path) {
-    throw std::system_error(errno, std::generic_category(), what + " " + path.string());
+bool FitsInt(const nlohmann::json& value) {
+    return value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+           value <= std::numeric_limits<int>::max();
 }
 
-void WriteAll(int fd, const std::string& text, const std::filesystem::path& path) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail("cannot write", path);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-}
-
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
+bool FitsFloat(const nlohmann::json& value) {
+    // Beyond a float it would read as infinity and be saved as null, losing the value.
+    return value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
 }
 }  // namespace
 
 StoredSettings::StoredSettings(std::filesystem::path folder)
-    : folder_(std::move(folder)), file_(folder_ / Config::kSettingsFileName) {
+    : StoredSettings(std::make_shared<SettingsFile>(std::move(folder))) {}
+
+StoredSettings::StoredSettings(std::shared_ptr<ISettingsFile> file) : file_(std::move(file)) {
+    if (!file_) {
+        throw std::invalid_argument("file");
+    }
+    writer_ = std::make_unique<SettingsWriter>(file_);
     Load();
 }
+
+StoredSettings::~StoredSettings() = default;
 
 std::filesystem::path StoredSettings::DefaultFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -68,61 +53,129 @@ std::filesystem::path StoredSettings::DefaultFolder() {
     return base / Config::kDataFolderName;
 }
 
+std::string StoredSettings::name() const { return file_->name(); }
+
 void StoredSettings::Load() {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        return;  // no file yet: an empty store
+    SettingsText read = file_->Read();
+    if (read.status == SettingsText::Status::Missing) {
+        return;  // an empty store
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
+    if (read.status == SettingsText::Status::Unreadable) {
+        unreadable_ = true;
+        Fail(name() + " cannot be read (" + read.problem + ")",
+             "; it is left as it is, and this session's progress and settings live in memory only");
+        return;
+    }
+    original_ = std::move(read.text);
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text.str());
+        document = nlohmann::json::parse(*original_);
     } catch (const nlohmann::json::exception& error) {
         // Not only syntax: a number too large for any type is an out_of_range error.
-        MoveAside(error.what());
+        KeepOriginalAside(std::string("it does not parse (") + error.what() + "); the store starts empty");
+        WaitForSaves();
         return;
     }
     if (!document.is_object()) {
-        MoveAside("the top level is not a JSON object");
+        KeepOriginalAside("its top level is not a JSON object; the store starts empty");
+        WaitForSaves();
         return;
     }
-    std::map<std::string, Value, std::less<>> loaded;
+    nlohmann::json unusable = nlohmann::json::object();
+    std::string keys;
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
-            loaded.emplace(key, value.get<std::string>());
-        } else if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
-                   value <= std::numeric_limits<int>::max()) {
-            loaded.emplace(key, value.get<int>());
-        } else if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
-            // Beyond a float it would read as infinity and be saved as null, losing the file.
-            loaded.emplace(key, static_cast<float>(value.get<double>()));
+            values_.emplace(key, value.get<std::string>());
+        } else if (FitsInt(value)) {
+            values_.emplace(key, value.get<int>());
+        } else if (FitsFloat(value)) {
+            values_.emplace(key, static_cast<float>(value.get<double>()));
         } else {
-            MoveAside("the value of \"" + key + "\" is not a text, an integer or a float");
-            return;
+            unusable[key] = value;
+            keys += (keys.empty() ? "\"" : ", \"") + key + "\" = " + value.dump().substr(0, 40);
         }
     }
-    values_ = std::move(loaded);
+    if (!unusable.empty()) {
+        writer_->KeepAside(unusable.dump(2) + "\n", "these values are not a text, an integer or a float: " + keys +
+                                                        "; every other key is kept");
+        WaitForSaves();
+    }
 }
 
-void StoredSettings::MoveAside(const std::string& reason) {
-    std::filesystem::path aside = file_;
-    aside += ".corrupt-" + TimeStamp();
-    for (int n = 1; std::filesystem::exists(aside); ++n) {
-        aside = file_;
-        aside += ".corrupt-" + TimeStamp() + "-" + std::to_string(n);
+std::string StoredSettings::Text() const {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& entry : values_) {
+        std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
     }
-    std::error_code error;
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
-        Log::Error(kTag, "{0} cannot be read ({1}) nor moved aside ({2}); starting empty and leaving it in place",
-                   file_.string(), reason, error.message());
-    } else {
-        Log::Error(kTag, "{0} cannot be read ({1}); moved it to {2} and started empty", file_.string(), reason,
-                   aside.string());
+    return document.dump(2) + "\n";
+}
+
+void StoredSettings::KeepOriginalAside(std::string reason) {
+    if (originalAside_ || !original_) {
+        return;
     }
-    values_.clear();
+    originalAside_ = true;
+    writer_->KeepAside(*original_, std::move(reason));
+}
+
+bool StoredSettings::Save() {
+    if (unreadable_) {
+        return false;
+    }
+    writer_->Write(Text());
+    writer_->Wait();
+    CollectResults();
+    return problem_.empty();
+}
+
+void StoredSettings::SaveInBackground() {
+    if (!unreadable_) {
+        writer_->Write(Text());
+    }
+}
+
+void StoredSettings::WaitForSaves() {
+    writer_->Wait();
+    CollectResults();
+}
+
+void StoredSettings::CollectResults() {
+    for (const SettingsWriter::Report& report : writer_->TakeReports()) {
+        switch (report.kind) {
+            case SettingsWriter::Report::Kind::Saved:
+                if (!problem_.empty()) {
+                    Log::Info(kTag, "{0} is saved again", name());
+                    problem_.clear();
+                }
+                break;
+            case SettingsWriter::Report::Kind::KeptAside:
+                Log::Error(kTag, "{0}: {1}; what could not be read is kept in {2}", name(), report.reason, report.detail);
+                break;
+            case SettingsWriter::Report::Kind::Failed:
+                Fail(report.reason.empty() ? report.detail
+                                           : name() + ": " + report.reason + "; they cannot be kept aside (" +
+                                                 report.detail + "), so the file is not written over",
+                     "; progress and settings live in memory until a save succeeds");
+                break;
+        }
+    }
+}
+
+void StoredSettings::Fail(const std::string& problem, std::string_view consequence) {
+    if (problem == problem_) {
+        return;  // said once already
+    }
+    problem_ = problem;
+    noticeTaken_ = false;
+    Log::Error(kTag, "{0}{1}", problem, consequence);
+}
+
+std::string StoredSettings::TakeNotice() {
+    if (problem_.empty() || noticeTaken_) {
+        return {};
+    }
+    noticeTaken_ = true;
+    return problem_;
 }
 
 template <class T>
@@ -166,46 +219,5 @@ void StoredSettings::DeleteKey(std::string_view key) {
 }
 
 void StoredSettings::DeleteAll() { values_.clear(); }
-
-void StoredSettings::Save() {
-    nlohmann::json document = nlohmann::json::object();
-    for (const auto& entry : values_) {
-        std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
-    }
-    const std::string text = document.dump(2) + "\n";
-
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error) {
-        throw std::system_error(error, "cannot create " + folder_.string());
-    }
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Fail("cannot create", temporary);
-    }
-    try {
-        WriteAll(fd, text, temporary);
-        if (::fsync(fd) != 0) {
-            Fail("cannot flush", temporary);
-        }
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    if (::close(fd) != 0) {
-        Fail("cannot close", temporary);
-    }
-    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
-        Fail("cannot replace", file_);
-    }
-    // The rename itself lives in the folder; flush that too so it survives a power cut.
-    const int folderFd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
-}
 
 }  // namespace Engine

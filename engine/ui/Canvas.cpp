@@ -119,6 +119,29 @@ glm::vec2 ToFrame(const Canvas& canvas, const Frame& frame, const glm::vec2& pix
     return Apply(glm::inverse(frame.toPixels), downward);
 }
 
+// The text of a view, laid out in pixels (sharp glyphs at any scale), then placed with the
+// view's frame.
+void AddText(DrawList2D& list, GlyphAtlas& atlas, const UIText& text, const Frame& frame, float s) {
+    const glm::vec2 min = frame.rect.min;
+    const glm::vec2 max = frame.rect.min + frame.rect.size;
+    glm::mat3 local(1.0f);
+    local[0] = {1.0f / s, 0.0f, 0.0f};
+    local[1] = {0.0f, -1.0f / s, 0.0f};
+    local[2] = {min.x, max.y, 1.0f};
+    TextStyle2D style;
+    style.fontSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * s));
+    style.color = Faded(text.color, frame.alpha);
+    style.outlineColor = Faded(text.outlineColor, frame.alpha);
+    style.outlineWidth = text.outlineWidth * s;
+    style.letterSpacing = text.letterSpacing * 0.01f * static_cast<float>(text.fontSize) * s;
+    style.horizontal = text.horizontal;
+    style.vertical = text.vertical;
+    style.wrap = text.wrap;
+    style.fit = text.fit;
+    style.clip = text.clip;
+    TextDrawer::Draw(list, atlas, text.text(), {{0.0f, 0.0f}, frame.rect.size * s}, style, frame.toPixels * local);
+}
+
 }  // namespace
 
 void Canvas::BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const {
@@ -140,24 +163,7 @@ void Canvas::BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const {
             AddRect(list, frame, {x - half, min.y}, {x + half, max.y}, nullptr, slider->handleColor);
         }
         if (const UIText* text = node.GetComponent<UIText>(); text != nullptr && !text->text().empty()) {
-            // Lay out in pixels (sharp glyphs at any scale), then place with the view's frame.
-            glm::mat3 local(1.0f);
-            local[0] = {1.0f / s, 0.0f, 0.0f};
-            local[1] = {0.0f, -1.0f / s, 0.0f};
-            local[2] = {min.x, max.y, 1.0f};
-            TextStyle2D style;
-            style.fontSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * s));
-            style.color = Faded(text->color, frame.alpha);
-            style.outlineColor = Faded(text->outlineColor, frame.alpha);
-            style.outlineWidth = text->outlineWidth * s;
-            style.letterSpacing = text->letterSpacing * 0.01f * static_cast<float>(text->fontSize) * s;
-            style.horizontal = text->horizontal;
-            style.vertical = text->vertical;
-            style.wrap = text->wrap;
-            style.fit = text->fit;
-            style.clip = text->clip;
-            TextDrawer::Draw(list, atlas, text->text(), {{0.0f, 0.0f}, frame.rect.size * s}, style,
-                             frame.toPixels * local);
+            AddText(list, atlas, *text, frame, s);
         }
         if (const UIParticleEffect* effect = node.GetComponent<UIParticleEffect>()) {
             const glm::vec2 origin = min + view.pivot * frame.rect.size;
@@ -168,6 +174,59 @@ void Canvas::BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const {
             }
         }
     });
+}
+
+std::vector<DrawnText> Canvas::DrawnTexts(GlyphAtlas& atlas) const {
+    std::vector<DrawnText> drawn;
+    DrawList2D list;
+    const float s = scaleFactor();
+    Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame& frame) {
+        const UIText* text = view.gameObject().GetComponent<UIText>();
+        if (text == nullptr) {
+            return;
+        }
+        DrawnText entry{text, &view, {}};
+        if (!text->text().empty()) {
+            list.Clear();
+            AddText(list, atlas, *text, frame, s);
+            if (!list.vertices().empty()) {
+                glm::vec2 low = list.vertices().front().position;
+                glm::vec2 high = low;
+                for (const Vertex2D& vertex : list.vertices()) {
+                    low = glm::min(low, vertex.position);
+                    high = glm::max(high, vertex.position);
+                }
+                // A clipped text shows no more than its clip rectangle.
+                const glm::vec4 clip = list.commands().front().clipRect;
+                low = glm::max(low, glm::vec2(clip.x, clip.y));
+                high = glm::max(low, glm::min(high, glm::vec2(clip.z, clip.w)));
+                entry.ink = {low, high - low};
+            }
+        }
+        drawn.push_back(entry);
+    });
+    return drawn;
+}
+
+std::optional<Box2D> Canvas::ScreenBounds(const View& target) const {
+    std::optional<Box2D> bounds;
+    Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame& frame) {
+        if (&view != &target) {
+            return;
+        }
+        const glm::vec2 min = frame.rect.min;
+        const glm::vec2 max = frame.rect.min + frame.rect.size;
+        const glm::vec2 corners[4] = {Apply(frame.toPixels, min), Apply(frame.toPixels, max),
+                                      Apply(frame.toPixels, {min.x, max.y}), Apply(frame.toPixels, {max.x, min.y})};
+        glm::vec2 low = corners[0];
+        glm::vec2 high = corners[0];
+        for (const glm::vec2& c : corners) {
+            low = glm::min(low, c);
+            high = glm::max(high, c);
+        }
+        bounds = Box2D{low, high - low};
+    });
+    return bounds;
 }
 
 PointerHit Canvas::HitTest(const glm::vec2& pixel) const {
@@ -185,6 +244,53 @@ PointerHit Canvas::HitTest(const glm::vec2& pixel) const {
         hit.slider = slider != nullptr && slider->interactable ? slider : nullptr;
     });
     return hit;
+}
+
+namespace {
+
+// The bounding box of a frame's rectangle in screen pixels, origin bottom left.
+ScreenRect Bounds(const Canvas& canvas, const Frame& frame) {
+    const glm::vec2 min = frame.rect.min;
+    const glm::vec2 max = frame.rect.min + frame.rect.size;
+    ScreenRect box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+    for (const glm::vec2 corner : {min, max, glm::vec2(min.x, max.y), glm::vec2(max.x, min.y)}) {
+        const glm::vec2 downward = Apply(frame.toPixels, corner);
+        const glm::vec2 pixel(downward.x, canvas.screenSize().y - downward.y);
+        box.min = glm::min(box.min, pixel);
+        box.max = glm::max(box.max, pixel);
+    }
+    return box;
+}
+
+}  // namespace
+
+std::vector<ControlPlace> Canvas::Controls() const {
+    std::vector<ControlPlace> controls;
+    Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame& frame) {
+        UIButton* button = view.gameObject().GetComponent<UIButton>();
+        UISlider* slider = view.gameObject().GetComponent<UISlider>();
+        if ((button != nullptr && button->interactable) || (slider != nullptr && slider->interactable)) {
+            controls.push_back({&view, button != nullptr && button->interactable ? button : nullptr,
+                                slider != nullptr && slider->interactable ? slider : nullptr, Bounds(*this, frame)});
+        }
+    });
+    return controls;
+}
+
+bool Canvas::blocksPointer() const {
+    bool blocks = false;
+    Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame&) { blocks = blocks || view.blocksPointer; });
+    return blocks;
+}
+
+std::optional<ScreenRect> Canvas::ScreenRectOf(const View& target) const {
+    std::optional<ScreenRect> rect;
+    Walk(gameObject(), RootFrame(*this), [&](const View& view, const Frame& frame) {
+        if (&view == &target) {
+            rect = Bounds(*this, frame);
+        }
+    });
+    return rect;
 }
 
 std::optional<ViewPoint> Canvas::Locate(const View& target, const glm::vec2& pixel) const {

@@ -8,8 +8,10 @@
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/text/TextDrawer.h"
 #include "engine/ui/DrawList2D.h"
 #include "engine/ui/View.h"
 
@@ -18,6 +20,7 @@ namespace Engine {
 class GlyphAtlas;
 class UIButton;
 class UISlider;
+class UIText;
 
 /// What lies under the pointer on one canvas.
 struct PointerHit {
@@ -26,6 +29,29 @@ struct PointerHit {
     const View* view = nullptr;
     UIButton* button = nullptr;  ///< set when `view` is an interactable button
     UISlider* slider = nullptr;  ///< set when `view` is an interactable slider
+};
+
+/// A rectangle on screen in pixels, origin bottom left.
+struct ScreenRect {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    glm::vec2 centre() const { return (min + max) * 0.5f; }
+};
+
+/// A control a player can press or drag, where it stands now.
+struct ControlPlace {
+    const View* view = nullptr;
+    UIButton* button = nullptr;  ///< set for a button
+    UISlider* slider = nullptr;  ///< set for a slider
+    ScreenRect rect;             ///< the bounding box of the view as drawn
+};
+
+/// Where one visible text of a canvas lands: its glyphs' bounds in screen pixels (origin top
+/// left, y down), outline included. A text with nothing to draw has a zero-size box.
+struct DrawnText {
+    const UIText* text = nullptr;
+    const View* view = nullptr;
+    Box2D ink;
 };
 
 /// A point in a view's own units: origin its bottom-left corner, y up, and the view's size.
@@ -59,8 +85,20 @@ public:
 
     /// Appends the visible views below this canvas, in node order (later ones on top).
     void BuildDrawList(DrawList2D& list, GlyphAtlas& atlas) const;
+    /// Every visible text below this canvas as `BuildDrawList` draws it, in node order: for
+    /// checking layouts (text within its button, texts clear of each other).
+    std::vector<DrawnText> DrawnTexts(GlyphAtlas& atlas) const;
+    /// The bounds of a visible view below this canvas in screen pixels (origin top left, y
+    /// down), or none.
+    std::optional<Box2D> ScreenBounds(const View& view) const;
     /// The topmost visible view under `pixel` that takes the pointer.
     PointerHit HitTest(const glm::vec2& pixel) const;
+    /// The visible, interactable buttons and sliders below this canvas, in node order.
+    std::vector<ControlPlace> Controls() const;
+    /// Whether a visible view blocks the pointer (a dialog's shade): the screen holds the input.
+    bool blocksPointer() const;
+    /// Where `view` (a visible view below this canvas) is drawn, or none.
+    std::optional<ScreenRect> ScreenRectOf(const View& view) const;
     /// `pixel` in the units of `view` (a visible view below this canvas), or none.
     std::optional<ViewPoint> Locate(const View& view, const glm::vec2& pixel) const;
 

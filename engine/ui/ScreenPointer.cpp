@@ -60,6 +60,19 @@ void ScreenPointer::Route(std::span<Canvas* const> topmostFirst, const Input& in
     }
 }
 
+void ScreenPointer::TakeFromGame(std::span<Canvas* const> topmostFirst, Input& input) {
+    const PointerState pointer = input.primaryPointer();
+    if (!pointer.down) {
+        return;
+    }
+    for (const Canvas* canvas : topmostFirst) {
+        if (canvas->HitTest(pointer.position).view != nullptr) {
+            input.TakePrimaryPointer();
+            return;
+        }
+    }
+}
+
 void ScreenPointer::Down(std::span<Canvas* const> topmostFirst, const glm::vec2& pixel) {
     Cancel();
     for (Canvas* canvas : topmostFirst) {

@@ -31,6 +31,11 @@ public:
     /// one frame are both handled, press first.
     void Route(std::span<Canvas* const> topmostFirst, const Input& input);
 
+    /// A press of `input`'s primary pointer this frame that lands on a control (or a view that
+    /// blocks the pointer) is taken from the game (`Input::TakePrimaryPointer`). Once a frame
+    /// before the game reads its input.
+    static void TakeFromGame(std::span<Canvas* const> topmostFirst, Input& input);
+
     void Down(std::span<Canvas* const> topmostFirst, const glm::vec2& pixel);
     /// Drags the slider pressed, if any.
     void Move(const glm::vec2& pixel);

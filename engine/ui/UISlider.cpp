@@ -17,4 +17,12 @@ void UISlider::Drag(const ViewPoint& pointer) {
     }
 }
 
+void UISlider::Nudge(float delta) {
+    const float before = value_;
+    value_set(value_ + delta);
+    if (value_ != before && onValueChanged_) {
+        onValueChanged_(value_);
+    }
+}
+
 }  // namespace Engine

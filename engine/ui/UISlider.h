@@ -30,6 +30,8 @@ public:
     /// The pointer pressed on or dragged over the slider, in the slider view's units: the value
     /// follows its x across the view, and a change calls the handler.
     void Drag(const ViewPoint& pointer);
+    /// Moves the value by `delta` (a key press on the focused slider); a change calls the handler.
+    void Nudge(float delta);
     /// Where the pointer last was in the view's units (origin bottom left), while dragging.
     const glm::vec2& pointerPosition() const { return pointerPosition_; }
 

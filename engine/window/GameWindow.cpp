@@ -75,7 +75,19 @@ GameWindow::~GameWindow() = default;
 int GameWindow::Run() {
     const bool wantsPicture = !settings_.screenshot.empty();
     if (settings_.frames > 0) {
-        runtime_.RunFrames(settings_.frames - 1, kFedFrameSeconds);
+        // `Runtime::Quit` ends a counted run early too: what asked for it said why.
+        int frame = 1;
+        for (; frame < settings_.frames && !runtime_.quitRequested(); ++frame) {
+            runtime_.Step(kFedFrameSeconds);
+        }
+        if (runtime_.quitRequested()) {
+            if (wantsPicture) {
+                Log::Error(kTag, "the run ended on frame {0} of {1}: no screenshot {2}", frame - 1, settings_.frames,
+                           settings_.screenshot.string());
+                return 1;
+            }
+            return 0;
+        }
         if (wantsPicture) {
             host_->CaptureNextFrame();
         }

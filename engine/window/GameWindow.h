@@ -55,6 +55,7 @@ public:
     bool headless() const { return headless_; }
 
     /// Runs the frames, saves the screenshot if one was asked; returns the process exit code.
+    /// `Runtime::Quit` ends a counted run before its last frame, then with no screenshot (1).
     int Run();
 
 private:

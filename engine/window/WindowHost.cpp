@@ -43,7 +43,7 @@ void WindowHost::BeginFrame() {
 }
 
 void WindowHost::EndFrame() {
-    if (window_.minimized()) {
+    if (window_.minimized() || (drawOnlyCaptures_ && !captureNext_)) {
         return;
     }
     SceneRenderer::Collect(runtime_.scene(), frame_);

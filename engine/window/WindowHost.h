@@ -34,6 +34,9 @@ public:
     void CaptureNextFrame() { captureNext_ = true; }
     /// The frame read back last; empty before the first capture.
     const Image& capturedFrame() const { return capturedFrame_; }
+    /// Draws only the frames asked for by `CaptureNextFrame`: a program that takes pictures of
+    /// chosen moments runs the frames between them as fast as headless.
+    void drawOnlyCaptures_set(bool value) { drawOnlyCaptures_ = value; }
     /// True while the clock is held because the window is minimised.
     bool paused() const { return heldClock_; }
 
@@ -51,6 +54,7 @@ private:
     std::vector<const DrawList2D*> overlays_;
     RenderFrame frame_;  // collected anew each frame, in storage kept from the last
     bool captureNext_ = false;
+    bool drawOnlyCaptures_ = false;
     Image capturedFrame_;
 };
 

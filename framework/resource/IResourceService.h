@@ -1,14 +1,15 @@
 // Cached loading of the assets stored with the application, by relative path without extension.
 // Start with `Load<T>`; every asset kind the engine's asset store has a loader for works here.
+// (`LoadJson` and `LoadXML` callers include the parser's header themselves.)
 //
 //   auto clip = resources.Load<Engine::AudioClip>("Audios/hit");    // null (and an error line) if missing
 //   auto ball = resources.LoadPrefab("Prefabs/Game/Ball");          // an object template (Engine::Template)
 //   auto records = resources.LoadXML("Info/HelixLevelInfo");        // root element or null
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,10 +18,15 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Template.h"
 #include "engine/log/Log.h"
 #include "framework/resource/ResourceSetting.h"
-#include "framework/resource/details/SpriteIndex.h"
+
+namespace Engine {
+class Template;
+}
+namespace pugi {
+class xml_node;
+}
 
 namespace Quor::Resource {
 
@@ -47,9 +53,7 @@ public:
     }
 
     /// The object template at `behaviourDirectory` + `name`, cached under that full path.
-    std::shared_ptr<Engine::Template> LoadBehaviour(const std::string& name) {
-        return Load<Engine::Template>(setting().behaviourDirectory + name);
-    }
+    std::shared_ptr<Engine::Template> LoadBehaviour(const std::string& name);
     /// `Load<T>` of `behaviourDirectory` + `name`, for an asset kind other than templates.
     template <class T>
     std::shared_ptr<T> LoadBehaviour(const std::string& name) {
@@ -58,11 +62,9 @@ public:
 
     /// The object template at `name` (no prefix). Its components exist once it is instantiated
     /// (`Scene::Instantiate`, `Container::InstantiatePrefabForComponent<T>`).
-    std::shared_ptr<Engine::Template> LoadPrefab(const std::string& name) { return Load<Engine::Template>(name); }
+    std::shared_ptr<Engine::Template> LoadPrefab(const std::string& name);
     /// As `LoadPrefab` without the log line: false (and null `prefab`) when it is missing.
-    bool TryLoadPrefab(const std::string& name, std::shared_ptr<Engine::Template>& prefab) {
-        return TryLoad(name, prefab);
-    }
+    bool TryLoadPrefab(const std::string& name, std::shared_ptr<Engine::Template>& prefab);
 
     /// Every asset of kind T under the folder `path`, not cached; none (with the load error) when
     /// there is no such folder.
@@ -109,11 +111,15 @@ protected:
                                                                             const std::string& path) = 0;
 
 private:
+    /// The decimal index before any further ":" part; throws for text that is no index or an
+    /// index at or past `count`.
+    static std::size_t SpriteIndex(std::string_view rest, std::size_t count);
+
     template <class T>
     std::shared_ptr<T> SpriteAt(const std::string& sheet, std::string_view rest) {
         auto sprites = LoadAll<T>(sheet);
         if (!sprites) throw std::runtime_error(fmt::format("no sprites under {0}", sheet));
-        return (*sprites)[Details::ParseSpriteIndex(rest, sprites->size())];
+        return (*sprites)[SpriteIndex(rest, sprites->size())];
     }
 };
 

@@ -1,28 +1,32 @@
-// The percent-weighted random picks of LogicUtil over (record key, weight) candidates.
+// The percent-weighted random picks of LogicUtil over (key, weight) candidates; a key is any
+// value whose default means "none", most often a record key (`Info::InfoKey`).
 // Start with `LogicUtil::RandomPick(candidates)`; weights are points out of 100, not normalised.
 //
 //   std::vector<std::pair<InfoKey, float>> odds{{"common", 70}, {"rare", 25}};
 //   InfoKey key = LogicUtil::RandomPick(odds, &rng);   // InfoKey::Null 5% of the time
 #pragma once
 
-#include "framework/info/InfoKey.h"
 #include "framework/utils/IRandom.h"
 #include "framework/utils/RandomUtil.h"
 
+#include <iterator>
 #include <span>
 #include <utility>
 
 namespace Quor::Utils::LogicUtil {
 
-using WeightedKey = std::pair<Info::InfoKey, float>;
+/// A candidate key and its weight in points out of 100.
+template <class Key>
+using Weighted = std::pair<Key, float>;
 
 namespace Details {
 
 /// Walks the candidates with x in [0, 100): the first whose weight is not below the rest of x
 /// wins (so a NaN weight wins when reached); nullptr when the weights run out first.
-inline const WeightedKey* PercentWalk(std::span<const WeightedKey> candidates, IRandom& random) {
+template <class Key>
+const Weighted<Key>* PercentWalk(std::span<const Weighted<Key>> candidates, IRandom& random) {
     float x = random.Next() * 100.0f;
-    for (const WeightedKey& candidate : candidates) {
+    for (const Weighted<Key>& candidate : candidates) {
         if (x > candidate.second) {
             x -= candidate.second;
         } else {
@@ -35,26 +39,27 @@ inline const WeightedKey* PercentWalk(std::span<const WeightedKey> candidates, I
 }  // namespace Details
 
 /// One draw, made before the candidates are read: the key picked with its weight in points
-/// out of 100, or `InfoKey::Null` when the draw falls past the sum of the weights.
-inline Info::InfoKey RandomPick(std::span<const WeightedKey> candidates, IRandom* random = nullptr) {
+/// out of 100, or no key (`Key{}`) when the draw falls past the sum of the weights.
+template <class Candidates, class Key = typename Candidates::value_type::first_type>
+Key RandomPick(const Candidates& candidates, IRandom* random = nullptr) {
     IRandom& source = random != nullptr ? *random : RandomUtil::Standard();
-    const WeightedKey* picked = Details::PercentWalk(candidates, source);
-    return picked != nullptr ? picked->first : Info::InfoKey::Null;
+    const Weighted<Key>* picked = Details::PercentWalk<Key>(candidates, source);
+    return picked != nullptr ? picked->first : Key{};
 }
 
 /// As `RandomPick`, but a draw past the sum gives the last candidate. No draw for zero
-/// candidates (`InfoKey::Null`) or one (its key), so a seeded source is left untouched.
-inline Info::InfoKey RandomForcePick(std::span<const WeightedKey> candidates,
-                                     IRandom* random = nullptr) {
-    if (candidates.empty()) {
-        return Info::InfoKey::Null;
+/// candidates (no key) or one (its key), so a seeded source is left untouched.
+template <class Candidates, class Key = typename Candidates::value_type::first_type>
+Key RandomForcePick(const Candidates& candidates, IRandom* random = nullptr) {
+    if (std::empty(candidates)) {
+        return Key{};
     }
-    if (candidates.size() == 1) {
-        return candidates.front().first;
+    if (std::size(candidates) == 1) {
+        return std::begin(candidates)->first;
     }
     IRandom& source = random != nullptr ? *random : RandomUtil::Standard();
-    const WeightedKey* picked = Details::PercentWalk(candidates, source);
-    return picked != nullptr ? picked->first : candidates.back().first;
+    const Weighted<Key>* picked = Details::PercentWalk<Key>(candidates, source);
+    return picked != nullptr ? picked->first : std::prev(std::end(candidates))->first;
 }
 
 }  // namespace Quor::Utils::LogicUtil

@@ -37,11 +37,15 @@ glm::vec3 MiddleOf(const Engine::GameObject& piece) {
 }  // namespace
 
 float Autopilot::TurnToGap(const HelixPad& pad, const glm::vec3& ball) {
+    return TurnToPiece(pad, ball, BhvTags::PassZone);
+}
+
+float Autopilot::TurnToPiece(const HelixPad& pad, const glm::vec3& ball, const char* tag) {
     const float ballAngle = AngleAround(ball);
     bool found = false;
     float best = 0;
     for (const auto& piece : pad.pieces) {
-        if (!piece || !piece->CompareTag(BhvTags::PassZone)) continue;
+        if (!piece || !piece->CompareTag(tag)) continue;
         const float turn = Wrap(ballAngle - AngleAround(MiddleOf(*piece)));
         if (!found || std::abs(turn) < std::abs(best)) {
             best = turn;
@@ -124,7 +128,8 @@ void Autopilot::Drive(GameWorld& world) {
         Release();
         return;
     }
-    const float turn = TurnToGap(*next, ball->position());
+    const float turn = seekDeath ? TurnToPiece(*next, ball->position(), BhvTags::DeathPiece)
+                                 : TurnToGap(*next, ball->position());
     const float yaw = RotatingPoll::YawOf(*holder);
     // Corrections start while the ball rises or falls between pads, so no piece sweeps under it
     // as it lands; once begun they run to the end.

@@ -24,10 +24,15 @@ public:
     float turnSpeed = 900;
     /// Whether it double-taps for fever when the gauge is charged.
     bool useFever = true;
+    /// Steers a deadly piece under the ball instead of a gap: a run lost on purpose (the
+    /// pictures of the result screen).
+    bool seekDeath = false;
 
     /// The turn of the tower, degrees in (-180, 180], that brings the nearest gap of `pad`
     /// under the ball; 0 when the pad has no gap.
     static float TurnToGap(const HelixPad& pad, const glm::vec3& ball);
+    /// The same for the nearest piece tagged `tag`.
+    static float TurnToPiece(const HelixPad& pad, const glm::vec3& ball, const char* tag);
 
 protected:
     void Update() override;

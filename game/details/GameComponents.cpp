@@ -56,6 +56,7 @@ void ReadBall(Ball& ball, const Engine::ComponentFields& f) {
 void ReadText(TextB& text, const Engine::ComponentFields& f) {
     ReadField(f, "lifeTime", text.config.lifeTime);
     ReadField(f, "ease", text.config.ease);
+    ReadField(f, "banner", text.config.banner);
     text.config.animFrames.clear();
     ReadList(f, "animFrames", [&](const Engine::ComponentFields& item) {
         TextB::AnimFrame frame;

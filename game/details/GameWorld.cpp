@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "game/details/Ball.h"
 #include "game/details/LevelSetup.h"
@@ -99,6 +100,13 @@ void GameWorld::SetFeverGauge(int value) {
 
 bool GameWorld::feverCharged() const { return feverGauge == config_->fever.maxPoint; }
 
+std::optional<int> GameWorld::padsLeft() const {
+    if (!helixPoll) {
+        return std::nullopt;
+    }
+    return static_cast<int>(helixPoll->pads().size());
+}
+
 Quor::Analytic::EventArgs GameWorld::MakeAnalyticArgs() const {
     Quor::Analytic::EventArgs args;
     args.emplace("seconds_played", static_cast<double>(secondsPlayed));
@@ -128,8 +136,17 @@ void GameWorld::Start() {
     profile = profiles_->GetProfile();
     helixPoll = pollFactory_->Create();
     score_ = 0;
-    level = profile->bestLevel + 1;
+    level = StartLevel(profile->bestLevel);
     GameStart();
+}
+
+int GameWorld::StartLevel(std::int32_t bestLevel) {
+    if (bestLevel >= kLastStartLevel) {
+        Engine::Log::Warning("GameWorld", "the stored best level {0} is beyond the last level a run starts at; starting at {1}",
+                             bestLevel, kLastStartLevel);
+        return kLastStartLevel;
+    }
+    return bestLevel < 0 ? 1 : bestLevel + 1;
 }
 
 void GameWorld::Update() {

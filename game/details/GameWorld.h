@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/domain/IProfileRepository.h"
 #include "engine/core/Behaviour.h"
@@ -65,6 +66,12 @@ public:
     /// Binds itself (also as `IGameWorld` and `ICameraHelper`), then resolves its collaborators.
     void Inject(Engine::Container& container) override;
 
+    /// The highest level a run starts at: far beyond any level played, and low enough that a
+    /// level's scores and the search for its record stay small.
+    static constexpr int kLastStartLevel = 99999;
+    /// The level a run starts at after `bestLevel`: the next one, kept within 1 to `kLastStartLevel`.
+    static int StartLevel(std::int32_t bestLevel);
+
     // [SECTION] Operations
     void GameStart();
     void GameRetry(bool watchedAds) override;
@@ -81,6 +88,9 @@ public:
 
     std::int32_t score() const override { return score_; }
     std::int32_t bestScoreAtStart() const override { return bestScoreAtStart_; }
+    std::int32_t currentLevel() const override { return level; }
+    std::optional<int> padsLeft() const override;
+    void running_set(bool running) override { enabled_set(running); }
     bool hasTarget() const override;
     glm::vec3 targetPos() const override;
 

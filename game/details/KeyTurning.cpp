@@ -25,10 +25,12 @@ void KeyTurning::Inject(Engine::Container& container) {
 float KeyTurning::Direction(const Engine::Input& input) {
     using Engine::KeyCode;
     float direction = 0.0f;
-    if (input.GetKey(KeyCode::RightArrow) || input.GetKey(KeyCode::D) || input.controllerShoulder(true)) {
+    if (input.GetKey(KeyCode::RightArrow) || input.GetKey(KeyCode::D) || input.GetKey(KeyCode::PadRight) ||
+        input.controllerShoulder(true)) {
         direction += 1.0f;
     }
-    if (input.GetKey(KeyCode::LeftArrow) || input.GetKey(KeyCode::A) || input.controllerShoulder(false)) {
+    if (input.GetKey(KeyCode::LeftArrow) || input.GetKey(KeyCode::A) || input.GetKey(KeyCode::PadLeft) ||
+        input.controllerShoulder(false)) {
         direction -= 1.0f;
     }
     const float stick = input.controllerStick().x;

@@ -1,5 +1,5 @@
-// Turning the tower without a pointer: Left/Right or A/D, and a game controller's left stick
-// or shoulder buttons, at the rate of a steady drag across part of the screen. A turn key also
+// Turning the tower without a pointer: Left/Right or A/D, and a game controller's left stick,
+// D-pad or shoulder buttons, at the rate of a steady drag across part of the screen. A turn key also
 // starts a waiting level, as a first touch does. A scene object of the game scene; the drag of
 // `RotatingPoll` stays the main control and wins while it lasts.
 #pragma once

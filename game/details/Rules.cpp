@@ -95,12 +95,17 @@ void BreakingPad::Do(HelixPad* pad) {
 
 void SaveProgress(Domain::IProfileRepository& profiles, const GameWorld& world) {
     std::shared_ptr<Domain::Profile> profile = profiles.GetProfile();
+    bool raised = false;
     if (profile->bestLevel < world.level) {
         profile->bestLevel = world.level;
-        profiles.SaveProfile(*profile);
+        raised = true;
     }
     if (profile->bestScore < world.score_) {
         profile->bestScore = world.score_;
+        raised = true;
+    }
+    // One save for both: each save is a write and two flushes of the disk.
+    if (raised) {
         profiles.SaveProfile(*profile);
     }
 }

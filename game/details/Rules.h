@@ -64,7 +64,7 @@ private:
     std::shared_ptr<Quor::Audio::IAudioService> audio_;
 };
 
-/// Raises the stored best level and best score to the current run's, saving after each rise.
+/// Raises the stored best level and best score to the current run's, saving once when either rose.
 void SaveProgress(Domain::IProfileRepository& profiles, const GameWorld& world);
 
 // [SECTION] LevelClear

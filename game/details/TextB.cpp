@@ -11,11 +11,16 @@
 
 namespace Main::Game::Details {
 
-TextB* TextB::Factory::Create(const Engine::Template& prefab, const glm::vec3& pos, const std::string& text) {
+TextB* TextB::Factory::Spawn(const Engine::Template& prefab) {
     TextB* created = factory_->Create<TextB>(prefab);
     if (created == nullptr) {
         throw std::invalid_argument(fmt::format("prefab: {0} has no TextB on its root", prefab.source()));
     }
+    return created;
+}
+
+TextB* TextB::Factory::Create(const Engine::Template& prefab, const glm::vec3& pos, const std::string& text) {
+    TextB* created = Spawn(prefab);
     created->Initialize(pos, text, nullptr);
     return created;
 }
@@ -23,8 +28,15 @@ TextB* TextB::Factory::Create(const Engine::Template& prefab, const glm::vec3& p
 TextB* TextB::Factory::CreateByViewPoint(const Engine::Template& prefab, const glm::vec3& pos,
                                          const std::string& text) {
     const Engine::Camera* camera = Engine::Camera::main();
-    const glm::vec3 screen = camera != nullptr ? camera->ViewportToScreenPoint(pos) : pos;
-    return Create(prefab, screen, text);
+    glm::vec3 screen = camera != nullptr ? camera->ViewportToScreenPoint(pos) : pos;
+    TextB* created = Spawn(prefab);
+    const auto* canvas = created->gameObject().GetComponentInParent<Engine::Canvas>();
+    const float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
+    const float width = canvas != nullptr ? canvas->rect().size.x : 0.0f;
+    const FloatingTextLane::Place place = lane_.Claim(created->gameObject(), created->config.banner, width);
+    screen += glm::vec3(place.offset * scale, 0.0f);
+    created->Initialize(screen, text, nullptr);
+    return created;
 }
 
 float TextB::EaseCubic(float ease, float t) {

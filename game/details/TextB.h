@@ -1,6 +1,7 @@
 // A floating text of the screen overlay ("+9", "CRASH"): lives for a set time and animates
 // colour, scale, roll and rise through keyframes against eased progress. Start with
-// `TextB::Factory::CreateByViewPoint(template, {0.5, 0.5, 0}, "9")`.
+// `TextB::Factory::CreateByViewPoint(template, {0.5, 0.5, 0}, "9")`; texts made by view point
+// share the factory's `FloatingTextLane`, so they never stand on one another.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -16,6 +17,7 @@
 #include "engine/ui/UIText.h"
 #include "framework/base/MiniTimer.h"
 #include "framework/world/BhvFactoryByPrefab.h"
+#include "game/details/FloatingTextLane.h"
 #include "game/details/GameBehaviour.h"
 
 namespace Main::Game::Details {
@@ -27,11 +29,17 @@ public:
         explicit Factory(std::shared_ptr<Quor::World::BhvFactoryByPrefab> factory) : factory_(std::move(factory)) {}
         /// A text at screen position `pos` (pixels, origin bottom left).
         TextB* Create(const Engine::Template& prefab, const glm::vec3& pos, const std::string& text);
-        /// A text at the viewport point `pos` (fractions of the screen) of the main camera.
+        /// A text in the lane centred on the viewport point `pos` (fractions of the screen) of
+        /// the main camera: a column of its own, or the banner row for a banner text.
         TextB* CreateByViewPoint(const Engine::Template& prefab, const glm::vec3& pos, const std::string& text);
 
+        const FloatingTextLane& lane() const { return lane_; }
+
     private:
+        TextB* Spawn(const Engine::Template& prefab);
+
         std::shared_ptr<Quor::World::BhvFactoryByPrefab> factory_;
+        FloatingTextLane lane_;
     };
 
     struct AnimFrame {
@@ -46,6 +54,8 @@ public:
         float lifeTime = 1;  ///< seconds; 0 keeps the text, unanimated, until a world reset
         float ease = 0.5f;
         std::vector<AnimFrame> animFrames;
+        /// Stands alone in the lane's banner row ("CRASH") instead of a score column.
+        bool banner = false;
     };
 
     /// The eased progress: ease 0 gives t⁴, 0.5 gives t, 1 gives 1 − (1 − t)⁴.

@@ -5,14 +5,16 @@
 
 namespace AppTesting {
 
-void AppFixture::Open(bool devMode) {
+void AppFixture::Open(bool devMode, int firstScene) {
     Main::App::Details::AppHostSettings settings;
     settings.display.headless = true;
     settings.display.window.width = Engine::Screen::kDefaultWidth;
     settings.display.window.height = Engine::Screen::kDefaultHeight;
-    settings.dataDir = dataDir_.path();
+    settings.dataDir = dataDir();
+    settings.settingsFile = settingsFile_;
     settings.assetRoot = Testing::AssetFolder::Shipped();
     settings.launch.devMode = devMode;
+    settings.firstScene = firstScene;
     host_ = std::make_unique<Main::App::Details::AppHost>(std::move(settings));
     host_->window().input().AddSource(player_);
     host_->Start();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/IGameApp.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/input/SyntheticInput.h"
+#include "engine/settings/ISettingsFile.h"
 #include "game/details/GameWorld.h"
 #include "tests/support/TempDir.h"
 
@@ -23,8 +25,15 @@ class AppFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    /// Opens the application and runs its first frame (the splash is up).
-    void Open(bool devMode = false);
+    /// Opens the application and runs its first frame (the splash is up, or the scene of
+    /// index `firstScene`, as `--scene Game` asks).
+    void Open(bool devMode = false, int firstScene = 0);
+    /// Before `Open`: the data folder to use instead of a fresh one (it may be a file, to see
+    /// what a player with a broken data folder meets).
+    void UseDataDir(std::filesystem::path folder) { dataDirOverride_ = std::move(folder); }
+    /// Before `Open`: the stored settings live on `file` (a stand-in for a failing disk).
+    void UseSettingsFile(std::shared_ptr<Engine::ISettingsFile> file) { settingsFile_ = std::move(file); }
+    const std::filesystem::path& dataDir() const { return dataDirOverride_.empty() ? dataDir_.path() : dataDirOverride_; }
     void TearDown() override;
 
     Main::App::Details::AppHost& host() { return *host_; }
@@ -56,6 +65,8 @@ protected:
 
 private:
     Testing::TempDir dataDir_;
+    std::filesystem::path dataDirOverride_;
+    std::shared_ptr<Engine::ISettingsFile> settingsFile_;
     Engine::SyntheticInput player_;
     std::unique_ptr<Main::App::Details::AppHost> host_;
 };

@@ -49,6 +49,19 @@ TEST_F(DeveloperOverlayTest, OutsideDeveloperModeNeitherPanelIsActive) {
     EXPECT_FALSE(Find<Quor::Dev::DebugPanel>()->enabled());
 }
 
+// Straight into the game scene, past the splash that would have set it, as `--scene Game` starts.
+TEST_F(DeveloperOverlayTest, StartingInTheGameSceneShowsDeveloperToolsOnlyWhenAsked) {
+    for (const bool dev : {false, true}) {
+        Open(dev, /*firstScene=*/1);
+        Step();
+        ASSERT_EQ(sceneIndex(), 1);
+        EXPECT_EQ(gameApp().devmode(), dev);
+        EXPECT_EQ(overlay().enabled(), dev);
+        EXPECT_EQ(Find<Quor::Dev::DebugPanel>()->enabled(), dev);
+        TearDown();
+    }
+}
+
 TEST_F(DeveloperOverlayTest, InDeveloperModeItsButtonsWork) {
     Open(/*devMode=*/true);
     GoGame();

@@ -151,6 +151,19 @@ TEST_F(RunTapeTest, TheSameRunPlayedByAFingerReplaysExactly) {
     EXPECT_EQ(Replay(file, &errors), 0) << errors;
 }
 
+// Replaces the header line starting with `key` by `line`; what the refusal says of it, with
+// the file and the line.
+std::string Replace(std::vector<std::string>& lines, const std::string& key, const std::string& line,
+                    const std::string& said) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with(key)) {
+            lines[i] = line;
+            return "bad.txt:" + std::to_string(i + 1) + ": " + said;
+        }
+    }
+    return "the log has no line " + key;
+}
+
 TEST_F(RunTapeTest, DamagedLogsAndOtherBuildsAreRefusedNamingTheLine) {
     const auto original = Lines(log());
     ASSERT_GT(original.size(), 20u);
@@ -176,6 +189,18 @@ TEST_F(RunTapeTest, DamagedLogsAndOtherBuildsAreRefusedNamingTheLine) {
          }},
         {"not a log", [](auto& l) { l[0] = "hello"; return std::string("bad.txt:1: not an input log"); }},
         {"no seed", [](auto& l) { l.erase(l.begin() + 2); return std::string("the header has no 'seed' line"); }},
+        {"no screen height", [](auto& l) { return Replace(l, "screen ", "screen 540 0", "'screen' wants a width and a height above 0 pixels, got '540 0'"); }},
+        {"no screen width", [](auto& l) { return Replace(l, "screen ", "screen -5 960", "'screen' wants a width and a height above 0 pixels, got '-5 960'"); }},
+        {"negative levels", [](auto& l) { return Replace(l, "levels ", "levels -2", "'levels' wants a count of 0 or more, got '-2'"); }},
+        {"seed twice", [](auto& l) { l.insert(l.begin() + 3, "seed 9"); return std::string("bad.txt:4: a second 'seed' line (the first is line 3)"); }},
+        {"unknown header line", [](auto& l) { l.insert(l.begin() + 3, "colour blue"); return std::string("bad.txt:4: 'colour' is not a header line of an input log"); }},
+        {"a long bad event",
+         [](auto& l) {
+             std::size_t i = 0;
+             while (l[i].find(" pointer ") == std::string::npos) ++i;
+             l[i] = l[i].substr(0, l[i].find(' ')) + " pointer " + std::string(900, 'x');
+             return "bad.txt:" + std::to_string(i + 1) + ": 'pointer " + std::string(52, 'x') + "...' is not an input event";
+         }},
     };
     for (const auto& c : cases) {
         auto lines = original;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ struct RecordingHud final : PanelLog, Main::UI::IUIHUD {
     void SetFeverGauge(std::int32_t v) override { calls.push_back("SetFeverGauge " + std::to_string(v)); }
     void SetFeverGaugeMax(std::int32_t v) override { calls.push_back("SetFeverGaugeMax " + std::to_string(v)); }
     void ShowLevelClear(bool show) override { calls.push_back(show ? "ShowLevelClear 1" : "ShowLevelClear 0"); }
+    void onPause_set(std::function<void()> handler) override { onPause = std::move(handler); }
+    std::function<void()> onPause;
 };
 
 struct RecordingMenu final : PanelLog, Main::UI::IUIMainMenu {
@@ -63,6 +66,7 @@ struct RecordingResult final : PanelLog, Main::UI::IUIResult {
     void Show() override { calls.push_back("Show"); }
     void Hide() override { calls.push_back("Hide"); }
     void ShowResult() override { calls.push_back("ShowResult"); }
+    void OnRetryButton() override { calls.push_back("OnRetryButton"); }
 };
 
 struct RecordingHandHeld final : Quor::AInput::IHandHeld {

@@ -2,7 +2,11 @@
 // player and the screens drive them, on the shipped scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
 
 #include "app/domain/IProfileRepository.h"
 #include "engine/input/KeyCode.h"
@@ -199,6 +203,66 @@ TEST_F(GameWorldTest, WithoutScreensTheSceneStillPlays) {
     rule<LevelClear>().Do(1);
     RunFrames(65);
     EXPECT_EQ(world().level, 2);
+}
+
+}  // namespace
+}  // namespace GameTesting
+
+namespace GameTesting {
+namespace {
+
+// A stored best level from a damaged or hand-edited profile still starts a playable level:
+// the next one, kept within 1 and the last start level.
+class StartLevelTest : public GameSceneFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StartLevelTest, AStoredBestLevelStartsAPlayableLevel) {
+    const auto [bestLevel, startLevel] = GetParam();
+    StoreProfile(bestLevel, 0);
+    Start();
+    EXPECT_EQ(world().level, startLevel);
+    ASSERT_NE(world().helixPoll, nullptr);
+    EXPECT_FALSE(world().helixPoll->pads().empty()) << "a tower to play";
+    EXPECT_NE(world().ball.get(), nullptr);
+    EXPECT_EQ(world().state(), GameWorld::State::Waiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, StartLevelTest,
+    ::testing::Values(std::pair{0, 1}, std::pair{6, 7}, std::pair{-3, 1}, std::pair{std::numeric_limits<int>::min(), 1},
+                      std::pair{GameWorld::kLastStartLevel - 1, GameWorld::kLastStartLevel},
+                      std::pair{GameWorld::kLastStartLevel, GameWorld::kLastStartLevel},
+                      std::pair{std::numeric_limits<int>::max(), GameWorld::kLastStartLevel}));
+
+// Counts the saves a level end asks for.
+struct CountingProfiles final : Main::Domain::IProfileRepository {
+    std::shared_ptr<Main::Domain::Profile> profile = std::make_shared<Main::Domain::Profile>();
+    int saves = 0;
+    void Reset() override {}
+    std::shared_ptr<Main::Domain::Profile> GetProfile() override { return profile; }
+    bool SaveProfile(const Main::Domain::Profile&) override {
+        ++saves;
+        return true;
+    }
+};
+
+// Each save is a write and two flushes of the disk: a level end saves once at most.
+TEST_F(GameWorldTest, ALevelEndSavesTheProfileOnceWhateverRose) {
+    struct Case {
+        int level, score, saves;
+    };
+    const Case cases[] = {{8, 2000, 1}, {8, 500, 1}, {3, 2000, 1}, {3, 500, 0}};
+    Start();
+    for (const Case& c : cases) {
+        CountingProfiles profiles;
+        profiles.profile->bestLevel = 5;
+        profiles.profile->bestScore = 1000;
+        world().level = c.level;
+        world().score_ = c.score;
+        Main::Game::Details::SaveProgress(profiles, world());
+        EXPECT_EQ(profiles.saves, c.saves) << c.level << " " << c.score;
+        EXPECT_EQ(profiles.profile->bestLevel, std::max(5, c.level));
+        EXPECT_EQ(profiles.profile->bestScore, std::max(1000, c.score));
+    }
 }
 
 }  // namespace

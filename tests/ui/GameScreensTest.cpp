@@ -35,10 +35,10 @@ TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
     Engine::AssetStore store(Testing::AssetFolder::Shipped());
     Engine::ScreenMarkup::RegisterLoader(store);
     const ShippedScreen screens[] = {
-        {"UI/HUD", {"OnNextButton", "OnPauseButton", "OnCollectButton"}, {},
-         {"Score", "Best", "Level", "Fever", "LevelClear", "CurrentLevel", "NextLevel"},
-         {"ScoreLabelAnimation", "NextTurnButtonAnimation", "CollectButtonAnimation"}},
-        {"UI/MainMenu", {}, {}, {"Title", "Hint"}, {"HintAnimation"}},
+        {"UI/HUD", {"OnNextButton", "OnPauseButton", "OnCollectButton"}, {"OnFeverHintDone"},
+         {"Score", "Best", "Level", "Fever", "FeverHint", "LevelClear", "CurrentLevel", "NextLevel"},
+         {"ScoreLabelAnimation", "FeverHintAnimation", "NextTurnButtonAnimation", "CollectButtonAnimation"}},
+        {"UI/MainMenu", {}, {}, {"Title", "Hint", "BestScore"}, {"HintAnimation"}},
         {"UI/Result", {"OnRetryButton", "OnContinueButton", "OnCloseButton"}, {}, {"Score", "Best", "NewBest", "RetryLabel"}, {}},
         {"UI/Pause", {"OnResumeButton", "OnSfxButton", "OnShakeButton", "OnQuitButton"}, {"OnMusicVolume", "OnSfxVolume"},
          {"SfxLabel", "ShakeLabel"}, {}},
@@ -57,7 +57,7 @@ TEST_F(GameScreensTest, EveryShippedScreenBuildsAndBindsItsHandlers) {
         for (const std::string& name : screen.sliders) {
             handlers[name] = [] {};
         }
-        Engine::GameObject& root = Engine::ScreenBuilder::Build(scene(), *markup, handlers);
+        Engine::GameObject& root = Engine::ScreenBuilder::Build(scene(), *markup, handlers, nullptr, &store);
         EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << screen.name;
         for (Engine::UIButton* button : root.GetComponentsInChildren<Engine::UIButton>(true)) {
             button->Click();
@@ -82,7 +82,8 @@ TEST_F(GameScreensTest, TheResultDialogKeepsClicksOffTheHudBelowIt) {
         {{"OnRetryButton", record("retry")}, {"OnContinueButton", record("continue")}, {"OnCloseButton", record("close")}});
     Engine::ScreenBuilder::Build(scene(), *store.Load<Engine::ScreenMarkup>("UI/HUD"),
                                  {{"OnPauseButton", record("pause")}, {"OnNextButton", record("next")},
-                                  {"OnCollectButton", record("collect")}});
+                                  {"OnCollectButton", record("collect")}, {"OnFeverHintDone", [] {}}},
+                                 nullptr, &store);
     Engine::ScreenPointer pointer;
     const glm::vec2 pause{720 - 56, 1280 - 60};  // the HUD's pause button, top right at 720 x 1280
     auto click = [&] {

@@ -17,6 +17,7 @@ struct HudStandIn : Engine::Lifetime, IUIHUD {
     void SetFeverGauge(std::int32_t) override {}
     void SetFeverGaugeMax(std::int32_t) override {}
     void ShowLevelClear(bool) override {}
+    void onPause_set(std::function<void()>) override {}
 };
 
 TEST(UIServiceTest, PanelSlotReadsNoneOnceItsOwnerIsGone) {

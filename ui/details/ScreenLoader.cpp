@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/ui/ScreenMarkup.h"
@@ -15,7 +16,8 @@ Engine::GameObject& BuildScreen(Engine::Container& container, const std::string&
     if (!screen) {
         throw std::out_of_range("screen markup '" + markup + "' of " + owner.name() + " is missing");
     }
-    return Engine::ScreenBuilder::Build(owner.scene(), *screen, handlers, &owner.transform());
+    const auto pictures = container.TryResolve<Engine::AssetStore>();
+    return Engine::ScreenBuilder::Build(owner.scene(), *screen, handlers, &owner.transform(), pictures.get());
 }
 
 }  // namespace Main::UI::Details

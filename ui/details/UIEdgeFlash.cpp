@@ -3,7 +3,9 @@
 #include "engine/di/Container.h"
 #include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/ViewAnimation.h"
+#include "engine/core/Runtime.h"
 #include "game/FeelSignals.h"
+#include "game/ReducedMotionOption.h"
 
 namespace Main::UI::Details {
 
@@ -22,6 +24,9 @@ Engine::ScreenHandlers UIEdgeFlash::Handlers() {
 }
 
 void UIEdgeFlash::Flash() {
+    if (Game::ReducedMotionOption::Reduced(Engine::Runtime::Current().settings())) {
+        return;
+    }
     Show();
     if (Engine::ViewAnimation* animation = Engine::ScreenBuilder::FindAnimation(screenRoot(), "FlashAnimation")) {
         animation->Play();

@@ -1,5 +1,6 @@
 // The edge flash of the game scene: the screen's edges flare when a fever ends with "CRASH".
-// It listens to the game's `FeelSignals` and shows itself only while the flash plays. The
+// It listens to the game's `FeelSignals` and shows itself only while the flash plays; reduced
+// motion keeps it dark. The
 // scene sets the markup ("UI/EdgeFlash"); start with `Flash()`.
 #pragma once
 

@@ -4,14 +4,15 @@
 
 #include "app/IGameApp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/di/Container.h"
 #include "engine/ui/UIProgressBar.h"
-#include "game/details/GameWorld.h"
-#include "game/details/HelixPoll.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/View.h"
 #include "engine/ui/ViewAnimation.h"
+#include "game/IGameWorld.h"
 
 namespace Main::UI::Details {
 namespace {
@@ -37,7 +38,8 @@ void UIHUD::Inject(Engine::Container& container) {
 Engine::ScreenHandlers UIHUD::Handlers() {
     return {{"OnNextButton", [this] { OnNextButton(); }},
             {"OnPauseButton", [this] { OnPauseButton(); }},
-            {"OnCollectButton", [this] { OnCollectButton(); }}};
+            {"OnCollectButton", [this] { OnCollectButton(); }},
+            {"OnFeverHintDone", [this] { OnFeverHintDone(); }}};
 }
 
 void UIHUD::SetScore(std::int32_t value) {
@@ -54,7 +56,24 @@ void UIHUD::SetLevel(std::int32_t value) { Require<Engine::UIText>("Level").text
 void UIHUD::SetFeverGauge(std::int32_t value) {
     fever_ = value;
     RefreshFever();
+    HintOnceWhenFull();
 }
+
+void UIHUD::HintOnceWhenFull() {
+    if (fever_ < feverMax_ || feverMax_ <= 0 || !Engine::Runtime::HasCurrent()) {
+        return;
+    }
+    Engine::StoredSettings& settings = Engine::Runtime::Current().settings();
+    if (settings.GetInt(kFeverHintKey, 0) != 0) {
+        return;
+    }
+    settings.SetInt(kFeverHintKey, 1);
+    settings.Save();
+    Require<Engine::View>("FeverHint").visible_set(true);
+    PlayAnimation(screenRoot(), "FeverHintAnimation");
+}
+
+void UIHUD::OnFeverHintDone() { Require<Engine::View>("FeverHint").visible_set(false); }
 
 void UIHUD::SetFeverGaugeMax(std::int32_t value) {
     feverMax_ = value;
@@ -73,17 +92,22 @@ void UIHUD::SetLevelProgress(std::int32_t level, int passed, int total) {
 }
 
 void UIHUD::LateUpdate() {
-    const auto* world = dynamic_cast<const Game::Details::GameWorld*>(gameApp_->gameworld());
-    if (world == nullptr || !world->helixPoll) {
+    // The title reads alone over the tower: the play figures wait for play.
+    const IUIMainMenu* title = uiService().mainMenu();
+    Require<Engine::View>("PlayInfo").visible_set(title == nullptr || !title->isVisible());
+    const Game::IGameWorld* world = gameApp_->gameworld();
+    const std::optional<int> padsLeft = world != nullptr ? world->padsLeft() : std::nullopt;
+    if (!padsLeft) {
         return;
     }
     // A new level, or the same one built again (a retry), starts counting from its full tower.
-    const int remaining = static_cast<int>(world->helixPoll->pads().size());
-    if (world->level != progressLevel_ || remaining > progressTotal_) {
-        progressLevel_ = world->level;
+    const int remaining = *padsLeft;
+    const std::int32_t level = world->currentLevel();
+    if (level != progressLevel_ || remaining > progressTotal_) {
+        progressLevel_ = level;
         progressTotal_ = remaining;
     }
-    SetLevelProgress(world->level, progressTotal_ - remaining, progressTotal_);
+    SetLevelProgress(level, progressTotal_ - remaining, progressTotal_);
 }
 
 void UIHUD::ShowLevelClear(bool show) { Require<Engine::View>("LevelClear").visible_set(show); }

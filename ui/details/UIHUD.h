@@ -1,7 +1,9 @@
 // The in-play overlay: score, best score, level, fever gauge and the level-clear banner, and a
 // level progress bar (this level and the next, and the share of the level's pads passed) that
-// follows the game world by itself. Registers itself as the service's HUD; gameplay drives the
-// rest through `IUIHUD`.
+// follows the game world by itself. While the title shows, only the pause button stays. The first
+// time the fever gauge fills it hints at the double tap, once for good (stored as
+// "feverHintShown"). Registers itself as the service's HUD; gameplay drives the rest through
+// `IUIHUD`.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,8 @@ class UIHUD final : public UIPanel<IUIHUD> {
 public:
     /// The maximum the gauge is shown against before any `SetFeverGaugeMax`.
     static constexpr std::int32_t kDefaultFeverMax = 100;
+    /// Stored-settings key: 1 once the double-tap hint was shown.
+    static constexpr const char* kFeverHintKey = "feverHintShown";
 
     void Inject(Engine::Container& container) override;
 
@@ -32,11 +36,12 @@ public:
     void ShowCollectButton(bool show);
 
     /// What the pause button does (the application's pause, when one listens).
-    void onPause_set(std::function<void()> handler) { onPause_ = std::move(handler); }
+    void onPause_set(std::function<void()> handler) override { onPause_ = std::move(handler); }
 
     void OnNextButton() {}
     void OnPauseButton();
     void OnCollectButton() {}
+    void OnFeverHintDone();
 
     std::int32_t fever() const { return fever_; }
     std::int32_t feverMax() const { return feverMax_; }
@@ -51,6 +56,7 @@ protected:
 
 private:
     void RefreshFever();
+    void HintOnceWhenFull();
 
     std::shared_ptr<App::IGameApp> gameApp_;
     std::int32_t progressLevel_ = 0;

@@ -9,8 +9,7 @@
 #include "engine/ui/UIText.h"
 #include "framework/audio/IAudioService.h"
 #include "game/IGameWorld.h"
-#include "game/ScreenShakeOption.h"
-#include "ui/details/UIHUD.h"
+#include "game/ReducedMotionOption.h"
 
 namespace Main::UI::Details {
 
@@ -28,7 +27,7 @@ Engine::ScreenHandlers UIPause::Handlers() {
 }
 
 void UIPause::Awake() {
-    if (auto* hud = dynamic_cast<UIHUD*>(uiService().hud())) {
+    if (IUIHUD* hud = uiService().hud()) {
         hud->onPause_set([this] { Pause(); });
     }
 }
@@ -38,8 +37,13 @@ void UIPause::Update() {
         return;
     }
     const Engine::Input& input = Engine::Input::Current();
-    // Escape belongs to a rewarded video while one shows (it skips it).
-    if (input.GetKeyDown(Engine::KeyCode::Escape) && !Engine::DesktopAdsSdk::Platform().showing()) {
+    using Engine::KeyCode;
+    // Escape belongs to a rewarded video while one shows (it skips it). Controller Start and
+    // Back pause and resume; B goes back from the panel, as Escape does.
+    const bool toggle = input.GetKeyDown(KeyCode::Escape) || input.GetKeyDown(KeyCode::PadStart) ||
+                        input.GetKeyDown(KeyCode::PadBack);
+    const bool back = paused() && input.GetKeyDown(KeyCode::PadB);
+    if ((toggle || back) && !Engine::DesktopAdsSdk::Platform().showing()) {
         paused() ? Resume() : Pause();
     }
     if (wasFocused_ && !input.focused()) {
@@ -78,8 +82,8 @@ void UIPause::Resume() {
 
 void UIPause::SetWorldRunning(bool running) {
     // The world reads the pointer every frame; stopped, a click on the panel never reaches play.
-    if (auto* world = dynamic_cast<Engine::Behaviour*>(gameApp_->gameworld())) {
-        world->enabled_set(running);
+    if (Game::IGameWorld* world = gameApp_->gameworld()) {
+        world->running_set(running);
     }
 }
 
@@ -94,7 +98,7 @@ void UIPause::OnSfxVolume() { audio_->SetSfxVolume(Require<Engine::UISlider>("Sf
 
 void UIPause::OnShakeButton() {
     Engine::StoredSettings& settings = Engine::Runtime::Current().settings();
-    Game::ScreenShakeOption::SetEnabled(settings, !Game::ScreenShakeOption::Enabled(settings));
+    Game::ReducedMotionOption::SetReduced(settings, !Game::ReducedMotionOption::Reduced(settings));
     Refresh();
 }
 
@@ -104,8 +108,8 @@ void UIPause::Refresh() {
     Require<Engine::UIText>("SfxLabel").text_set(audio_->GetUseSFX() ? "Sound effects: On" : "Sound effects: Off");
     Require<Engine::UISlider>("MusicSlider").value_set(audio_->GetMusicVolume());
     Require<Engine::UISlider>("SfxSlider").value_set(audio_->GetSfxVolume());
-    const bool shake = Game::ScreenShakeOption::Enabled(Engine::Runtime::Current().settings());
-    Require<Engine::UIText>("ShakeLabel").text_set(shake ? "Screen shake: On" : "Screen shake: Off");
+    const bool reduced = Game::ReducedMotionOption::Reduced(Engine::Runtime::Current().settings());
+    Require<Engine::UIText>("ShakeLabel").text_set(reduced ? "Reduced motion: On" : "Reduced motion: Off");
 }
 
 }  // namespace Main::UI::Details

@@ -1,8 +1,8 @@
 // The pause panel of the game scene: Escape, the HUD's pause button, losing the window's focus
 // or minimising stop the game clock and the game world and show it; Resume (or Escape again)
 // continues the same frame of play. It switches the sound effects and sets both volumes through
-// the audio service, which stores them ("useSFX", "SfxVol", "MusicVol"), switches screen shake
-// ("screenShake", beside them in the stored settings), and quits the game.
+// the audio service, which stores them ("useSFX", "SfxVol", "MusicVol"), switches reduced motion
+// (no shake, no edge flash; stored as "screenShake" beside them), and quits the game.
 #pragma once
 
 #include <memory>

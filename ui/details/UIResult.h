@@ -30,7 +30,7 @@ public:
     /// Shows the game world's score; a score above the best at the start of the run gets the
     /// new-best effect.
     void ShowResult() override;
-    void OnRetryButton();
+    void OnRetryButton() override;
     void OnContinueButton() {}
     void OnCloseButton() {}
 

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <exception>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <limits>
-#include <type_traits>
+#include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -14,7 +16,28 @@ namespace Main::Domain::Details {
 
 namespace {
 constexpr const char* kTag = "ProfileRepository";
+
+// A best score or level as stored: a whole number from 0 up, also when a hand or another tool
+// wrote it as 5000.0 or "5000". Anything else is damage, not a number to play from.
+std::optional<std::int32_t> StoredCount(const nlohmann::json& value) {
+    if (value.is_string()) {
+        const nlohmann::json parsed = nlohmann::json::parse(value.get<std::string>(), nullptr, false);
+        return parsed.is_number() ? StoredCount(parsed) : std::nullopt;
+    }
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double number = value.get<double>();
+    if (value.is_number_float() && number != std::floor(number)) {
+        return std::nullopt;
+    }
+    if (value.is_number_integer() ? (value < 0 || value > std::numeric_limits<std::int32_t>::max())
+                                  : !(number >= 0.0 && number <= std::numeric_limits<std::int32_t>::max())) {
+        return std::nullopt;
+    }
+    return value.is_number_integer() ? value.get<std::int32_t>() : static_cast<std::int32_t>(number);
 }
+}  // namespace
 
 ProfileRepositoryPref::ProfileRepositoryPref() : ProfileRepositoryPref(Engine::Runtime::Current().settings()) {}
 
@@ -58,20 +81,23 @@ std::shared_ptr<Profile> ProfileRepositoryPref::LoadProfile() {
         settings_.SetString(KEY_UNREADABLE_PROFILE, text);
         return profile;
     }
+    std::string damaged;
     Quor::Base::ForEachField(*profile, [&](std::string_view name, auto& field) {
-        using Value = std::decay_t<decltype(field)>;
         auto member = document.find(std::string(name));
         if (member == document.end()) {
             return;
         }
-        if (member->is_number_integer() && *member >= std::numeric_limits<Value>::min() &&
-            *member <= std::numeric_limits<Value>::max()) {
-            field = member->template get<Value>();
+        if (auto number = StoredCount(*member)) {
+            field = *number;
         } else {
-            Engine::Log::Warning(kTag, "the stored profile member {0} = {1} is not a 32-bit integer; it reads as 0",
-                                 name, member->dump());
+            damaged += (damaged.empty() ? "" : ", ") + std::string(name) + " = " + member->dump().substr(0, 40);
         }
     });
+    if (!damaged.empty()) {
+        Engine::Log::Error(kTag, "the stored profile holds what is no count from 0 to 2147483647 ({0}); it reads as 0, "
+                           "and the stored settings are kept aside before the next save", damaged);
+        settings_.KeepOriginalAside("the profile holds " + damaged);
+    }
     return profile;
 }
 
@@ -80,13 +106,9 @@ bool ProfileRepositoryPref::SaveProfile(const Profile& profile) {
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
     Quor::Base::ForEachField(profile, [&](std::string_view name, const auto& field) { document[std::string(name)] = field; });
     settings_.SetString(KEY_PROFILE, document.dump());
-    try {
-        settings_.Save();
-    } catch (const std::exception& error) {
-        Engine::Log::Error(kTag, "the profile could not be written: {0}", error.what());
-        return false;
-    }
-    return true;
+    // Off the frame: the writer thread replaces the file; a failure is logged by the store.
+    settings_.SaveInBackground();
+    return settings_.problem().empty();
 }
 
 }  // namespace Main::Domain::Details

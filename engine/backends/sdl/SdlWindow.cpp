@@ -42,6 +42,23 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         case SDLK_DELETE: return KeyCode::Delete;
         case SDLK_TAB: return KeyCode::Tab;
         case SDLK_BACKQUOTE: return KeyCode::BackQuote;
+        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+        default: return KeyCode::None;
+    }
+}
+
+KeyCode ToPadKey(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_CONTROLLER_BUTTON_A: return KeyCode::PadA;
+        case SDL_CONTROLLER_BUTTON_B: return KeyCode::PadB;
+        case SDL_CONTROLLER_BUTTON_X: return KeyCode::PadX;
+        case SDL_CONTROLLER_BUTTON_Y: return KeyCode::PadY;
+        case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::PadBack;
+        case SDL_CONTROLLER_BUTTON_START: return KeyCode::PadStart;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::PadRight;
         default: return KeyCode::None;
     }
 }
@@ -286,6 +303,9 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input) {
                 input.FeedControllerStick({0.0f, 0.0f});
                 input.FeedControllerShoulder(false, false);
                 input.FeedControllerShoulder(true, false);
+                for (int key = static_cast<int>(KeyCode::PadA); key <= static_cast<int>(KeyCode::PadRight); ++key) {
+                    input.FeedKey(static_cast<KeyCode>(key), false);
+                }
             }
             break;
         case SDL_CONTROLLERAXISMOTION:
@@ -305,6 +325,8 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input) {
                 event.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) {
                 input.FeedControllerShoulder(event.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
                                              event.type == SDL_CONTROLLERBUTTONDOWN);
+            } else if (const KeyCode key = ToPadKey(event.cbutton.button); key != KeyCode::None) {
+                input.FeedKey(key, event.type == SDL_CONTROLLERBUTTONDOWN);
             }
             break;
         case SDL_TEXTINPUT:

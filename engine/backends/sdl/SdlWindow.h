@@ -2,7 +2,8 @@
 // Start with `SdlWindow window(settings)`; then `GlRenderer` draws into it. With
 // SDL_VIDEODRIVER=offscreen it opens with no display (screenshots, tests, benchmarks).
 // F11 toggles fullscreen; minimising sets `minimized` (the window host pauses the game clock).
-// Focus changes and the first game controller's left stick and shoulders feed the input.
+// Focus changes and the first game controller's left stick, shoulders and buttons (as pad keys)
+// feed the input.
 #pragma once
 
 #include <glm/glm.hpp>

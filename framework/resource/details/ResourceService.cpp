@@ -1,6 +1,8 @@
 #include "framework/resource/details/ResourceService.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include <stdexcept>
 

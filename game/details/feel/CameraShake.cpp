@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
-#include "game/ScreenShakeOption.h"
+#include "game/ReducedMotionOption.h"
 
 namespace Main::Game::Details {
 
@@ -17,7 +17,7 @@ CameraShake::CameraShake(Engine::Runtime& runtime, Engine::WeakRef<Engine::Camer
       takeOff_(runtime, Engine::FramePhase::FrameStart, [this] { TakeOff(); }) {}
 
 void CameraShake::Kick(float strength, float seconds) {
-    if (!ScreenShakeOption::Enabled(runtime_.settings())) {
+    if (ReducedMotionOption::Reduced(runtime_.settings())) {
         return;
     }
     if (left_ > 0.0f && strength_ * (left_ / seconds_) > strength) {

@@ -1,6 +1,6 @@
 // A light shake of the main camera, added after every other late update and taken off at the
 // start of the next frame, so the camera's own easing never sees it. Start with `Kick(strength,
-// seconds)`; `ScreenShakeOption` turns it off.
+// seconds)`; `ReducedMotionOption` turns it off.
 #pragma once
 
 #include <glm/vec3.hpp>

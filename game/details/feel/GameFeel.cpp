@@ -37,6 +37,7 @@ void GameFeel::Inject(Engine::Container& container) {
     signals_ = container.Resolve<FeelSignals>();
     audio_ = container.Resolve<Quor::Audio::IAudioService>();
     resources_ = container.Resolve<Quor::Resource::IResourceService>();
+    texts_ = container.Resolve<TextB::Factory>();
     events_->sigResolved.Add<&GameFeel::OnResolved>(this);
     events_->sigFragments.Add<&GameFeel::OnFragments>(this);
     listening_ = true;
@@ -58,7 +59,7 @@ void GameFeel::Start() {
     Engine::GameObject* canvas = scene.Find("Canvas");
     if (canvas != nullptr && resources_->TryLoadPrefab(kStreakBadge, prefab)) {
         streak_ = std::make_unique<StreakCounter>(scene, &canvas->transform(), *prefab,
-                                                  world_->config().helixPiece.textViewPosition, camera);
+                                                  world_->config().helixPiece.textViewPosition, texts_->lane(), camera);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/details/feel/CameraShake.h"
 #include "game/details/feel/FeverLook.h"
 #include "game/details/feel/SplatMarks.h"
+#include "game/details/TextB.h"
 #include "game/details/feel/StreakCounter.h"
 
 namespace Quor::Audio {
@@ -66,6 +67,7 @@ private:
     std::shared_ptr<FeelSignals> signals_;
     std::shared_ptr<Quor::Audio::IAudioService> audio_;
     std::shared_ptr<Quor::Resource::IResourceService> resources_;
+    std::shared_ptr<TextB::Factory> texts_;
     bool listening_ = false;
 
     BallSquash squash_;

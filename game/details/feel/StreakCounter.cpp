@@ -14,13 +14,13 @@
 namespace Main::Game::Details {
 
 namespace {
-constexpr glm::vec3 kBesideScore{175.0f, 75.0f, 0.0f};  ///< canvas units from the score's start
-constexpr float kRise = 280.0f;  ///< canvas units over its life, about as the score text climbs
+constexpr float kRise = 80.0f;  ///< canvas units over its life, as the score text climbs
 }  // namespace
 
 StreakCounter::StreakCounter(Engine::Scene& scene, Engine::Transform* canvas, const Engine::Template& label,
-                             const glm::vec3& scoreViewPoint, Engine::WeakRef<Engine::Camera> camera)
-    : scoreViewPoint_(scoreViewPoint), camera_(std::move(camera)) {
+                             const glm::vec3& scoreViewPoint, const FloatingTextLane& lane,
+                             Engine::WeakRef<Engine::Camera> camera)
+    : scoreViewPoint_(scoreViewPoint), lane_(lane), camera_(std::move(camera)) {
     for (Badge& badge : badges_) {
         Engine::GameObject& object = scene.Instantiate(label, canvas);
         object.SetActive(false);
@@ -30,13 +30,17 @@ StreakCounter::StreakCounter(Engine::Scene& scene, Engine::Transform* canvas, co
 }
 
 void StreakCounter::Show(int streak) {
-    Badge& badge = badges_[static_cast<std::size_t>(next_)];
+    const std::optional<int> column = lane_.newestColumn();
+    if (!column) {
+        return;  // no score text to stand over
+    }
+    Badge& badge = badges_[static_cast<std::size_t>(*column)];
     Engine::GameObject* object = badge.object.get();
     if (object == nullptr || badge.text == nullptr) {
         return;
     }
-    newest_ = next_;
-    next_ = (next_ + 1) % static_cast<int>(badges_.size());
+    newest_ = *column;
+    badge.claim = lane_.claimOf(*column);
     char digits[16];
     auto end = fmt::format_to_n(digits, sizeof(digits) - 1, "x{0}", streak).out;
     badge.text->text_set(std::string(digits, end));  // short enough to stay off the heap
@@ -44,7 +48,8 @@ void StreakCounter::Show(int streak) {
     const glm::vec3 screen = camera != nullptr ? camera->ViewportToScreenPoint(scoreViewPoint_) : scoreViewPoint_;
     const auto* canvas = object->GetComponentInParent<Engine::Canvas>();
     const glm::vec3 onCanvas = canvas != nullptr ? glm::vec3(canvas->ScreenToCanvas(glm::vec2(screen)), 0.0f) : screen;
-    badge.at = onCanvas + kBesideScore;
+    const float width = canvas != nullptr ? canvas->rect().size.x : 0.0f;
+    badge.at = onCanvas + glm::vec3(FloatingTextLane::ColumnOffset(*column, width), 0.0f) + glm::vec3(0.0f, kAboveScore, 0.0f);
     badge.age = 0.0f;
     object->SetActive(true);
     Tick(0.0f);
@@ -58,12 +63,12 @@ void StreakCounter::Tick(float dt) {
         }
         badge.age += dt;
         const float t = badge.age / kSeconds;
-        if (t >= 1.0f) {
+        if (t >= 1.0f || lane_.claimOf(static_cast<int>(&badge - badges_.data())) != badge.claim) {
             object->SetActive(false);
             continue;
         }
         // Pops in large, settles within a tenth of its life, climbs and fades out at the end.
-        const float pop = 1.0f + 0.7f * std::max(0.0f, 1.0f - t * 8.0f);
+        const float pop = 1.0f + 0.3f * std::max(0.0f, 1.0f - t * 8.0f);
         object->transform().localScale_set(glm::vec3(pop, pop, 1.0f));
         const float climb = 1.0f - (1.0f - t) * (1.0f - t);
         object->transform().localPosition_set(badge.at + glm::vec3(0.0f, kRise * climb, 0.0f));

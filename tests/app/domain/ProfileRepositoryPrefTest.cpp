@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/domain/details/ProfileRepositoryPref.h"
 #include "engine/settings/StoredSettings.h"
@@ -58,6 +64,7 @@ TEST_F(ProfileStore, SavedProgressSurvivesARestartInCompactForm) {
     profile->bestScore = 120;
     profile->bestLevel = 7;
     EXPECT_TRUE(store.SaveProfile(*profile));
+    settings.WaitForSaves();
 
     Engine::StoredSettings reopened(dir.path());
     EXPECT_EQ(reopened.GetString("profile"), "{\"bestScore\":120,\"bestLevel\":7}");
@@ -104,8 +111,58 @@ TEST_F(ProfileStore, ASaveTheDiskRefusesIsReportedAsFalse) {
     Engine::StoredSettings unwritable(blocked);
     ProfileRepositoryPref failing(unwritable);
     Testing::LogRecorder log;
-    EXPECT_FALSE(failing.SaveProfile(*failing.GetProfile()));
+    // The save leaves the frame before the disk answers; the next one knows.
+    failing.SaveProfile(*failing.GetProfile());
+    unwritable.WaitForSaves();
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_FALSE(failing.SaveProfile(*failing.GetProfile()));
+    unwritable.WaitForSaves();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << "the same refusal is said once";
+}
+
+// Values a hand or another tool wrote: whole numbers in another form read as the number; what
+// is no count (negative, beyond 32 bits, a fraction, a flag) reads as 0 and the file as it was
+// read is kept aside before the next save, so the next best never writes over it unseen.
+TEST_F(ProfileStore, StoredMembersOfOtherFormsReadAsTheirNumberOrAreKeptAside) {
+    struct Case {
+        const char* member;
+        int score;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"5000", 5000, false},         {"5000.0", 5000, false},        {"\"5000\"", 5000, false},
+        {"\"5000.0\"", 5000, false}, {"2147483647", 2147483647, false}, {"-3", 0, true},
+        {"2147483648", 0, true},       {"10000000000", 0, true},       {"5000.5", 0, true},
+        {"true", 0, true},             {"null", 0, true},              {"[5000]", 0, true},
+        {"\"five\"", 0, true},       {"1e39", 0, true},              {"\"-1\"", 0, true},
+    };
+    for (const Case& c : cases) {
+        Testing::TempDir folder;
+        const std::string profile = std::string("{\"bestScore\":") + c.member + ",\"bestLevel\":3}";
+        std::ofstream(folder.path() / "settings.json") << nlohmann::json{{"version", "0.1"}, {"profile", profile}}.dump();
+        Testing::LogRecorder log;
+        {
+            Engine::StoredSettings stored(folder.path());
+            ProfileRepositoryPref reader(stored);
+            auto read = reader.GetProfile();
+            EXPECT_EQ(read->bestScore, c.score) << c.member;
+            EXPECT_EQ(read->bestLevel, 3) << c.member;
+            EXPECT_EQ(log.Count(Engine::LogType::Error) > 0, c.damaged) << c.member;
+            read->bestScore = 456;
+            reader.SaveProfile(*read);
+        }
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("settings.json.corrupt-")) {
+                std::ifstream in(entry.path());
+                aside.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        }
+        ASSERT_EQ(aside.size(), c.damaged ? 1u : 0u) << c.member;
+        if (c.damaged) {
+            EXPECT_EQ(nlohmann::json::parse(aside[0])["profile"], profile) << c.member;
+        }
+    }
 }
 
 }  // namespace

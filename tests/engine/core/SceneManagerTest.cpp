@@ -87,6 +87,54 @@ TEST_F(SceneLoading, LoadingTheSameSceneAgainStartsItFresh) {
     EXPECT_EQ(scene().objectCount(), 1u);
 }
 
+TEST_F(SceneLoading, WhileASceneIsInjectedLookupsFindOnlyItsOwnObjectsAndTheSurvivors) {
+    // "world" loads again from itself: every search its injection makes must find the new
+    // objects, never the ones about to go, whatever way it searches.
+    struct Found {
+        Engine::GameObject* byName = nullptr;
+        Engine::GameObject* inactiveByName = nullptr;
+        Engine::GameObject* byTag = nullptr;
+        Recorder* byType = nullptr;
+        std::size_t ofType = 0;
+        Engine::GameObject* survivor = nullptr;
+    };
+    Found found;
+    bool failInjection = false;
+    runtime().scenes().AddSceneBuilt([&](const Engine::SceneInfo&) {
+        found.byName = scene().Find("world");
+        found.inactiveByName = scene().Find("world", true);
+        found.byTag = scene().FindWithTag("Player");
+        found.byType = scene().FindObjectOfType<Recorder>(true);
+        found.ofType = scene().FindObjectsOfType<Recorder>(true).size();
+        found.survivor = scene().Find("app");
+        if (failInjection) throw std::runtime_error("nothing is bound to IRules");
+    });
+    runtime().scenes().LoadScene(1);
+    Step();
+    scene().DontDestroyOnLoad(scene().CreateGameObject("app"));
+
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the load fails" : "the load succeeds");
+        failInjection = fails;
+        Engine::GameObject* old = scene().Find("world");
+        ASSERT_NE(old, nullptr);
+        old->tag_set("Player");
+        runtime().scenes().LoadScene(1);
+        Step();
+        const Engine::GameObject* incoming = found.inactiveByName;
+        ASSERT_NE(incoming, nullptr);
+        EXPECT_NE(incoming, old);
+        EXPECT_EQ(found.byName, incoming);
+        EXPECT_EQ(found.byTag, nullptr) << "the old world's tag was found";
+        ASSERT_NE(found.byType, nullptr);
+        EXPECT_EQ(&found.byType->gameObject(), incoming);
+        EXPECT_EQ(found.ofType, 1u);
+        EXPECT_NE(found.survivor, nullptr) << "survivors stay in sight";
+        // After a failed load the scene that stays is found again.
+        EXPECT_EQ(scene().Find("world"), fails ? old : incoming);
+    }
+}
+
 TEST_F(SceneLoading, AFailedLoadLeavesTheCurrentSceneRunningAndReportsOneError) {
     // The failure comes from building the scene or from a built handler (injection).
     bool builderThrows = true;
@@ -100,7 +148,8 @@ TEST_F(SceneLoading, AFailedLoadLeavesTheCurrentSceneRunningAndReportsOneError) 
         if (handlerThrows && info.name == "Broken") throw std::runtime_error("nothing is bound to IRules");
     });
     std::vector<std::string> failed;
-    runtime().scenes().AddSceneFailed([&](const Engine::SceneInfo& info) { failed.push_back(info.name); });
+    runtime().scenes().AddSceneFailed(
+        [&](const Engine::SceneInfo& info) { failed.push_back(info.name + ": " + info.error); });
     runtime().scenes().LoadScene(0);
     Step();
     Engine::GameObject* logo = scene().Find("logo");
@@ -122,7 +171,8 @@ TEST_F(SceneLoading, AFailedLoadLeavesTheCurrentSceneRunningAndReportsOneError) 
         builderThrows = false;
         handlerThrows = true;
     }
-    EXPECT_EQ(failed, (std::vector<std::string>{"Broken", "Broken"}));
+    EXPECT_EQ(failed, (std::vector<std::string>{"Broken: Scenes/Broken: component 'Nope' is unknown",
+                                                "Broken: nothing is bound to IRules"}));
     handlerThrows = false;
     runtime().scenes().LoadScene("Broken");
     Step();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Template.h"
 #include "engine/core/TemplateFields.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderAssets.h"

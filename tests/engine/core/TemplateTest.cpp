@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Template.h"
 #include "engine/core/TemplateFields.h"
 #include "engine/di/Container.h"
 #include "tests/support/EngineFixture.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/platform/SdlControllerRumble.h"
+#include "engine/backends/sdl/SdlControllerRumble.h"
 
 namespace {
 

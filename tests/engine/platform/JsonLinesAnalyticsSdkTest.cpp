@@ -54,9 +54,39 @@ TEST(JsonLinesAnalyticsSdk, AnUnwritableFileGivesAnErrorNamingIt) {
     Engine::JsonLinesAnalyticsSdk sdk(folder / "analytics.jsonl");
     Testing::LogRecorder log;
     EXPECT_EQ(sdk.SendEvent("game_start", std::nullopt, {}), Engine::AnalyticsResult::Error);
-    ASSERT_EQ(log.Count(Engine::LogType::Warning), 1u);
+    EXPECT_EQ(sdk.SendEvent("level_start", 1, {}), Engine::AnalyticsResult::Error);
+    ASSERT_EQ(log.Count(Engine::LogType::Warning), 1u) << "one warning, not one an event";
     EXPECT_NE(log.Lines()[0].message.find((folder / "analytics.jsonl").string()),
               std::string::npos);
+}
+
+// The events share the data folder with the player's progress: on a nearly full disk the events
+// stop first, leaving the reserve to the profile.
+TEST(JsonLinesAnalyticsSdk, ADiskNearItsReserveTakesNoMoreEvents) {
+    fs::path file = FreshFolder() / "analytics.jsonl";
+    std::uintmax_t free = 0;
+    Engine::JsonLinesRotation rotation;
+    rotation.reserveBytes = 64 * 1024;
+    Engine::JsonLinesAnalyticsSdk sdk(file, {}, rotation, [&](const fs::path&) { return free; });
+    Testing::LogRecorder log;
+    struct Step {
+        std::uintmax_t free;
+        Engine::AnalyticsResult result;
+        std::size_t warnings;  // so far
+    };
+    const Step steps[] = {
+        {1024 * 1024, Engine::AnalyticsResult::Ok, 0},      {64 * 1024 + 20, Engine::AnalyticsResult::Error, 1},
+        {12 * 1024, Engine::AnalyticsResult::Error, 1},     {0, Engine::AnalyticsResult::Error, 1},
+        {1024 * 1024, Engine::AnalyticsResult::Ok, 1},      {100, Engine::AnalyticsResult::Error, 2},
+    };
+    std::size_t written = 0;
+    for (const Step& step : steps) {
+        free = step.free;
+        EXPECT_EQ(sdk.SendEvent("level_complete", 3, {{"score", std::int64_t{120}}}), step.result) << step.free;
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), step.warnings) << step.free;
+        written += step.result == Engine::AnalyticsResult::Ok ? 1 : 0;
+    }
+    EXPECT_EQ(Lines(file).size(), written);
 }
 
 TEST(JsonLinesAnalyticsSdk, AnEventWithoutANameIsRefused) {

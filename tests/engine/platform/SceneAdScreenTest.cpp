@@ -101,7 +101,7 @@ TEST_F(SceneAdScreenTest, ItSaysWhatItIsCountsDownAndSaysHowToSkip) {
 
     RunFrames(75, kFrame);  // 1.25 s
     EXPECT_EQ(screen.countdown(), "Ends in 4 s");
-    EXPECT_EQ(screen.hint(), "Press Esc or Space to skip");
+    EXPECT_EQ(screen.hint(), "Skip: Esc, Space or controller A");
     EXPECT_NEAR(screen.bar()->size.x, fullBar * 0.75f, fullBar * 0.01f);
     auto* barImage = screen.bar()->gameObject().GetComponent<Engine::UIImage>();
     EXPECT_FLOAT_EQ(barImage->color.g, SceneAdScreen::kSkipBar.g);

@@ -63,6 +63,42 @@ TEST_F(GameWindowTest, WithoutADisplayItRunsHeadless) {
     EXPECT_EQ(time().frameCount(), 3);
 }
 
+// Asks the runtime to quit on its fifth frame (frames count from 0).
+struct QuitOnFifthFrame : Engine::Behaviour {
+    void Update() override {
+        if (time().frameCount() == 4) scene().runtime().Quit();
+    }
+};
+
+TEST_F(GameWindowTest, QuitEndsACountedRunAtOnce) {
+    scene().CreateGameObject("quits").AddComponent<QuitOnFifthFrame>();
+    Engine::GameWindowSettings settings;
+    settings.headless = true;
+    settings.frames = 100;
+    Engine::GameWindow window(runtime(), settings);
+    EXPECT_EQ(window.Run(), 0);
+    EXPECT_EQ(time().frameCount(), 5);
+}
+
+TEST_F(GameWindowTest, QuitBeforeTheLastFrameTakesNoScreenshotAndFails) {
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    scene().CreateGameObject("quits").AddComponent<QuitOnFifthFrame>();
+    Engine::GameWindowSettings settings;
+    settings.frames = 100;
+    settings.screenshot = dataDir() / "never.png";
+    settings.window.width = 64;
+    settings.window.height = 48;
+    std::optional<Engine::GameWindow> window;
+    try {
+        window.emplace(runtime(), settings);
+    } catch (const Engine::WindowError& error) {
+        SKIP_WHEN_MISSING(error.what());
+    }
+    EXPECT_EQ(window->Run(), 1);
+    EXPECT_EQ(time().frameCount(), 5);
+    EXPECT_FALSE(std::filesystem::exists(settings.screenshot));
+}
+
 TEST_F(GameWindowTest, ScreenshotIsDrawnOffscreenWithoutADisplay) {
     WithoutDisplay();
     Engine::GameWindowSettings settings;

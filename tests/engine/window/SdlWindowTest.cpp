@@ -148,6 +148,66 @@ TEST_F(SdlWindowTest, MinimisingAndLosingFocus) {
     EXPECT_FALSE(input.GetKey(Engine::KeyCode::A)) << "keys held when focus goes are released";
 }
 
+// A virtual game controller plugged in and pressed as a person would: its face buttons,
+// Start, Back and D-pad arrive as pad keys, its stick as the stick, and unplugging it lifts all.
+TEST_F(SdlWindowTest, AControllersButtonsArriveAsPadKeys) {
+    REQUIRE_GL(gl);
+    // The offscreen window never has the keyboard focus, and SDL keeps a controller's input
+    // from windows without it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    Frame(*gl->window);
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    Frame(*gl->window);  // the window opens the controller it was told of
+
+    const std::pair<SDL_GameControllerButton, Engine::KeyCode> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_A, Engine::KeyCode::PadA},
+        {SDL_CONTROLLER_BUTTON_B, Engine::KeyCode::PadB},
+        {SDL_CONTROLLER_BUTTON_START, Engine::KeyCode::PadStart},
+        {SDL_CONTROLLER_BUTTON_BACK, Engine::KeyCode::PadBack},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Engine::KeyCode::PadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Engine::KeyCode::PadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Engine::KeyCode::PadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Engine::KeyCode::PadRight},
+    };
+    for (const auto& [button, key] : buttons) {
+        ASSERT_EQ(SDL_JoystickSetVirtualButton(joystick, button, 1), 0) << SDL_GetError();
+        Frame(*gl->window);
+        EXPECT_TRUE(input.GetKeyDown(key)) << static_cast<int>(key);
+        ASSERT_EQ(SDL_JoystickSetVirtualButton(joystick, button, 0), 0);
+        Frame(*gl->window);
+        EXPECT_TRUE(input.GetKeyUp(key)) << static_cast<int>(key);
+    }
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+    Frame(*gl->window);
+    EXPECT_NEAR(input.controllerStick().x, 1.0f, 1e-3f);
+    EXPECT_TRUE(input.GetKey(Engine::KeyCode::PadLeft));
+
+    SDL_JoystickClose(joystick);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+    Frame(*gl->window);
+    EXPECT_FALSE(input.GetKey(Engine::KeyCode::PadLeft)) << "an unplugged controller holds nothing";
+    EXPECT_EQ(input.controllerStick(), glm::vec2(0.0f));
+}
+
+TEST_F(SdlWindowTest, TheKeypadsEnterArrives) {
+    REQUIRE_GL(gl);
+    Key(SDLK_KP_ENTER, true);
+    Frame(*gl->window);
+    EXPECT_TRUE(input.GetKeyDown(Engine::KeyCode::KeypadEnter));
+    Key(SDLK_KP_ENTER, false);
+    Frame(*gl->window);
+}
+
 TEST_F(SdlWindowTest, QuitEventAsksToClose) {
     REQUIRE_GL(gl);
     SDL_Event quit{};

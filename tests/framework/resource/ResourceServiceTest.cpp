@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Template.h"
 #include "framework/resource/ResourceUtil.h"
 #include "framework/resource/details/ResourceService.h"
 #include "tests/support/AssetFolder.h"

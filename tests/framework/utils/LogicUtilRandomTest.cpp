@@ -1,5 +1,6 @@
 #include "framework/utils/LogicUtilRandom.h"
 
+#include "framework/info/InfoKey.h"
 #include "framework/utils/RandomUtil.h"
 #include "tests/support/ScriptedRandom.h"
 
@@ -13,7 +14,7 @@ namespace {
 using Quor::Utils::RandomUtil;
 using Testing::ScriptedRandom;
 namespace LogicUtil = Quor::Utils::LogicUtil;
-using Candidates = std::vector<LogicUtil::WeightedKey>;
+using Candidates = std::vector<LogicUtil::Weighted<Quor::Info::InfoKey>>;
 
 const Candidates kOdds{{"common", 50.0f}, {"rare", 25.0f}};
 

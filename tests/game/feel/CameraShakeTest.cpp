@@ -1,17 +1,17 @@
 // The camera shake as the camera carries it: an offset only between the late updates and the
-// next frame's start, fading out, and none at all when the player turned screen shake off.
+// next frame's start, fading out, and none at all when the player asked for reduced motion.
 #include "game/details/feel/CameraShake.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "game/ScreenShakeOption.h"
+#include "game/ReducedMotionOption.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
-using Main::Game::ScreenShakeOption;
+using Main::Game::ReducedMotionOption;
 using Main::Game::Details::CameraShake;
 
 class CameraShakeTest : public Testing::EngineFixture {
@@ -52,9 +52,9 @@ TEST_F(CameraShakeTest, HoldsStillWhileTheGameIsPaused) {
     EXPECT_GT(glm::length(shake.offset()), 0.0f) << "the shake was lost over the pause";
 }
 
-TEST_F(CameraShakeTest, TheStoredOptionTurnsItOff) {
-    EXPECT_TRUE(ScreenShakeOption::Enabled(runtime().settings())) << "shake is on by default";
-    ScreenShakeOption::SetEnabled(runtime().settings(), false);
+TEST_F(CameraShakeTest, ReducedMotionTurnsItOff) {
+    EXPECT_FALSE(ReducedMotionOption::Reduced(runtime().settings())) << "shake is on by default";
+    ReducedMotionOption::SetReduced(runtime().settings(), true);
     Engine::Camera& camera = AddCamera();
     CameraShake shake(runtime(), Engine::WeakRef<Engine::Camera>(camera));
     shake.Kick(0.5f, 0.2f);
@@ -63,7 +63,7 @@ TEST_F(CameraShakeTest, TheStoredOptionTurnsItOff) {
         EXPECT_EQ(shake.offset(), glm::vec3(0.0f));
         EXPECT_EQ(camera.transform().position(), home);
     }
-    EXPECT_EQ(runtime().settings().GetInt(ScreenShakeOption::KEY, -1), 0) << "the option was not stored";
+    EXPECT_EQ(runtime().settings().GetInt(ReducedMotionOption::KEY, -1), 0) << "the option was not stored";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlControllerRumble.h"
+#include "engine/backends/sdl/SdlControllerRumble.h"
 
 #include <SDL.h>
 
