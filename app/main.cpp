@@ -14,12 +14,14 @@
 #include <sstream>
 
 #include "app/Version.h"
+#include "app/details/AppComposition.h"
 #include "app/details/AssetRoot.h"
 #include "app/details/LogLevel.h"
 #include "app/details/PlayerDataFolder.h"
 #include "app/details/RunTape.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/window/GameWindow.h"
 #include "app/details/GameRun.h"
 #include "samples/Sample.h"
@@ -49,6 +51,7 @@ int RunHeadless(int frames, const std::string& dataDir) {
 bool FindAssets(std::filesystem::path& root) {
     try {
         root = Main::App::Details::FindAssetRoot();
+        Engine::FontLibrary::UseShippedFonts(root / Main::App::Details::kFontFolder);
         return true;
     } catch (const std::exception& error) {
         std::cerr << "ringfall: " << error.what() << "\n";
