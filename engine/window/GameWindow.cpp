@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Display.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/window/NullWindow.h"
 #include "engine/window/WindowHost.h"
@@ -21,10 +22,7 @@ constexpr int kScreenshotFrames = 60;
 
 }  // namespace
 
-bool GameWindow::HasDisplay() {
-    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
-           std::getenv("SDL_VIDEODRIVER") != nullptr;
-}
+bool GameWindow::HasDisplay() { return Display::Available(); }
 
 GameWindow::GameWindow(Runtime& runtime, GameWindowSettings settings)
     : runtime_(runtime), settings_(std::move(settings)), headless_(settings_.headless) {
@@ -98,7 +96,11 @@ int GameWindow::Run() {
         if (runtime_.time().targetFrameRate() <= 0) {
             runtime_.time().targetFrameRate_set(60);
         }
-        runtime_.RunRealtime();
+        if (settings_.fedClock) {
+            runtime_.RunPaced(kFedFrameSeconds);
+        } else {
+            runtime_.RunRealtime();
+        }
     }
     if (wantsPicture) {
         if (host_->capturedFrame().empty()) {
