@@ -14,12 +14,14 @@
 #include <sstream>
 
 #include "app/Version.h"
+#include "app/details/AppComposition.h"
 #include "app/details/AssetRoot.h"
 #include "app/details/LogLevel.h"
 #include "app/details/PlayerDataFolder.h"
 #include "app/details/RunTape.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/window/GameWindow.h"
 #include "app/details/GameRun.h"
 #include "samples/Sample.h"
@@ -49,6 +51,7 @@ int RunHeadless(int frames, const std::string& dataDir) {
 bool FindAssets(std::filesystem::path& root) {
     try {
         root = Main::App::Details::FindAssetRoot();
+        Engine::FontLibrary::UseShippedFonts(root / Main::App::Details::kFontFolder);
         return true;
     } catch (const std::exception& error) {
         std::cerr << "ringfall: " << error.what() << "\n";
@@ -206,6 +209,14 @@ int main(int argc, char** argv) {
     const CLI::Option* levelsOption =
         cli.add_option("--levels", levels, "Stop after this many levels cleared (failures are retried in a demo)")
             ->type_name("N");
+    std::string pilot = "autopilot";
+    cli.add_option("--pilot", pilot,
+                   "Who plays the demo: autopilot, or a model of a person (person: 250 ms reaction; novice: 400 ms)")
+        ->type_name("NAME");
+    std::string giveUp;
+    const CLI::Option* giveUpOption =
+        cli.add_option("--give-up", giveUp, "In a demo, go on to the next level after this many failures in a row on one")
+            ->type_name("N");
     std::string seed;
     const CLI::Option* seedOption = cli.add_option("--seed", seed, "Fix every random draw of the run")->type_name("N");
     std::string record;
@@ -232,6 +243,7 @@ int main(int argc, char** argv) {
     for (const auto& refusal :
          {ReadWholeNumber(*framesOption, frames, "a frame count", sampleArgs.frames),
           ReadWholeNumber(*levelsOption, levels, "a level count", game.levels),
+          ReadWholeNumber(*giveUpOption, giveUp, "a failure count", game.giveUp),
           ReadWholeNumber(*seedOption, seed, "a seed", seedValue)}) {
         if (refusal) return RefuseCommandLine(*refusal);
     }
@@ -243,6 +255,15 @@ int main(int argc, char** argv) {
     }
     if (verbose && quiet) {
         return RefuseCommandLine("--verbose and --quiet cannot be used together");
+    }
+    // Giving up skips levels outside the input, which a replay could not follow.
+    if (game.giveUp > 0 && (!record.empty() || !replay.empty())) {
+        return RefuseCommandLine("--give-up cannot be used with --record or --replay");
+    }
+    if (const auto limits = Main::Game::Details::PilotLimits::Named(pilot)) {
+        game.pilot = *limits;
+    } else {
+        return RefuseCommandLine("--pilot knows autopilot, person and novice, got '" + pilot + "'");
     }
     UseLogLevel(verbose, quiet);
     if (sampleArgs.headless && !sampleArgs.screenshot.empty()) {

@@ -5,9 +5,7 @@
 
 #include <stdlib.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -16,10 +14,9 @@
 #include "engine/log/Log.h"
 #include "framework/audio/details/AudioService.h"
 #include "framework/resource/details/ResourceService.h"
+#include "bench/support/CountingAllocator.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 // The service over the game's own sounds, on the null backend with a clock the benchmark sets.
 struct Rig {
@@ -50,13 +47,13 @@ struct Rig {
 
 void BM_PlayRandomPitchFreePool(benchmark::State& state) {
     Rig rig;
-    long before = allocations.load();
+    long long before = Counting::Allocations();
     for (auto _ : state) {
         rig.now += 10;  // everything played before has finished
         rig.service->PlayRandomPitch(rig.clip);
     }
     state.counters["allocs_per_play"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(Counting::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PlayRandomPitchFreePool);
 
@@ -75,25 +72,25 @@ BENCHMARK(BM_PlayRandomPitchBusyPool);
 
 void BM_PlaySoundSameClipRestart(benchmark::State& state) {
     Rig rig;
-    long before = allocations.load();
+    long long before = Counting::Allocations();
     for (auto _ : state) {
         rig.now += 10;
         rig.service->PlaySound(rig.clip, false);
     }
     state.counters["allocs_per_play"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(Counting::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PlaySoundSameClipRestart);
 
 void BM_PlaySoundOpenAL(benchmark::State& state) {
     Rig rig(true);
-    long before = allocations.load();
+    long long before = Counting::Allocations();
     for (auto _ : state) {
         rig.service->StopAllSfx();
         rig.service->PlaySound(rig.clip, false);
     }
     state.counters["allocs_per_play"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(Counting::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PlaySoundOpenAL);
 
@@ -102,31 +99,3 @@ const bool nullDriver = [] { return setenv("ALSOFT_DRIVERS", "null", 0) == 0; }(
 
 }  // namespace
 
-namespace {
-void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}

@@ -3,10 +3,8 @@
 // (pools warmed up by one round before timing) allocates at all.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <list>
-#include <new>
 #include <numeric>
 #include <vector>
 
@@ -14,33 +12,7 @@
 #include "framework/collections/LightEnumerator.h"
 #include "framework/collections/ObjectCachePool.h"
 #include "framework/collections/TempCollection.h"
-
-namespace {
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = alignment > alignof(std::max_align_t) ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                                                    : std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) {
-        throw std::bad_alloc();
-    }
-    return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return Allocate(size, static_cast<std::size_t>(align)); }
-void* operator new[](std::size_t size, std::align_val_t align) { return Allocate(size, static_cast<std::size_t>(align)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "bench/support/CountingAllocator.h"
 
 namespace {
 
@@ -50,11 +22,11 @@ using namespace Quor::Collections;
 template <class Round>
 void Measure(benchmark::State& state, Round round) {
     round();
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long long before = Counting::Allocations();
     for (auto _ : state) {
         round();
     }
-    const long made = allocations.load(std::memory_order_relaxed) - before;
+    const long long made = Counting::Allocations() - before;
     state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }
 

@@ -3,19 +3,17 @@
 // steady-state frame (the goal is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tweens.h"
+#include "bench/support/CountingAllocator.h"
 
 namespace {
 
-std::atomic<long long> allocations{0};
 
 class Worker : public Engine::Behaviour {
 public:
@@ -49,11 +47,11 @@ void Populate(Engine::Runtime& runtime, int count, bool withRoutines) {
 void Run(benchmark::State& state, bool withRoutines) {
     Engine::Runtime runtime(Engine::RuntimeOptions{std::filesystem::temp_directory_path()});  // settings unused
     Populate(runtime, static_cast<int>(state.range(0)), withRoutines);
-    const long long before = allocations.load();
+    const long long before = Counting::Allocations();
     for (auto _ : state) {
         runtime.Step(1.0f / 60.0f);
     }
-    const long long allocated = allocations.load() - before;
+    const long long allocated = Counting::Allocations() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
     state.counters["behaviours"] = static_cast<double>(state.range(0));
@@ -68,15 +66,3 @@ BENCHMARK(BM_FrameLoop_BehavioursRoutinesTweens)->Arg(1000)->Unit(benchmark::kMi
 
 }  // namespace
 
-// Counting allocator: every heap allocation of the process goes through here. GCC cannot see
-// that these new and delete are a pair, hence the pragma.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -1,41 +1,51 @@
 // The whole game, each figure beside its goal:
-//   BM_GameFrame          a game frame played by the autopilot (rules, tower, ball, effects, texts,
-//                         physics; null renderer) beside a bare Bullet step of the same bodies:
-//                         `ratio` at most 1.3; heap allocations of frames that create no entity
-//                         (goal: none) and of frames that spawn fragments and texts (reported)
+//   BM_GameFrame          a game frame played by the autopilot on the gameplay scene alone (rules,
+//                         tower, ball, effects, texts, physics; null renderer)
+//   BM_ComposedFrame/N    the same frame of the application as it ships: the composition root
+//                         (`AppHost`) headless on the null renderer, with the screens, the window
+//                         host and the debug GUI; /100 a tower of 100 pads, `pads_ratio` its frame
+//                         over /20's, at most 1.2
+//     both report, beside a bare Bullet world stepping the same bodies (the tower, the ball and
+//     one collider-less dynamic body per flying fragment): `ratio` game / bare at most 1.3; the
+//     heap allocations of frames that add no component and destroy no object (`quiet`, goal
+//     none), of frames that do (`spawn`), and of frames that break a pad (`break`, goal ≤ 20)
 //   BM_FeelEffects        heap allocations of the game feel's answers to every outcome once its
 //                         pools are warm (goal: none)
 //   BM_LevelSetup/N       world reset, tower of N pads (stepPerLevel 20, 100, 500), ball, camera:
 //                         under 1 ms at 20, growing linearly
 //   BM_StartToFirstFrame  `ringfall --headless --frames 1` and the game scene's first frame
-//                         (`--headless --scene Game --frames 1`) from exec to exit: under 150 ms
+//                         (`--headless --scene Game --frames 1`) from exec to exit; `ratio` the
+//                         game scene's over the empty engine's, at most 3
+//   BM_DevLongestFrame    the longest frame of the composed app started in the game scene with
+//                         `--dev` (the developer overlay's fonts built as it draws), at most 33 ms
 //   BM_FullFrameOffscreen the application's game frame at 720x1280 offscreen (tower, ball, trail,
 //                         fragments, HUD), `ratio` to BM_ClearAndSwapFrame at most 3
 //
 //   build/bench/bench_game_scene --benchmark_counters_tabular=true   (from the repository root)
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 #include <epoxy/gl.h>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <memory>
-#include <new>
+#include <optional>
 #include <vector>
 
 #include "app/details/AppHost.h"
+#include "bench/support/BareBulletTower.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameHook.h"
+#include "engine/core/ISceneListener.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -43,6 +53,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/physics/ConvexCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/random/Random.h"
 #include "game/details/Autopilot.h"
 #include "game/details/Ball.h"
@@ -50,11 +61,11 @@
 #include "framework/resource/IResourceService.h"
 #include "game/details/LevelSetup.h"
 #include "game/details/feel/GameFeel.h"
+#include "bench/support/CountingAllocator.h"
 #include "tests/support/game/GameSession.h"
 
 namespace {
 
-std::atomic<long long> allocations{0};
 constexpr float kFrame = 1.0f / 60.0f;
 namespace fs = std::filesystem;
 using namespace Main::Game::Details;
@@ -124,121 +135,219 @@ private:
     std::unique_ptr<Testing::GameSession> session_;
 };
 
-/// The bodies of the scene's tower and ball, straight in Bullet: one kinematic compound of hulls
-/// per pad, turned every step like the tower's holder, and a dynamic sphere.
-class BareTower {
-public:
-    explicit BareTower(GameWorld& world)
-        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
-        world_.setGravity(btVector3(0.0f, -world.config().ball.fallingForce, 0.0f));
-        for (const auto& padRef : world.helixPoll->pads()) {
-            const HelixPad* pad = padRef.get();
-            auto compound = std::make_unique<btCompoundShape>();
-            for (const auto* hull : pad->gameObject().GetComponentsInChildren<Engine::ConvexCollider>()) {
-                auto shape = std::make_unique<btConvexHullShape>();
-                const glm::mat4 toPad = pad->transform().worldToLocalMatrix() * hull->transform().localToWorldMatrix();
-                for (const glm::vec3& p : hull->points()) {
-                    const glm::vec3 q = glm::vec3(toPad * glm::vec4(p, 1.0f));
-                    shape->addPoint(btVector3(q.x, q.y, q.z), false);
-                }
-                shape->recalcLocalAabb();
-                compound->addChildShape(btTransform::getIdentity(), shape.get());
-                hulls_.push_back(std::move(shape));
+/// The bodies of the scene's tower and ball straight in Bullet: one kinematic compound of hulls
+/// per pad, turned every step as the tower's holder turns, and the ball.
+std::unique_ptr<BareBulletTower> BareTowerOf(GameWorld& world) {
+    auto bare = std::make_unique<BareBulletTower>(world.config().ball.fallingForce);
+    for (const auto& padRef : world.helixPoll->pads()) {
+        const HelixPad* pad = padRef.get();
+        std::vector<std::vector<glm::vec3>> hulls;
+        for (const auto* hull : pad->gameObject().GetComponentsInChildren<Engine::ConvexCollider>()) {
+            const glm::mat4 toPad = pad->transform().worldToLocalMatrix() * hull->transform().localToWorldMatrix();
+            auto& points = hulls.emplace_back();
+            for (const glm::vec3& p : hull->points()) {
+                points.push_back(glm::vec3(toPad * glm::vec4(p, 1.0f)));
             }
-            const glm::vec3 at = pad->transform().position();
-            const glm::quat turn = pad->transform().rotation();
-            auto state = std::make_unique<btDefaultMotionState>(
-                btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), btVector3(at.x, at.y, at.z)));
-            auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, state.get(), compound.get()));
-            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body->setActivationState(DISABLE_DEACTIVATION);
-            world_.addRigidBody(body.get());
-            heights_.push_back(at.y);
-            compounds_.push_back(std::move(compound));
-            states_.push_back(std::move(state));
-            bodies_.push_back(std::move(body));
         }
-        const glm::vec3 ball = world.ball->position();
-        btVector3 inertia;
-        ballShape_.calculateLocalInertia(1.0f, inertia);
-        ball_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &ballShape_, inertia));
-        ball_->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(ball.x, ball.y, ball.z)));
-        world_.addRigidBody(ball_.get());
+        bare->AddRing(hulls, pad->transform().position().y, pad->transform().rotation());
     }
-    ~BareTower() {
-        world_.removeRigidBody(ball_.get());
-        for (auto& body : bodies_) world_.removeRigidBody(body.get());
+    bare->AddBall(world.ball->position(), 0.45f);
+    return bare;
+}
+
+/// Dynamic bodies other than the ball: the flying fragments.
+std::size_t FlyingFragments(const Engine::Scene& scene) {
+    std::size_t dynamic = 0;
+    for (const Engine::RigidBody* body : scene.FindObjectsOfType<Engine::RigidBody>()) {
+        dynamic += body->isKinematic() ? 0 : 1;
+    }
+    return dynamic > 0 ? dynamic - 1 : 0;
+}
+
+/// What a frame changed in the scene: components added, objects destroyed.
+class FrameChurn final : public Engine::ISceneListener {
+public:
+    explicit FrameChurn(Engine::Scene& scene) : scene_(scene) { scene_.AddListener(*this); }
+    ~FrameChurn() override { scene_.RemoveListener(*this); }
+    void OnComponentAdded(Engine::Component&) override { ++added; }
+    void OnGameObjectDestroying(Engine::GameObject&) override { ++destroyed; }
+    void Reset() { added = destroyed = 0; }
+    long long added = 0;
+    long long destroyed = 0;
+
+private:
+    Engine::Scene& scene_;
+};
+
+/// Frame times and heap allocations of the played frames, by kind of frame, beside the bare
+/// Bullet world stepping the same bodies.
+class FrameTally {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    FrameTally(Engine::Runtime& runtime, GameWorld& world)
+        : runtime_(runtime), churn_(runtime.scene()), bare_(BareTowerOf(world)) {}
+
+    void Frame() {
+        churn_.Reset();
+        const std::size_t fragmentsBefore = bare_->flyers();
+        const long long before = Counting::Allocations();
+        const auto start = Clock::now();
+        runtime_.Step(kFrame);
+        const auto middle = Clock::now();
+        const long long allocated = Counting::Allocations() - before;
+        const std::size_t fragments = FlyingFragments(runtime_.scene());
+        bare_->KeepFlyers(fragments, {0.0f, 0.0f, 2.0f});
+        const auto bareStart = Clock::now();
+        bare_->Step(2.0f, kFrame);
+        bareTime_ += Clock::now() - bareStart;
+        gameTime_ += middle - start;
+        ++frames_;
+        if (churn_.added == 0 && churn_.destroyed == 0) {
+            quiet_.Add(allocated);
+        } else {
+            spawn_.Add(allocated);
+        }
+        if (fragments > fragmentsBefore) {
+            breaks_.Add(allocated);
+        }
     }
 
-    void Step() {
-        angle_ += btRadians(2.0f);
-        const btQuaternion turn(btVector3(0.0f, 1.0f, 0.0f), angle_);
-        for (std::size_t i = 0; i < states_.size(); ++i) {
-            states_[i]->setWorldTransform(btTransform(turn, btVector3(0.0f, heights_[i], 0.0f)));
-        }
-        world_.stepSimulation(kFrame, 0, kFrame);
+    double gameMicroseconds() const { return Micro(gameTime_); }
+
+    void Report(benchmark::State& state) const {
+        state.counters["game_us"] = Micro(gameTime_);
+        state.counters["bare_bullet_us"] = Micro(bareTime_);
+        state.counters["ratio"] = std::chrono::duration<double>(gameTime_).count() /
+                                  std::chrono::duration<double>(bareTime_).count();
+        quiet_.Report(state, "quiet");
+        spawn_.Report(state, "spawn");
+        breaks_.Report(state, "break");
     }
 
 private:
-    btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
-    std::vector<std::unique_ptr<btConvexHullShape>> hulls_;
-    std::vector<std::unique_ptr<btCompoundShape>> compounds_;
-    std::vector<std::unique_ptr<btDefaultMotionState>> states_;
-    std::vector<std::unique_ptr<btRigidBody>> bodies_;
-    std::vector<float> heights_;
-    btSphereShape ballShape_{0.45f};
-    std::unique_ptr<btRigidBody> ball_;
-    btScalar angle_ = 0.0f;
+    struct Kind {
+        long long frames = 0;
+        long long allocations = 0;
+        long long most = 0;
+        void Add(long long allocated) {
+            ++frames;
+            allocations += allocated;
+            most = std::max(most, allocated);
+        }
+        void Report(benchmark::State& state, const std::string& name) const {
+            state.counters[name + "_frames"] = static_cast<double>(frames);
+            state.counters[name + "_allocs"] =
+                frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+            state.counters[name + "_allocs_max"] = static_cast<double>(most);
+        }
+    };
+    double Micro(Clock::duration spent) const {
+        return std::chrono::duration<double, std::micro>(spent).count() / static_cast<double>(frames_);
+    }
+
+    Engine::Runtime& runtime_;
+    FrameChurn churn_;
+    std::unique_ptr<BareBulletTower> bare_;
+    Clock::duration gameTime_{};
+    Clock::duration bareTime_{};
+    long long frames_ = 0;
+    Kind quiet_;
+    Kind spawn_;
+    Kind breaks_;
 };
 
 void BM_GameFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     PlayedScene scene;
-    BareTower bare(scene.world());
-    Clock::duration gameTime{};
-    Clock::duration bareTime{};
-    long long quietFrames = 0;
-    long long quietAllocations = 0;
-    long long busyFrames = 0;
-    long long busyAllocations = 0;
+    FrameTally tally(scene.runtime(), scene.world());
     for (auto _ : state) {
-        const std::size_t objects = scene.runtime().scene().objectCount();
-        const long long before = allocations.load();
-        const auto start = Clock::now();
-        scene.runtime().Step(kFrame);
-        const auto middle = Clock::now();
-        const long long allocated = allocations.load() - before;
-        bare.Step();
-        const auto end = Clock::now();
-        gameTime += middle - start;
-        bareTime += end - middle;
-        // A frame that made no entity leaves no more objects than it found.
-        if (scene.runtime().scene().objectCount() <= objects) {
-            ++quietFrames;
-            quietAllocations += allocated;
-        } else {
-            ++busyFrames;
-            busyAllocations += allocated;
-        }
+        tally.Frame();
     }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["game_us"] = std::chrono::duration<double, std::micro>(gameTime).count() / frames;
-    state.counters["bare_bullet_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / frames;
-    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
-    state.counters["allocs_per_quiet_frame"] =
-        quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
-    state.counters["busy_frames"] = static_cast<double>(busyFrames);
-    state.counters["allocs_per_busy_frame"] =
-        busyFrames > 0 ? static_cast<double>(busyAllocations) / static_cast<double>(busyFrames) : 0.0;
-    state.counters["ratio"] = std::chrono::duration<double>(gameTime).count() /
-                              std::chrono::duration<double>(bareTime).count();
+    tally.Report(state);
     state.counters["level"] = scene.world().level;
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+/// The application as it ships, headless on the null renderer, in the game scene with the
+/// autopilot playing (past its first frames).
+class ComposedApp {
+public:
+    explicit ComposedApp(const fs::path& assets, bool dev = false)
+        : data_(fs::temp_directory_path() / ("ringfall-bench-app-" + std::to_string(::getpid()))) {
+        Engine::AudioSystem::UseSilence();
+        Engine::Random::InitState(1);
+        Main::App::Details::AppHostSettings settings;
+        settings.display.headless = true;
+        settings.dataDir = data_;
+        settings.assetRoot = assets;
+        settings.firstScene = 1;
+        settings.launch.devMode = dev;
+        host_ = std::make_unique<Main::App::Details::AppHost>(std::move(settings));
+        host_->window().input().AddSource(synthetic_);
+        Engine::GameObject& pilot = host_->runtime().scene().CreateGameObject("Autopilot");
+        host_->runtime().scene().DontDestroyOnLoad(pilot);
+        pilot.AddComponent<Autopilot>(synthetic_);
+    }
+    ~ComposedApp() {
+        host_->window().input().RemoveSource(synthetic_);
+        host_.reset();
+        fs::remove_all(data_);
+    }
+    Engine::Runtime& runtime() { return host_->runtime(); }
+    Main::App::Details::AppHost& host() { return *host_; }
+    GameWorld& world() {
+        auto* found = runtime().scene().FindObjectOfType<GameWorld>();
+        if (found == nullptr) throw std::logic_error("no game world in the composed app's scene");
+        return *found;
+    }
+
+private:
+    fs::path data_;
+    Engine::SyntheticInput synthetic_;
+    std::unique_ptr<Main::App::Details::AppHost> host_;
+};
+
+/// The /20 frame, for /100's ratio in the same run.
+double composedFrameAt20 = 0;
+
+void BM_ComposedFrame(benchmark::State& state) {
+    const int pads = static_cast<int>(state.range(0));
+    std::optional<AssetsWithPads> changed;
+    if (pads != 20) changed.emplace(pads);
+    ComposedApp app(changed ? changed->path() : Assets());
+    app.host().Start();
+    app.runtime().RunFrames(30, kFrame);
+    FrameTally tally(app.runtime(), app.world());
+    for (auto _ : state) {
+        tally.Frame();
+    }
+    tally.Report(state);
+    if (pads == 20) {
+        composedFrameAt20 = tally.gameMicroseconds();
+    } else if (composedFrameAt20 > 0) {
+        state.counters["pads_ratio"] = tally.gameMicroseconds() / composedFrameAt20;
+    }
+    state.counters["level"] = app.world().level;
+}
+BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMicrosecond)->Arg(20)->Arg(100)->Iterations(3000);
+
+// Starting straight in the game scene with the developer overlay: its fonts are built at the
+// sizes and characters it draws, on the frames that first draw them.
+void BM_DevLongestFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        ComposedApp app(Assets(), true);
+        Clock::duration longest{};
+        app.host().Start();
+        for (int i = 0; i < 120; ++i) {
+            const auto start = Clock::now();
+            app.runtime().Step(kFrame);
+            longest = std::max(longest, Clock::now() - start);
+        }
+        state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+    }
+}
+BENCHMARK(BM_DevLongestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_FeelEffects(benchmark::State& state) {
     using Outcome = GameEvents::Outcome;
@@ -261,9 +370,9 @@ void BM_FeelEffects(benchmark::State& state) {
     scene.runtime().Step(kFrame);
     long long feelAllocations = 0;
     for (auto _ : state) {
-        const long long before = allocations.load();
+        const long long before = Counting::Allocations();
         answerEverything();
-        feelAllocations += allocations.load() - before;
+        feelAllocations += Counting::Allocations() - before;
         state.PauseTiming();
         scene.runtime().Step(kFrame);
         state.ResumeTiming();
@@ -292,19 +401,32 @@ fs::path Program() {
     return fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "ringfall";
 }
 
+/// Seconds from exec to exit of the empty engine, for the game scene's ratio in the same run.
+double emptyEngineStart = 0;
+
 // From exec to exit of the program, which ends right after its first frame.
 void BM_StartToFirstFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const bool game = state.range(0) != 0;
     const fs::path data = fs::temp_directory_path() / ("ringfall-bench-start-" + std::to_string(::getpid()));
     const std::string command = "\"" + Program().string() + "\" --headless --frames 1 --data-dir \"" + data.string() +
                                 "\"" + (game ? " --scene Game" : "") + " >/dev/null 2>&1";
+    Clock::duration spent{};
     for (auto _ : state) {
+        const auto start = Clock::now();
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError(("failed: " + command).c_str());
             break;
         }
+        spent += Clock::now() - start;
     }
     fs::remove_all(data);
+    const double seconds = std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
+    if (!game) {
+        emptyEngineStart = seconds;
+    } else if (emptyEngineStart > 0) {
+        state.counters["ratio"] = seconds / emptyEngineStart;
+    }
     state.SetLabel(game ? "--scene Game" : "empty engine");
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(0)->Arg(1)->Iterations(20);
@@ -389,15 +511,3 @@ BENCHMARK(BM_FullFrameOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 }  // namespace
 
-// Counting allocator: every heap allocation of the process goes through here. GCC cannot see
-// that these new and delete are a pair, hence the pragma.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

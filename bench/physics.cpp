@@ -7,12 +7,12 @@
 //
 // BM_Overhead runs both worlds side by side and reports ratio = engine / bare.
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
 #include <chrono>
 #include <memory>
 #include <vector>
 
+#include "bench/support/BareBulletTower.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/ConvexCollider.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -72,68 +72,20 @@ private:
 /// The same bodies straight in Bullet: one kinematic compound per ring, moved by its motion state.
 class BareTower {
 public:
-    BareTower()
-        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
-        world_.setGravity(btVector3(0.0f, -30.0f, 0.0f));
+    BareTower() : bullet_(30.0f) {
+        std::vector<std::vector<glm::vec3>> hulls;
+        for (int slot = 0; slot <= kPieces; ++slot) {
+            hulls.push_back(PiecePoints(slot));
+        }
         for (int r = 0; r < kRings; ++r) {
-            auto compound = std::make_unique<btCompoundShape>();
-            for (int slot = 0; slot <= kPieces; ++slot) {
-                auto hull = std::make_unique<btConvexHullShape>();
-                for (const auto& p : PiecePoints(slot)) {
-                    hull->addPoint(btVector3(p.x, p.y, p.z), false);
-                }
-                hull->recalcLocalAabb();
-                compound->addChildShape(btTransform::getIdentity(), hull.get());
-                hulls_.push_back(std::move(hull));
-            }
-            auto state = std::make_unique<btDefaultMotionState>(
-                btTransform(btQuaternion::getIdentity(), btVector3(0.0f, -kRingSpacing * r, 0.0f)));
-            auto body = std::make_unique<btRigidBody>(
-                btRigidBody::btRigidBodyConstructionInfo(0.0f, state.get(), compound.get()));
-            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body->setActivationState(DISABLE_DEACTIVATION);
-            world_.addRigidBody(body.get());
-            compounds_.push_back(std::move(compound));
-            states_.push_back(std::move(state));
-            bodies_.push_back(std::move(body));
+            bullet_.AddRing(hulls, -kRingSpacing * r);
         }
-        btVector3 inertia;
-        ballShape_.calculateLocalInertia(1.0f, inertia);
-        ball_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &ballShape_, inertia));
-        ball_->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(2.0f, 1.0f, 0.0f)));
-        world_.addRigidBody(ball_.get());
+        bullet_.AddBall({2.0f, 1.0f, 0.0f}, 0.3f);
     }
-
-    ~BareTower() {
-        world_.removeRigidBody(ball_.get());
-        for (auto& body : bodies_) {
-            world_.removeRigidBody(body.get());
-        }
-    }
-
-    void Step() {
-        angle_ += btRadians(kTurn);
-        const btQuaternion turn(btVector3(0.0f, 1.0f, 0.0f), angle_);
-        for (int r = 0; r < kRings; ++r) {
-            const btVector3 height(0.0f, -kRingSpacing * r, 0.0f);
-            states_[static_cast<std::size_t>(r)]->setWorldTransform(btTransform(turn, height));
-        }
-        world_.stepSimulation(kStep, 0, kStep);
-    }
+    void Step() { bullet_.Step(kTurn, kStep); }
 
 private:
-    btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
-    std::vector<std::unique_ptr<btConvexHullShape>> hulls_;
-    std::vector<std::unique_ptr<btCompoundShape>> compounds_;
-    std::vector<std::unique_ptr<btDefaultMotionState>> states_;
-    std::vector<std::unique_ptr<btRigidBody>> bodies_;
-    btSphereShape ballShape_{0.3f};
-    std::unique_ptr<btRigidBody> ball_;
-    btScalar angle_ = 0.0f;
+    BareBulletTower bullet_;
 };
 
 /// Lets the ball land and settle before measuring.

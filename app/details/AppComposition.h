@@ -23,6 +23,8 @@ inline constexpr const char* kAppConfigAsset = "Settings/AppConfig";
 inline constexpr const char* kSplashScene = "Scenes/Splash";
 inline constexpr const char* kGameScene = "Scenes/Game";
 inline constexpr const char* kGameScreens = "Scenes/GameScreens";
+/// The fonts the game's text draws with, inside the asset folder.
+inline constexpr const char* kFontFolder = "Fonts";
 
 /// The store over `root` (empty: `Engine::AssetStore::DefaultRoot()`) with templates, sounds,
 /// render assets and screen markup registered.

@@ -15,6 +15,7 @@
 #include "engine/di/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/render/Image.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/settings/ISettingsFile.h"
 #include "engine/ui/ScreenLayer.h"
 #include "engine/settings/StoredSettings.h"
@@ -59,6 +60,7 @@ AppHost::AppHost(AppHostSettings settings)
     : settings_(std::move(settings)),
       runtime_(std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{settings_.dataDir})),
       store_(OpenAppAssets(settings_.assetRoot)) {
+    Engine::FontLibrary::UseShippedFonts(store_->root() / kFontFolder);
     if (settings_.settingsFile) {
         runtime_->UseSettingsFile(settings_.settingsFile);
     }

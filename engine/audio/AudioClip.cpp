@@ -2,19 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "engine/backends/sndfile/SndfileDecoder.h"
+#include "engine/log/Log.h"
 
 namespace Engine {
+
+struct AudioClip::Encoded {
+    std::vector<std::byte> bytes;
+    std::string origin;
+};
 
 AudioClip::AudioClip(std::string name, int channels, int frequency,
                      std::vector<std::int16_t> samples)
     : name_(std::move(name)),
       channels_(channels),
       frequency_(frequency),
+      frames_(samples.size() / static_cast<std::size_t>(channels == 2 ? 2 : 1)),
       samples_(std::move(samples)) {
     if (channels_ != 1 && channels_ != 2) {
         throw std::invalid_argument(
@@ -37,13 +45,38 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::byte> encoded,
     return std::make_shared<AudioClip>(std::move(name), sound.channels, sound.frequency, std::move(sound.samples));
 }
 
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::size_t frames, std::unique_ptr<Encoded> encoded)
+    : name_(std::move(name)), channels_(channels), frequency_(frequency), frames_(frames), encoded_(std::move(encoded)) {}
+
+AudioClip::~AudioClip() = default;
+
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw std::runtime_error(fmt::format("{0}: cannot open sound file", path.string()));
     }
+    auto encoded = std::make_unique<Encoded>();
+    encoded->origin = path.string();
     std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Decode(std::as_bytes(std::span(chars)), path.stem().string(), path.string());
+    encoded->bytes.resize(chars.size());
+    std::memcpy(encoded->bytes.data(), chars.data(), chars.size());
+    const SoundHeader header = ReadSoundHeader(encoded->bytes, encoded->origin);
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(path.stem().string(), header.channels, header.frequency, header.frames, std::move(encoded)));
+}
+
+const std::vector<std::int16_t>& AudioClip::data() const {
+    if (encoded_) {
+        const std::unique_ptr<Encoded> encoded = std::move(encoded_);
+        try {
+            samples_ = DecodeSound(encoded->bytes, encoded->origin).samples;
+        } catch (const std::runtime_error& error) {
+            Log::Error("Audio", "{0}; the sound stays silent", error.what());
+            samples_.clear();
+        }
+        frames_ = samples_.size() / static_cast<std::size_t>(channels_);
+    }
+    return samples_;
 }
 
 std::shared_ptr<void> AudioClip::BackendBuffer(std::uint64_t owner) const {

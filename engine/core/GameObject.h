@@ -46,6 +46,8 @@ public:
     /// True once `Scene::Destroy` was asked for this object or one of its present parents, or
     /// while it is being destroyed.
     bool destroyPending() const;
+    /// How many objects its scene had made before it: objects compare by creation with it.
+    std::uint64_t creationNumber() const { return creation_; }
 
     // [SECTION] Node and scene
     Transform& transform() const { return *transform_; }

@@ -4,7 +4,7 @@
 //
 // Index
 //   [SECTION] Creation       CreateGameObject, Instantiate, HoldCreation
-//   [SECTION] Lookup         Find, FindWithTag, FindObjectOfType, roots
+//   [SECTION] Lookup         Find, FindWithTag, FindObjectOfType, Index, roots
 //   [SECTION] Destruction    Destroy (after the frame), DestroyImmediate, DontDestroyOnLoad
 //   [SECTION] Observers      AddListener
 #pragma once
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ISceneListener.h"
 
@@ -108,6 +109,26 @@ public:
         }
         return out;
     }
+    /// Every T of the scene, kept up to date as components come and go (made on first use):
+    /// for lookups made every frame, which then neither search nor allocate.
+    template <class T>
+    const ComponentIndex<T>& Index() const {
+        for (const auto& index : indexes_) {
+            if (auto* typed = dynamic_cast<const ComponentIndex<T>*>(index.get())) {
+                return *typed;
+            }
+        }
+        auto index = std::make_unique<ComponentIndex<T>>();
+        for (const auto& object : objects_) {
+            for (const auto& component : object->components()) {
+                index->Consider(*component);
+            }
+        }
+        const ComponentIndex<T>& made = *index;
+        listeners_.push_back(index.get());
+        indexes_.push_back(std::move(index));
+        return made;
+    }
     /// Top-level objects in creation order.
     std::vector<GameObject*> roots() const;
     /// Live objects, each counted once.
@@ -193,6 +214,7 @@ private:
     void NotifyRemoving(Component& component);
 
     Runtime& runtime_;
+    mutable std::vector<std::unique_ptr<ComponentIndexBase>> indexes_;  // before objects_: they see every removal
     std::list<std::unique_ptr<GameObject>> objects_;  // in creation order; a list, so one goes in O(1)
     std::uint64_t created_ = 0;                       // objects created so far
     std::vector<Behaviour*> behaviours_;       // created behaviours, in creation order; null = gone
@@ -200,7 +222,7 @@ private:
     std::vector<WeakRef<Component>> held_;     // attached while a creation hold lives
     std::vector<WeakRef<GameObject>> doomedObjects_;
     std::vector<WeakRef<Component>> doomedComponents_;
-    std::vector<ISceneListener*> listeners_;
+    mutable std::vector<ISceneListener*> listeners_;
     int holdDepth_ = 0;
     int iterating_ = 0;
     bool needsCompaction_ = false;

@@ -9,7 +9,8 @@
 // Rectangles are in GUI units (origin top left); the GUI transform (`scale_set`) turns them
 // into pixels, as the developer panels do to fit a reference layout to the screen. Controls
 // without a rectangle flow in the current layout group (`BeginRow`/`BeginColumn`).
-// Fonts come from `DebugGuiFonts`: DejaVu Sans with NanumGothic's Hangul, built at the drawn sizes.
+// Fonts come from `DebugGuiFonts`: the game's text font with an installed NanumGothic's Hangul,
+// built at the drawn sizes with the characters drawn.
 #pragma once
 
 #include <glm/glm.hpp>

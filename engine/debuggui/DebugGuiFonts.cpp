@@ -29,7 +29,13 @@ DebugGuiFonts& DebugGuiFonts::Shared() {
     return fonts;
 }
 
-DebugGuiFonts::DebugGuiFonts() { Build(); }
+DebugGuiFonts::DebugGuiFonts()
+    : textFile_(FontLibrary::TextFont().string()), hangulFile_([] {
+          const auto found = FontLibrary::FindInstalled(FontLibrary::kHangulFamily);
+          return found ? found->string() : std::string();
+      }()) {
+    Build();
+}
 
 DebugGuiFonts::Choice DebugGuiFonts::For(float pixels, std::string_view text) {
     ImFont* base = atlas_.Fonts[0];
@@ -64,23 +70,27 @@ void DebugGuiFonts::Rebuild() {
 }
 
 void DebugGuiFonts::Build() {
-    const std::string text = FontLibrary::Find(FontLibrary::kTextFamily).string();
-    const std::string hangul = FontLibrary::Find(FontLibrary::kHangulFamily).string();
     atlas_.Clear();
     sized_.clear();
-    AddFont(atlas_, text, kBaseFontSize, nullptr, false);
-    AddFont(atlas_, hangul, kBaseFontSize, atlas_.GetGlyphRangesKorean(), true);
 
+    // Only the characters asked for are drawn into the atlas: every Hangul syllable at every
+    // size would cost a quarter of a second at each rebuild.
     ranges_ = {0x20, 0xFF};
     for (ImWchar c : needed_) {
         ranges_.push_back(c);
         ranges_.push_back(c);
     }
     ranges_.push_back(0);
+    auto addSize = [&](float size) {
+        AddFont(atlas_, textFile_, size, ranges_.data(), false);
+        if (!hangulFile_.empty()) {
+            AddFont(atlas_, hangulFile_, size, ranges_.data(), true);
+        }
+    };
+    addSize(kBaseFontSize);
     std::vector<int> sizes;
     for (int size : used_) {
-        AddFont(atlas_, text, static_cast<float>(size), ranges_.data(), false);
-        AddFont(atlas_, hangul, static_cast<float>(size), ranges_.data(), true);
+        addSize(static_cast<float>(size));
         sizes.push_back(size);
     }
     atlas_.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
@@ -97,12 +107,9 @@ void DebugGuiFonts::Build() {
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         sized_[sizes[i]] = atlas_.Fonts[static_cast<int>(i) + 1];
     }
-    if (!sized_.empty()) {
-        const ImFont* any = sized_.begin()->second;
-        for (ImWchar c : needed_) {
-            if (any->FindGlyphNoFallback(c) == nullptr) {
-                absent_.insert(c);
-            }
+    for (ImWchar c : needed_) {
+        if (atlas_.Fonts[0]->FindGlyphNoFallback(c) == nullptr) {
+            absent_.insert(c);
         }
     }
     used_.clear();

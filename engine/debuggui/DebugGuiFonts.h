@@ -1,10 +1,11 @@
-// The debug GUI's fonts, shared by every GUI context: DejaVu Sans with NanumGothic's Hangul
-// merged in, rasterised at the pixel sizes the GUI draws so small text stays sharp. Start with
+// The debug GUI's fonts, shared by every GUI context: the game's text font with an installed
+// NanumGothic's Hangul merged in (without it Hangul draws as boxes), rasterised at the pixel
+// sizes the GUI draws so small text stays sharp. Start with
 // `DebugGuiFonts::Shared().For(pixels, text)` inside a frame and `Rebuild()` between frames.
 //
-// A base font at kBaseFontSize holds every Hangul syllable, so any text shows at once; fonts
-// at the drawn sizes hold only the characters asked for, and are built at the next `Rebuild`.
-// Until then `For` answers with the base font scaled.
+// Every font holds Latin-1 and the characters asked for so far; sizes and characters asked for
+// are built at the next `Rebuild`. Until then `For` answers with the base font scaled, and a
+// character met for the first time shows one frame late.
 #pragma once
 
 #include <imgui.h>
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +51,8 @@ private:
     DebugGuiFonts();
     void Build();
 
+    const std::string textFile_;
+    const std::string hangulFile_;  // empty when no Hangul font is installed
     ImFontAtlas atlas_;
     std::unique_ptr<UiTexture> texture_;
     std::unique_ptr<UiTexture> retired_;  // drawn by lists made before the last rebuild

@@ -10,18 +10,18 @@ namespace Engine {
 
 Camera* Camera::main(const Scene& scene) {
     Camera* first = nullptr;
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (!camera->enabled()) {
-            continue;
+    Camera* tagged = nullptr;
+    scene.Index<Camera>().ForEach([&](Camera& camera) {
+        if (!camera.enabled() || tagged != nullptr) {
+            return;
         }
-        if (camera->CompareTag(kMainCameraTag)) {
-            return camera;
+        if (camera.CompareTag(kMainCameraTag)) {
+            tagged = &camera;
+        } else if (first == nullptr) {
+            first = &camera;
         }
-        if (first == nullptr) {
-            first = camera;
-        }
-    }
-    return first;
+    });
+    return tagged != nullptr ? tagged : first;
 }
 
 Camera* Camera::main() { return main(Runtime::Current().scene()); }

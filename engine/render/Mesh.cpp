@@ -30,7 +30,9 @@ Mesh& Mesh::operator=(const Mesh& other) {
     return *this;
 }
 
-void Mesh::Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
+void Mesh::Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) { Swap(vertices, indices); }
+
+void Mesh::Swap(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
     if (indices.size() % 3 != 0) {
         throw std::invalid_argument("indices: count " + std::to_string(indices.size()) +
                                     " is not a multiple of 3");
@@ -41,8 +43,12 @@ void Mesh::Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
                                         std::to_string(vertices.size()) + " vertices");
         }
     }
-    vertices_ = std::move(vertices);
-    indices_ = std::move(indices);
+    vertices_.swap(vertices);
+    indices_.swap(indices);
+    Adopted();
+}
+
+void Mesh::Adopted() {
     bounds_ = Bounds{};
     if (!vertices_.empty()) {
         bounds_.min = bounds_.max = vertices_.front().position;

@@ -41,6 +41,9 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     /// Replaces the contents; same checks as the constructor.
     void Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    /// The same, swapping: the caller gets the previous contents back, to fill again next time
+    /// without allocating (a mesh rebuilt every frame).
+    void Swap(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices);
     void Clear();
 
     /// Unique per mesh object, for backend caches.
@@ -52,6 +55,8 @@ public:
 
 private:
     static std::uint64_t NextId();
+
+    void Adopted();  // bounds and version of new contents
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;

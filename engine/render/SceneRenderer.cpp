@@ -10,26 +10,36 @@ namespace Engine {
 
 RenderFrame SceneRenderer::Collect(const Scene& scene) {
     RenderFrame frame;
+    Collect(scene, frame);
+    return frame;
+}
+
+void SceneRenderer::Collect(const Scene& scene, RenderFrame& frame) {
+    frame.camera = CameraView{};
+    frame.background = Background{};
+    frame.lighting = Lighting{};
+    frame.items.clear();
+    frame.overlays.clear();
     frame.camera.pixelWidth = Screen::width();
     frame.camera.pixelHeight = Screen::height();
     const Camera* camera = Camera::main(scene);
     if (camera == nullptr) {
-        return frame;
+        return;
     }
     frame.camera = camera->view();
     frame.background = camera->background();
-    for (const Light* light : scene.FindObjectsOfType<Light>()) {
-        if (light->enabled()) {
-            frame.lighting = light->lighting();
-            break;
+    bool lit = false;
+    scene.Index<Light>().ForEach([&](const Light& light) {
+        if (!lit && light.enabled()) {
+            frame.lighting = light.lighting();
+            lit = true;
         }
-    }
-    for (Renderer* renderer : scene.FindObjectsOfType<Renderer>()) {
-        if (renderer->enabled()) {
-            renderer->CollectDrawItems(frame.camera, frame.items);
+    });
+    scene.Index<Renderer>().ForEach([&](Renderer& renderer) {
+        if (renderer.enabled()) {
+            renderer.CollectDrawItems(frame.camera, frame.items);
         }
-    }
-    return frame;
+    });
 }
 
 int SceneRenderer::Render(const Scene& scene, IRenderer& renderer) {

@@ -67,7 +67,8 @@ void TrailRenderer::LateUpdate() {
 
 void TrailRenderer::CollectDrawItems(const CameraView& camera, std::vector<DrawItem>& out) {
     const double now = Component::time().timeAsDouble();
-    std::vector<Point> points(points_.begin(), points_.end());
+    std::vector<Point>& points = drawnPoints_;
+    points.assign(points_.begin(), points_.end());
     if (emitting_ && !points.empty()) {
         // The head follows the object between laid points.
         points.push_back({transform().position(), now});
@@ -75,8 +76,10 @@ void TrailRenderer::CollectDrawItems(const CameraView& camera, std::vector<DrawI
     if (points.size() < 2 || !material() || time_ <= 0.0f) {
         return;
     }
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<Vertex>& vertices = vertices_;
+    std::vector<std::uint32_t>& indices = indices_;
+    vertices.clear();
+    indices.clear();
     vertices.reserve(points.size() * 2);
     const glm::vec3 cameraRight = camera.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -97,7 +100,7 @@ void TrailRenderer::CollectDrawItems(const CameraView& camera, std::vector<DrawI
             indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
         }
     }
-    mesh_.Set(std::move(vertices), std::move(indices));
+    mesh_.Swap(vertices, indices);  // the last frame's storage comes back for the next
     out.push_back(DrawItem{&mesh_, material().get(), glm::mat4(1.0f)});
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 #include <optional>
 
 #include "engine/render/Mesh.h"
@@ -64,6 +65,10 @@ private:
     std::deque<Point> points_;
     std::optional<glm::vec3> lastLaid_;  // a resting object lays no new point once its trail aged away
     Mesh mesh_;
+    // Rebuilt every frame into storage kept from the frames before.
+    std::vector<Point> drawnPoints_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace Engine {
 
@@ -29,7 +30,35 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
+std::filesystem::path& ShippedFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 }  // namespace
+
+void FontLibrary::UseShippedFonts(const std::filesystem::path& folder) { ShippedFolder() = folder; }
+
+std::filesystem::path FontLibrary::TextFont() {
+    const std::filesystem::path& folder = ShippedFolder();
+    if (folder.empty()) {
+        return Find(kTextFamily);
+    }
+    const std::filesystem::path file = folder / kShippedTextFile;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw std::runtime_error(fmt::format("{0}: the game's text font is missing", file.string()));
+    }
+    return file;
+}
+
+std::optional<std::filesystem::path> FontLibrary::FindInstalled(std::string_view family) {
+    try {
+        return Find(family);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
 
 std::filesystem::path FontLibrary::Find(std::string_view family) {
     static FcConfig* config = FcInitLoadConfigAndFonts();

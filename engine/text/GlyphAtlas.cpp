@@ -34,8 +34,13 @@ GlyphAtlas::GlyphAtlas(std::vector<std::shared_ptr<Font>> fonts, int pageSize)
 }
 
 GlyphAtlas& GlyphAtlas::Default() {
-    static GlyphAtlas atlas({Font::Open(FontLibrary::Find(FontLibrary::kTextFamily)),
-                             Font::Open(FontLibrary::Find(FontLibrary::kHangulFamily))});
+    static GlyphAtlas atlas([] {
+        std::vector<std::shared_ptr<Font>> fonts{Font::Open(FontLibrary::TextFont())};
+        if (auto hangul = FontLibrary::FindInstalled(FontLibrary::kHangulFamily)) {
+            fonts.push_back(Font::Open(*hangul));
+        }
+        return fonts;
+    }());
     return atlas;
 }
 

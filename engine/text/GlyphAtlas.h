@@ -1,6 +1,6 @@
 // Glyphs of a list of fonts packed into fixed-size texture pages, rasterised on first use. Each
 // glyph comes from the first font that has it, so Hangul falls back to the Hangul font instead
-// of a box. Start with `GlyphAtlas::Default()` (DejaVu Sans, then NanumGothic) and
+// of a box. Start with `GlyphAtlas::Default()` (the text font, then NanumGothic if installed) and
 // `Get(codePoint, size)`; call `Trim()` once a frame before listing quads to drop pages no
 // longer drawn.
 //
@@ -45,8 +45,9 @@ public:
     /// a page could not hold the largest glyph.
     explicit GlyphAtlas(std::vector<std::shared_ptr<Font>> fonts, int pageSize = 1024);
 
-    /// The process-wide atlas of the game's text family with the Hangul fallback, made on first
-    /// use. std::runtime_error when either family is not installed.
+    /// The process-wide atlas of the game's text font (`FontLibrary::TextFont()`) with the
+    /// installed Hangul font as fallback when there is one, made on first use.
+    /// std::runtime_error when the text font cannot be found.
     static GlyphAtlas& Default();
 
     /// The size glyphs of `pixelSize` are rasterised and laid out at: exact below 16 pixels,

@@ -12,16 +12,50 @@ namespace Engine {
 
 namespace {
 
-std::vector<std::u32string> Lines(std::string_view text) {
-    std::vector<std::u32string> lines(1);
-    for (char32_t c : DecodeUtf8(text)) {
-        if (c == U'\n') {
-            lines.emplace_back();
-        } else if (c != U'\r') {
-            lines.back().push_back(c);
+// A run of characters of the decoded text: a line, or a piece of one.
+struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t size() const { return end - begin; }
+    bool empty() const { return end == begin; }
+};
+
+struct Quad {
+    const UiTexture* page;
+    glm::vec2 min, max, uvMin, uvMax;
+};
+
+// Buffers kept from one text to the next (text is drawn on the main thread only), so drawing
+// the same texts every frame allocates nothing.
+struct Scratch {
+    std::u32string text;  // decoded, without carriage returns
+    std::vector<Span> lines;
+    std::vector<Span> wrapped;
+    std::vector<Quad> quads;
+};
+
+Scratch& Buffers() {
+    static Scratch scratch;
+    return scratch;
+}
+
+// Decodes `text` into the scratch text and splits it at line feeds.
+const std::vector<Span>& Lines(std::string_view text) {
+    Scratch& scratch = Buffers();
+    DecodeUtf8(text, scratch.text);
+    std::erase(scratch.text, U'\r');
+    scratch.lines.clear();
+    Span line;
+    for (std::size_t i = 0; i < scratch.text.size(); ++i) {
+        if (scratch.text[i] == U'\n') {
+            line.end = i;
+            scratch.lines.push_back(line);
+            line.begin = i + 1;
         }
     }
-    return lines;
+    line.end = scratch.text.size();
+    scratch.lines.push_back(line);
+    return scratch.lines;
 }
 
 // Glyphs of one size, scaled up from the atlas's largest size when the text is larger still.
@@ -39,10 +73,10 @@ public:
     float Advance(char32_t c) const { return Get(c).advance * scale_ + letterSpacing_; }
     float Ascender() const { return atlas_.Ascender(raster_) * scale_; }
     float LineHeight() const { return atlas_.LineHeight(raster_) * scale_; }
-    float LineWidth(const std::u32string& line) const {
+    float LineWidth(const std::u32string& text, Span line) const {
         float width = line.empty() ? 0.0f : -letterSpacing_;  // spacing lies between characters only
-        for (char32_t c : line) {
-            width += Advance(c);
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            width += Advance(text[i]);
         }
         return width;
     }
@@ -72,35 +106,39 @@ bool OnlyTranslates(const glm::mat3& m) {
 }
 
 // Breaks `line` at spaces (or, for a word wider than the box, between characters) into lines
-// no wider than `width`; the spaces at a break are dropped.
-void Wrap(const Sized& sized, const std::u32string& line, float width, std::vector<std::u32string>& out) {
-    std::u32string current;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t space = line.find(U' ', at);
-        const std::size_t end = space == std::u32string::npos ? line.size() : space;
-        const std::u32string word = line.substr(at, end - at);
-        const std::u32string joined = current.empty() ? word : current + U' ' + word;
-        if (sized.LineWidth(joined) <= width || (current.empty() && word.empty())) {
+// no wider than `width`; the spaces at a break are dropped. A line so far and the next word
+// with the one space before it are always one run of the text, so pieces are spans.
+void Wrap(const Sized& sized, const std::u32string& text, Span line, float width, std::vector<Span>& out) {
+    auto fits = [&](Span piece) { return sized.LineWidth(text, piece) <= width; };
+    Span current{line.begin, line.begin};
+    std::size_t at = line.begin;
+    while (at < line.end) {
+        std::size_t end = at;
+        while (end < line.end && text[end] != U' ') {
+            ++end;
+        }
+        const Span word{at, end};
+        const Span joined = current.empty() ? word : Span{current.begin, end};
+        if (fits(joined) || (current.empty() && word.empty())) {
             current = joined;
-        } else if (!current.empty() && sized.LineWidth(word) <= width) {
+        } else if (!current.empty() && fits(word)) {
             out.push_back(current);
             current = word;
         } else {
             // Too wide even alone: as many characters a line as fit, at least one.
-            std::u32string rest = current.empty() ? word : current + U' ' + word;
-            current.clear();
+            Span rest = joined;
+            current = Span{rest.end, rest.end};
             while (!rest.empty()) {
                 std::size_t n = 1;
-                while (n < rest.size() && sized.LineWidth(rest.substr(0, n + 1)) <= width) {
+                while (n < rest.size() && fits(Span{rest.begin, rest.begin + n + 1})) {
                     ++n;
                 }
                 if (n == rest.size()) {
                     current = rest;
                     break;
                 }
-                out.push_back(rest.substr(0, n));
-                rest.erase(0, n);
+                out.push_back(Span{rest.begin, rest.begin + n});
+                rest.begin += n;
             }
         }
         at = end + 1;
@@ -108,22 +146,23 @@ void Wrap(const Sized& sized, const std::u32string& line, float width, std::vect
     out.push_back(current);
 }
 
-std::vector<std::u32string> Layout(const Sized& sized, std::string_view text, const Box2D& box, bool wrap) {
-    std::vector<std::u32string> lines = Lines(text);
+const std::vector<Span>& Layout(const Sized& sized, std::string_view text, const Box2D& box, bool wrap) {
+    const std::vector<Span>& lines = Lines(text);
     if (!wrap) {
         return lines;
     }
-    std::vector<std::u32string> wrapped;
-    for (const auto& line : lines) {
-        Wrap(sized, line, box.size.x, wrapped);
+    Scratch& scratch = Buffers();
+    scratch.wrapped.clear();
+    for (const Span& line : lines) {
+        Wrap(sized, scratch.text, line, box.size.x, scratch.wrapped);
     }
-    return wrapped;
+    return scratch.wrapped;
 }
 
-glm::vec2 BlockSize(const Sized& sized, const std::vector<std::u32string>& lines) {
+glm::vec2 BlockSize(const Sized& sized, const std::vector<Span>& lines) {
     float width = 0.0f;
-    for (const auto& line : lines) {
-        width = std::max(width, sized.LineWidth(line));
+    for (const Span& line : lines) {
+        width = std::max(width, sized.LineWidth(Buffers().text, line));
     }
     return {width, sized.LineHeight() * static_cast<float>(lines.size())};
 }
@@ -154,20 +193,19 @@ void TextDrawer::Draw(DrawList2D& list, GlyphAtlas& atlas, std::string_view text
                       const TextStyle2D& style, const glm::mat3& transform) {
     const int fontSize = style.fit ? FittedSize(atlas, text, box, style) : style.fontSize;
     const Sized sized(atlas, fontSize, style.letterSpacing * static_cast<float>(fontSize) / static_cast<float>(std::max(style.fontSize, 1)));
-    const auto lines = Layout(sized, text, box, style.wrap);
+    const std::vector<Span>& lines = Layout(sized, text, box, style.wrap);
+    const std::u32string& decoded = Buffers().text;
     const float lineHeight = sized.LineHeight();
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float top = box.min.y + Aligned(style.vertical, box.size.y - blockHeight);
 
-    struct Quad {
-        const UiTexture* page;
-        glm::vec2 min, max, uvMin, uvMax;
-    };
-    std::vector<Quad> quads;
-    for (const auto& line : lines) {
-        float pen = box.min.x + Aligned(style.horizontal, box.size.x - sized.LineWidth(line));
+    std::vector<Quad>& quads = Buffers().quads;
+    quads.clear();
+    for (const Span& line : lines) {
+        float pen = box.min.x + Aligned(style.horizontal, box.size.x - sized.LineWidth(decoded, line));
         const float baseline = top + sized.Ascender();
-        for (char32_t c : line) {
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const char32_t c = decoded[i];
             const AtlasGlyph& glyph = sized.Get(c);
             if (glyph.page != nullptr) {
                 const glm::vec2 min(pen + static_cast<float>(glyph.bearing.x) * sized.scale(),

@@ -10,6 +10,12 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -44,7 +50,6 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(valid ? value : kReplacementCharacter);
         i += taken;
     }
-    return out;
 }
 
 std::string EncodeUtf8(char32_t c) {

@@ -12,6 +12,9 @@ inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
 /// Code points of `text`; each invalid, overlong or truncated sequence gives one U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// The same into `out` (replaced), whose storage is reused: text drawn every frame allocates
+/// nothing once its buffer has grown.
+void DecodeUtf8(std::string_view text, std::u32string& out);
 
 /// UTF-8 bytes of one code point (invalid code points give U+FFFD).
 std::string EncodeUtf8(char32_t codePoint);

@@ -56,7 +56,9 @@ bool Contains(const Frame& frame, const glm::vec2& local) {
 }
 
 // Visits every visible view below `object` with its layout, parents before children.
-void Walk(const GameObject& object, const Frame& parent, const std::function<void(const View&, const Frame&)>& visit) {
+// A template, not a std::function: the walk runs every frame and must not allocate.
+template <class Visit>
+void Walk(const GameObject& object, const Frame& parent, const Visit& visit) {
     for (const Transform* child : object.transform().children()) {
         const GameObject& node = child->gameObject();
         const View* view = node.GetComponent<View>();

@@ -36,14 +36,15 @@ ScreenLayer::ScreenLayer(Runtime& runtime, GlyphAtlas* atlas)
     // After the window's input of this frame arrived (its frame-start hook came first).
     takeHook_ = FrameHook(runtime_, FramePhase::FrameStart, [this] {
         if (Input::HasCurrent()) {
-            ScreenPointer::TakeFromGame(ScreenPointer::Canvases(runtime_.scene()), Input::Current());
+            ScreenPointer::Canvases(runtime_.scene(), canvases_);
+            ScreenPointer::TakeFromGame(canvases_, Input::Current());
         }
     });
     routeHook_ = FrameHook(runtime_, FramePhase::AfterUpdate, [this] {
         if (Input::HasCurrent()) {
-            const auto canvases = ScreenPointer::Canvases(runtime_.scene());
-            focus_.Update(canvases, Input::Current());
-            pointer_.Route(canvases, Input::Current());
+            ScreenPointer::Canvases(runtime_.scene(), canvases_);
+            focus_.Update(canvases_, Input::Current());
+            pointer_.Route(canvases_, Input::Current());
         }
     });
     drawHook_ = FrameHook(runtime_, FramePhase::AfterGui, [this] { Build(); });
@@ -52,8 +53,8 @@ ScreenLayer::ScreenLayer(Runtime& runtime, GlyphAtlas* atlas)
 void ScreenLayer::Build() {
     list_.Clear();
     atlas_->Trim();  // before any quad names a page: the last list was drawn already
-    const auto canvases = ScreenPointer::Canvases(runtime_.scene());
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    ScreenPointer::Canvases(runtime_.scene(), canvases_);
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
         (*it)->BuildDrawList(list_, *atlas_);
     }
     if (const auto ring = focus_.ring()) {

@@ -34,6 +34,7 @@ private:
     GlyphAtlas* atlas_;
     DrawList2D list_;
     ScreenPointer pointer_;
+    std::vector<Canvas*> canvases_;  // this frame's, topmost first
     FocusNavigator focus_;
     FrameHook takeHook_;
     FrameHook routeHook_;

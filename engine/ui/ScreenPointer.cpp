@@ -13,15 +13,28 @@ namespace Engine {
 
 std::vector<Canvas*> ScreenPointer::Canvases(Scene& scene) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
-        if (canvas->isActiveAndEnabled()) {
-            canvases.push_back(canvas);
-        }
-    }
-    std::reverse(canvases.begin(), canvases.end());  // creation order, later first
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
+    Canvases(scene, canvases);
     return canvases;
+}
+
+void ScreenPointer::Canvases(Scene& scene, std::vector<Canvas*>& canvases) {
+    canvases.clear();
+    scene.Index<Canvas>().ForEach([&](Canvas& canvas) {
+        if (canvas.isActiveAndEnabled()) {
+            canvases.push_back(&canvas);
+        }
+    });
+    std::reverse(canvases.begin(), canvases.end());  // creation order, later first
+    // A handful of canvases: an insertion sort keeps equal orders as they came, without the
+    // buffer std::stable_sort takes each frame.
+    for (std::size_t i = 1; i < canvases.size(); ++i) {
+        Canvas* const moving = canvases[i];
+        std::size_t j = i;
+        for (; j > 0 && canvases[j - 1]->sortOrder < moving->sortOrder; --j) {
+            canvases[j] = canvases[j - 1];
+        }
+        canvases[j] = moving;
+    }
 }
 
 void ScreenPointer::Route(std::span<Canvas* const> topmostFirst, const Input& input) {

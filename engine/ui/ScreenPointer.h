@@ -24,6 +24,8 @@ public:
     /// The active canvases of `scene`, topmost first: higher sort order first, and of equal
     /// orders the one created later.
     static std::vector<Canvas*> Canvases(Scene& scene);
+    /// The same into `out` (cleared first), which keeps its storage from frame to frame.
+    static void Canvases(Scene& scene, std::vector<Canvas*>& out);
 
     /// Feeds this frame's press, drag and release of `input`; a press and a release seen in
     /// one frame are both handled, press first.

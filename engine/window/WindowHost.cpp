@@ -46,9 +46,9 @@ void WindowHost::EndFrame() {
     if (window_.minimized() || (drawOnlyCaptures_ && !captureNext_)) {
         return;
     }
-    RenderFrame frame = SceneRenderer::Collect(runtime_.scene());
-    frame.overlays = overlays_;
-    renderer_.Render(frame);
+    SceneRenderer::Collect(runtime_.scene(), frame_);
+    frame_.overlays = overlays_;
+    renderer_.Render(frame_);
     if (captureNext_) {
         capturedFrame_ = renderer_.ReadPixels();
         captureNext_ = false;

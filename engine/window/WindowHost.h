@@ -9,6 +9,7 @@
 
 #include "engine/core/FrameHook.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderFrame.h"
 
 namespace Engine {
 
@@ -51,6 +52,7 @@ private:
     FrameHook renderHook_;
     bool heldClock_ = false;
     std::vector<const DrawList2D*> overlays_;
+    RenderFrame frame_;  // collected anew each frame, in storage kept from the last
     bool captureNext_ = false;
     bool drawOnlyCaptures_ = false;
     Image capturedFrame_;

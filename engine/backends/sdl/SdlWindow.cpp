@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/gl/GlApi.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/window/Screen.h"
@@ -76,9 +77,16 @@ int ToButton(Uint8 sdlButton) {
 
 SDL_Window* OpenWindow(const WindowSettings& settings, const std::optional<DesktopRect>& rect, bool multisample) {
     SDL_GL_ResetAttributes();
+#ifdef __EMSCRIPTEN__
+    // A page's canvas offers WebGL 2, which is OpenGL ES 3.0 (engine/backends/gl/GlApi.h).
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
@@ -158,7 +166,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
     if (window_ == nullptr) {
         std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("cannot open a window with an OpenGL 3.3 core context: " + reason);
+        throw WindowError(std::string("cannot open a window with an ") + GlApi::kContextName + " context: " + reason);
     }
     if (settings.vsync) {
         // Adaptive vsync first (tears rather than stalls on a late frame), then plain vsync.

@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <cstring>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -53,20 +54,40 @@ sf_count_t ReaderTell(void* user) {
 
 }  // namespace
 
-DecodedSound DecodeSound(std::span<const std::byte> encoded, std::string_view origin) {
-    MemoryReader reader{encoded};
-    SF_VIRTUAL_IO io{&ReaderLength, &ReaderSeek, &ReaderRead, &ReaderWrite, &ReaderTell};
-    SF_INFO info{};
+using OpenSound = std::unique_ptr<SNDFILE, int (*)(SNDFILE*)>;
+
+// Opens the bytes and checks they are a playable sound; `info` gets the header.
+OpenSound Open(MemoryReader& reader, SF_VIRTUAL_IO& io, SF_INFO& info, std::string_view origin) {
     SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
     if (file == nullptr) {
         throw std::runtime_error(
             fmt::format("{0}: not a readable sound ({1})", origin, sf_strerror(nullptr)));
     }
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> closer(file, &sf_close);
+    OpenSound closer(file, &sf_close);
     if (info.channels != 1 && info.channels != 2) {
         throw std::runtime_error(fmt::format(
             "{0}: {1} channels, only mono and stereo sounds can play", origin, info.channels));
     }
+    if (info.samplerate <= 0) {
+        throw std::runtime_error(fmt::format("{0}: sample rate {1} Hz is not positive", origin, info.samplerate));
+    }
+    return closer;
+}
+
+SoundHeader ReadSoundHeader(std::span<const std::byte> encoded, std::string_view origin) {
+    MemoryReader reader{encoded};
+    SF_VIRTUAL_IO io{&ReaderLength, &ReaderSeek, &ReaderRead, &ReaderWrite, &ReaderTell};
+    SF_INFO info{};
+    const OpenSound file = Open(reader, io, info, origin);
+    return {info.channels, info.samplerate, static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0))};
+}
+
+DecodedSound DecodeSound(std::span<const std::byte> encoded, std::string_view origin) {
+    MemoryReader reader{encoded};
+    SF_VIRTUAL_IO io{&ReaderLength, &ReaderSeek, &ReaderRead, &ReaderWrite, &ReaderTell};
+    SF_INFO info{};
+    const OpenSound closer = Open(reader, io, info, origin);
+    SNDFILE* file = closer.get();
     // Read in blocks rather than trusting the header's frame count for one allocation.
     constexpr sf_count_t kBlockFrames = 4096;
     std::vector<std::int16_t> samples;

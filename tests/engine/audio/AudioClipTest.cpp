@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/AssetFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -96,6 +97,34 @@ TEST(AudioClip, MoreThanTwoChannelsAreRefused) {
                  std::invalid_argument);
     EXPECT_THROW(Engine::AudioClip("torn", 2, 44100, std::vector<std::int16_t>(3)),
                  std::invalid_argument);
+}
+
+// A loaded file is measured from its header and decoded when first played: its length is known
+// before, and the same after.
+TEST(AudioClip, LengthIsKnownBeforeDecodingAndAgreesWithTheDecodedSamples) {
+    const fs::path shipped = Testing::AssetFolder::Shipped() / "Audios";
+    for (const char* name : {"ball_bounce", "music_loop"}) {
+        auto clip = Engine::AudioClip::LoadFile(shipped / (std::string(name) + ".ogg"));
+        const std::size_t measured = clip->samples();
+        EXPECT_GT(measured, 0u) << name;
+        const std::size_t decoded = clip->data().size() / static_cast<std::size_t>(clip->channels());
+        EXPECT_EQ(measured, decoded) << name;
+        EXPECT_EQ(clip->samples(), decoded) << name;
+    }
+}
+
+// Decoding waits for the first play, but a damaged file is still refused when it loads.
+TEST(AudioClip, AFileCutShortIsRefusedWhenItLoadsNamingTheFile) {
+    std::vector<short> samples(44100, 1000);
+    fs::path path = TempFile("cut.ogg");
+    WriteSound(path, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 44100, samples);
+    fs::resize_file(path, fs::file_size(path) / 2);
+    try {
+        Engine::AudioClip::LoadFile(path);
+        ADD_FAILURE() << "a cut file loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/debuggui/DebugGui.h"
 #include "engine/debuggui/DebugGuiFonts.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/UiTexture.h"
 #include "tests/support/GuiClicker.h"
 
@@ -131,6 +132,26 @@ TEST(DebugGuiTest, StretchedLayoutsDrawTextAtTheSmallerScaleInAFontOfThatSize) {
     }
     const auto sizes = Engine::DebugGuiFonts::Shared().sizes();
     EXPECT_NE(std::find(sizes.begin(), sizes.end(), 11), sizes.end());  // 20 × 0.5625, rounded
+}
+
+// The fonts hold what was drawn, not every syllable a label could use: building them at start
+// and at each new size stays cheap. Labels met later are added at the next rebuild.
+TEST(DebugGuiTest, FontsHoldTheCharactersAskedForAndGainNewOnesAtTheNextFrame) {
+    Testing::GuiClicker clicker;
+    Engine::DebugGui& gui = clicker.gui();
+    Engine::DebugGuiFonts& fonts = Engine::DebugGuiFonts::Shared();
+    auto label = [&] { gui.Label({10, 10, 300, 40}, "닫기", {{1, 1, 1, 1}, 18}); };
+    clicker.Frame(label);
+    clicker.Frame(label);
+    const ImFont* base = fonts.atlas().Fonts[0];
+    EXPECT_LT(base->Glyphs.Size, 400) << "the base font holds more than Latin-1 and the labels drawn";
+    const bool hangulInstalled = Engine::FontLibrary::FindInstalled(Engine::FontLibrary::kHangulFamily).has_value();
+    EXPECT_EQ(base->FindGlyphNoFallback(u'닫') != nullptr, hangulInstalled);
+    EXPECT_EQ(base->FindGlyphNoFallback(u'펭'), nullptr) << "a syllable never drawn";
+    auto other = [&] { gui.Label({10, 10, 300, 40}, "펭귄", {{1, 1, 1, 1}, 18}); };
+    clicker.Frame(other);
+    clicker.Frame(other);
+    EXPECT_EQ(fonts.atlas().Fonts[0]->FindGlyphNoFallback(u'펭') != nullptr, hangulInstalled);
 }
 
 TEST(DebugGuiTest, WindowFollowsTheCallerAndReportsWhereItWasDragged) {

@@ -1,11 +1,10 @@
 // Counts heap allocations made while a bouncing ball's contacts are delivered. Replaces the
-// global operator new of this test program, which only counts and then allocates as usual.
+// global operator new of this test program (bench/support/CountingAllocator.h), which only
+// counts and then allocates as usual.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "bench/support/CountingAllocator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -13,22 +12,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -62,11 +45,11 @@ TEST_F(ContactAllocation, DeliveringContactsAllocatesNothingOnceWarm) {
     long allocated = 0;
     for (int i = 0; i < 600 && contactFrames < 5; ++i) {
         const int before = listener.heard;
-        const long start = allocations.load();
+        const long long start = Counting::Allocations();
         frame();
         if (listener.heard > before) {
             ++contactFrames;
-            allocated += allocations.load() - start;
+            allocated += Counting::Allocations() - start;
         }
     }
     ASSERT_EQ(contactFrames, 5);

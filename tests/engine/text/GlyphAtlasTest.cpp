@@ -221,6 +221,10 @@ TEST(TextDrawerTest, WrapsAtSpacesAndBreaksAWordWiderThanTheBox) {
         {"one two three", 1000.0f, 1},
         {"one\ntwo three", twoWords + 1.0f, 3},  // each paragraph wraps on its own
         {"AAAAAAAAAAAAAAAA", Engine::TextDrawer::Measure(atlas, "AAAAAAAA", 30).x + 1.0f, 2},
+        {"one  two", twoWords + 1.0f, 2},          // the second space keeps "one " on its line
+        {" one two", twoWords + 1.0f, 1},          // a leading space is dropped at the start
+        {"one two\r\nthree", 1000.0f, 2},         // carriage returns take no room
+        {"", 100.0f, 0},
     };
     for (const Case& c : cases) {
         Engine::DrawList2D list;

@@ -47,11 +47,17 @@ std::size_t DistinctPixels(const std::string& box) {
     return colours.size();
 }
 
+// The label as it shows from its second frame on: the first asks for its characters.
 Image DebugLabel(Testing::OffscreenContext& gl, Engine::DebugGui& gui, const std::string& text) {
     Engine::DebugGuiInput input;
     input.screenSize = {kSize, kSize};
-    gui.BeginFrame(input);
-    gui.Label({4, 20, 88, 40}, text, {{1, 1, 1, 1}, 30});
+    for (int frame = 0; frame < 2; ++frame) {
+        gui.BeginFrame(input);
+        gui.Label({4, 20, 88, 40}, text, {{1, 1, 1, 1}, 30});
+        if (frame == 0) {
+            gui.EndFrame();
+        }
+    }
     const Engine::DrawList2D& list = gui.EndFrame();
     return Shoot(gl, list);
 }
