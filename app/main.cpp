@@ -5,6 +5,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +16,8 @@
 #include "app/Version.h"
 #include "app/details/AppComposition.h"
 #include "app/details/AssetRoot.h"
+#include "app/details/LogLevel.h"
+#include "app/details/PlayerDataFolder.h"
 #include "app/details/RunTape.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -161,6 +164,15 @@ Exit status:
      that makes no progress, a screenshot that could not be saved
   2  a bad command line)";
 
+// Warnings and errors by default; the flags or RINGFALL_LOG ask for more or less.
+void UseLogLevel(bool verbose, bool quiet) {
+    const auto choice = Main::App::Details::ChooseLogLevel(verbose, quiet, std::getenv(Main::App::Details::kLogLevelVariable));
+    Engine::Log::standardErrorLevel_set(choice.level);
+    if (choice.refused) {
+        Engine::Log::Warning("ringfall", "{0}", *choice.refused);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,6 +213,10 @@ int main(int argc, char** argv) {
     std::string replay;
     cli.add_option("--record", record, "Write the run's input log to this file")->type_name("FILE");
     cli.add_option("--replay", replay, "Play back the run of this input log")->type_name("FILE");
+    bool verbose = false;
+    bool quiet = false;
+    cli.add_flag("--verbose", verbose, "Print information lines too (or RINGFALL_LOG=info)");
+    cli.add_flag("--quiet", quiet, "Print errors only (or RINGFALL_LOG=error)");
     cli.footer(kControls);
     try {
         cli.parse(argc, argv);
@@ -226,6 +242,10 @@ int main(int argc, char** argv) {
     if (!record.empty() && !replay.empty()) {
         return RefuseCommandLine("--record and --replay cannot be used together");
     }
+    if (verbose && quiet) {
+        return RefuseCommandLine("--verbose and --quiet cannot be used together");
+    }
+    UseLogLevel(verbose, quiet);
     if (sampleArgs.headless && !sampleArgs.screenshot.empty()) {
         return RefuseCommandLine("--screenshot draws a picture, --headless draws nothing: use one of them");
     }
@@ -268,10 +288,10 @@ int main(int argc, char** argv) {
     game.screenshot = sampleArgs.screenshot;
     game.width = sampleArgs.width;
     game.height = sampleArgs.height;
-    game.dataDir = dataDir;
     if (!FindAssets(game.assets)) {
         return 1;
     }
+    game.dataDir = Main::App::Details::PlayerDataFolder(dataDir, game.assets);
     if (seedOption->count() > 0) {
         game.seed = seedValue;
     }

@@ -1,6 +1,7 @@
 // Renders the desktop icon with the game's own renderer: three ring pads with their gaps round
 // the pole, one deadly piece, and the red ball dropping through, on the game's sky. Offscreen.
-//   make_icon OUT.png [SIZE]        (dist/ringfall.png: make_icon dist/ringfall.png 256)
+//   make_icon OUT.png [SIZE]        (the icon set: for s in 16 24 32 48 64 128 256 512; do
+//                                     make_icon assets/Icons/ringfall-$s.png $s; done)
 #include <fmt/format.h>
 
 #include <cstdlib>

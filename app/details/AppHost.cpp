@@ -6,7 +6,6 @@
 #include "app/details/AppComposition.h"
 #include "app/details/GameApp.h"
 #include "app/details/LoadErrorScreen.h"
-#include "app/details/WindowIcon.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -14,8 +13,10 @@
 #include "engine/debuggui/DebugGuiHost.h"
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
-#include "engine/text/FontLibrary.h"
+#include "engine/log/Log.h"
+#include "engine/render/Image.h"
 #include "engine/settings/ISettingsFile.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/ScreenLayer.h"
 #include "engine/window/WindowHost.h"
 #include "game/BhvTags.h"
@@ -24,7 +25,18 @@
 namespace Main::App::Details {
 namespace {
 
-constexpr int kIconPixels = 64;
+// The launcher's own icon file at the size window managers ask for most.
+constexpr const char* kWindowIcon = "Icons/ringfall-64.png";
+
+// A window without its icon still plays: the missing file is named and the game goes on.
+std::shared_ptr<const Engine::Image> LoadWindowIcon(const std::filesystem::path& file) {
+    try {
+        return std::make_shared<const Engine::Image>(Engine::Image::Load(file));
+    } catch (const std::runtime_error& error) {
+        Engine::Log::Warning("AppHost", "the window has no icon: {0}", error.what());
+        return nullptr;
+    }
+}
 
 }  // namespace
 
@@ -40,7 +52,7 @@ AppHost::AppHost(AppHostSettings settings)
     Game::BhvLayers::Define();
 
     if (!settings_.display.window.icon) {
-        settings_.display.window.icon = std::make_shared<const Engine::Image>(MakeWindowIcon(kIconPixels));
+        settings_.display.window.icon = LoadWindowIcon(store_->root() / kWindowIcon);
     }
     window_ = std::make_unique<Engine::GameWindow>(*runtime_, settings_.display);
     screens_ = std::make_unique<Engine::ScreenLayer>(*runtime_);

@@ -10,20 +10,22 @@
 
 namespace Main::App::Details {
 
-std::filesystem::path AssetRootFor(const std::filesystem::path& binaryDir, const std::filesystem::path& buildDir,
-                                   const std::filesystem::path& sourceAssets) {
+std::filesystem::path AssetRootFor(const std::filesystem::path& binaryDir, const AssetPlaces& places) {
+    const std::filesystem::path configured = (binaryDir / places.configuredFromBinary).lexically_normal();
     const std::filesystem::path installed = (binaryDir.parent_path() / "share" / "ringfall").lexically_normal();
     std::error_code error;
-    if (std::filesystem::exists(installed, error)) {
-        return installed;
+    for (const auto& place : {configured, installed}) {
+        if (std::filesystem::exists(place, error)) {
+            return place;
+        }
     }
     if (std::filesystem::is_directory(binaryDir / "assets", error)) {
         return binaryDir / "assets";
     }
-    if (!buildDir.empty() && std::filesystem::equivalent(binaryDir, buildDir, error)) {
-        return sourceAssets;
+    if (!places.buildDir.empty() && std::filesystem::equivalent(binaryDir, places.buildDir, error)) {
+        return places.sourceAssets;
     }
-    return installed;
+    return configured;
 }
 
 void CheckAssetRoot(const std::filesystem::path& root) {
@@ -44,7 +46,9 @@ std::filesystem::path FindAssetRoot() {
     const std::filesystem::path binary = std::filesystem::canonical("/proc/self/exe", error);
     const std::filesystem::path root =
         error ? std::filesystem::current_path() / "assets"
-              : AssetRootFor(binary.parent_path(), RINGFALL_BUILD_BINARY_DIR, RINGFALL_SOURCE_ASSETS);
+              : AssetRootFor(binary.parent_path(), {.configuredFromBinary = RINGFALL_DATA_FROM_BINARY,
+                                                    .buildDir = RINGFALL_BUILD_BINARY_DIR,
+                                                    .sourceAssets = RINGFALL_SOURCE_ASSETS});
     CheckAssetRoot(root);
     return root;
 }

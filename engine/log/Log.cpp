@@ -1,5 +1,6 @@
 #include "engine/log/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -16,6 +17,8 @@ HandlerSlot& Slot() {
     static HandlerSlot slot;
     return slot;
 }
+
+std::atomic<LogType> leastPrinted{LogType::Info};
 
 }  // namespace
 
@@ -52,7 +55,14 @@ LogHandler Log::handler() {
     return Slot().handler;
 }
 
+void Log::standardErrorLevel_set(LogType level) { leastPrinted = level; }
+
+LogType Log::standardErrorLevel() { return leastPrinted; }
+
 void Log::WriteToStandardError(const LogLine& line) {
+    if (line.type < leastPrinted.load()) {
+        return;
+    }
     if (line.tag.empty()) {
         std::fprintf(stderr, "[%s] %s\n", ToString(line.type).data(), line.message.c_str());
     } else {

@@ -54,8 +54,14 @@ public:
     /// The handler lines go to now.
     static LogHandler handler();
 
-    /// The default handler: "[warning] tag: message" on standard error.
+    /// The default handler: "[warning] tag: message" on standard error, for lines at or above
+    /// `standardErrorLevel()`.
     static void WriteToStandardError(const LogLine& line);
+
+    /// The least severe line the default handler prints (Info by default; a player's run asks
+    /// for Warning, --verbose for Info, --quiet for Error). Other handlers still see every line.
+    static void standardErrorLevel_set(LogType level);
+    static LogType standardErrorLevel();
 };
 
 /// Text of a log type as the default handler prints it ("info", "warning", "error").

@@ -1,5 +1,7 @@
 #include "engine/window/GameWindow.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -104,7 +106,8 @@ int GameWindow::Run() {
             return 1;
         }
         host_->capturedFrame().SavePng(settings_.screenshot);
-        Log::Info(kTag, "screenshot saved to {0}", settings_.screenshot.string());
+        // The result the run was asked for, so it is told whatever the log level.
+        fmt::print("screenshot saved to {0}\n", settings_.screenshot.string());
     }
     return 0;
 }

@@ -14,7 +14,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
 #include "framework/audio/IAudioService.h"
-#include "game/ScreenShakeOption.h"
+#include "game/ReducedMotionOption.h"
 #include "game/details/Autopilot.h"
 #include "game/details/Ball.h"
 #include "game/details/HelixPad.h"
@@ -169,9 +169,9 @@ TEST_P(KeysAndControllerTest, ThePausePanelWorksEveryControlAndGoesBack) {
     EXPECT_LT(effects, 1.0f) << "the effects volume";
     Press(hands().next);
     ASSERT_EQ(focused(), "ShakeButton");
-    const bool shake = Main::Game::ScreenShakeOption::Enabled(settings);
+    const bool reduced = Main::Game::ReducedMotionOption::Reduced(settings);
     Press(hands().press);
-    EXPECT_NE(Main::Game::ScreenShakeOption::Enabled(settings), shake) << "the shake switch";
+    EXPECT_NE(Main::Game::ReducedMotionOption::Reduced(settings), reduced) << "the reduced-motion switch";
     Press(hands().next);
     ASSERT_EQ(focused(), "QuitButton");
     Press(hands().next);

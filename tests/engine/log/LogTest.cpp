@@ -36,3 +36,35 @@ TEST(Log, RecorderRestoresThePreviousHandler) {
 }
 
 }  // namespace
+
+// A player's run prints warnings and errors only; --verbose brings info back, --quiet keeps errors.
+TEST(Log, StandardErrorPrintsLinesFromItsLevelUp) {
+    struct Case {
+        Engine::LogType level;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {Engine::LogType::Info, "[info] a\n[warning] b\n[error] c\n"},
+        {Engine::LogType::Warning, "[warning] b\n[error] c\n"},
+        {Engine::LogType::Error, "[error] c\n"},
+    };
+    const Engine::LogType before = Engine::Log::standardErrorLevel();
+    for (const Case& c : cases) {
+        Engine::Log::standardErrorLevel_set(c.level);
+        testing::internal::CaptureStderr();
+        Engine::Log::WriteToStandardError({Engine::LogType::Info, "", "a"});
+        Engine::Log::WriteToStandardError({Engine::LogType::Warning, "", "b"});
+        Engine::Log::WriteToStandardError({Engine::LogType::Error, "", "c"});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed) << "level " << Engine::ToString(c.level);
+    }
+    Engine::Log::standardErrorLevel_set(before);
+}
+
+TEST(Log, OtherHandlersSeeEveryLineWhateverTheStandardErrorLevel) {
+    const Engine::LogType before = Engine::Log::standardErrorLevel();
+    Engine::Log::standardErrorLevel_set(Engine::LogType::Error);
+    Testing::LogRecorder log;
+    Engine::Log::Info("kept for the developer panel");
+    EXPECT_EQ(log.Count(Engine::LogType::Info), 1u);
+    Engine::Log::standardErrorLevel_set(before);
+}
