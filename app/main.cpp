@@ -150,10 +150,12 @@ std::string Leftover(const std::vector<std::string>& extras) {
 constexpr const char* kControls = R"(Controls:
   Drag sideways (mouse or finger)   turn the tower; the first touch starts a level
   Left / Right, A / D               turn the tower with the keyboard
-  Controller stick or shoulders     turn the tower with a game controller
+  Controller stick, D-pad, shoulders  turn the tower with a game controller
   Double tap (fever gauge full)     crash down through the pads
-  Escape, or the II button          pause: resume, sound switches and volumes, quit
-  F11                               fullscreen on or off
+  Escape, the II button, Start/Back pause: resume, sound switches and volumes, quit
+  Arrows, Tab, D-pad                move the focus on a dialog (pause, result)
+  Return, Space, keypad Enter, A    press the focused button; Escape or B goes back
+  F11 or Alt+Enter                  fullscreen on or off
 Developer mode: start with --dev, or hold the right mouse button (three fingers on a touch
 screen) for one second on the splash screen; a small "+" button then opens the panel.
 
@@ -207,6 +209,14 @@ int main(int argc, char** argv) {
     const CLI::Option* levelsOption =
         cli.add_option("--levels", levels, "Stop after this many levels cleared (failures are retried in a demo)")
             ->type_name("N");
+    std::string pilot = "autopilot";
+    cli.add_option("--pilot", pilot,
+                   "Who plays the demo: autopilot, or a model of a person (person: 250 ms reaction; novice: 400 ms)")
+        ->type_name("NAME");
+    std::string giveUp;
+    const CLI::Option* giveUpOption =
+        cli.add_option("--give-up", giveUp, "In a demo, go on to the next level after this many failures in a row on one")
+            ->type_name("N");
     std::string seed;
     const CLI::Option* seedOption = cli.add_option("--seed", seed, "Fix every random draw of the run")->type_name("N");
     std::string record;
@@ -233,6 +243,7 @@ int main(int argc, char** argv) {
     for (const auto& refusal :
          {ReadWholeNumber(*framesOption, frames, "a frame count", sampleArgs.frames),
           ReadWholeNumber(*levelsOption, levels, "a level count", game.levels),
+          ReadWholeNumber(*giveUpOption, giveUp, "a failure count", game.giveUp),
           ReadWholeNumber(*seedOption, seed, "a seed", seedValue)}) {
         if (refusal) return RefuseCommandLine(*refusal);
     }
@@ -244,6 +255,15 @@ int main(int argc, char** argv) {
     }
     if (verbose && quiet) {
         return RefuseCommandLine("--verbose and --quiet cannot be used together");
+    }
+    // Giving up skips levels outside the input, which a replay could not follow.
+    if (game.giveUp > 0 && (!record.empty() || !replay.empty())) {
+        return RefuseCommandLine("--give-up cannot be used with --record or --replay");
+    }
+    if (const auto limits = Main::Game::Details::PilotLimits::Named(pilot)) {
+        game.pilot = *limits;
+    } else {
+        return RefuseCommandLine("--pilot knows autopilot, person and novice, got '" + pilot + "'");
     }
     UseLogLevel(verbose, quiet);
     if (sampleArgs.headless && !sampleArgs.screenshot.empty()) {

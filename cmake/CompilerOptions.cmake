@@ -15,3 +15,14 @@ if(RINGFALL_FUZZ)
     target_compile_options(ringfall_options INTERFACE -fsanitize=fuzzer-no-link,address)
     target_link_options(ringfall_options INTERFACE -fsanitize=address)
 endif()
+if(EMSCRIPTEN)
+    # The web's standard library (libc++ 13) lacks some C++20 pieces: stand-ins fill them in
+    # (engine/platform/web/stdlib), before any header of ours is read. Exceptions are on, as on
+    # the desktop (compile and link).
+    set(web_stdlib ${PROJECT_SOURCE_DIR}/engine/platform/web/stdlib)
+    target_include_directories(ringfall_options SYSTEM INTERFACE ${web_stdlib})
+    target_compile_options(ringfall_options INTERFACE
+        "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${web_stdlib}/StdLibGaps.h>"
+        -fexceptions -Wno-deprecated-experimental-coroutine)
+    target_link_options(ringfall_options INTERFACE -fexceptions)
+endif()

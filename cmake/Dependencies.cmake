@@ -1,5 +1,12 @@
 # Every third-party library the project links, found once here. All come from Debian packages
 # listed in scripts/packages.txt.
+# The web build (scripts/web) links the same libraries built from Debian's sources into
+# RINGFALL_WEB_PREFIX, and emscripten's own OpenAL and WebGL 2 in place of OpenAL Soft and epoxy.
+if(EMSCRIPTEN)
+    include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+    return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)

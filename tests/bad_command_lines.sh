@@ -52,6 +52,9 @@ unexpected word 'Game'|--demo Game
 --size wants WIDTHxHEIGHT in pixels, got '12by3'|--size 12by3 --headless
 --size wants WIDTHxHEIGHT in pixels, got '0x5'|--size 0x5 --headless
 --scene knows only 'Game', got 'Nowhere'|--scene Nowhere --headless
+--pilot knows autopilot, person and novice, got 'robot'|--pilot robot --demo --headless
+--give-up wants a failure count, a whole number from 0 to 2147483647, got 'x'|--give-up x --demo --headless
+--give-up cannot be used with --record or --replay|--give-up 3 --record a.txt --demo --headless
 no sample named 'no-such-sample'|--sample no-such-sample
 TABLE
 for code in 0 1 2; do

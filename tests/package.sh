@@ -32,4 +32,6 @@ while read -r path; do
   if [ -e "$target$path" ]; then echo "left after removal: $path"; left=1; fi
 done <"$debs/files.txt"
 [ "$left" -eq 0 ]
+cleanup
+rm -rf "$target"
 echo "package: installed, played a level and removed cleanly in a fresh root"

@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     // Ordered roughly from kind to cruel; the records decide where each appears. Safe arcs are
     // 45 degrees where they can be: fewer pieces make a pad quicker to build and to break.
     const std::vector<PadSpec> pads = {
-        {"first", "S45 S45 S45 S45 G90 S45 S45"},
+        {"first", "S45 S45 S45 S45 S45 S45 G90"},
         {"open90", "G90 S45 S45 S45 S45 S45 S45"},
         {"open75", "G75 S30 S30 S45 S45 S45 S45 S45"},
         {"open60", "G60 S30 S45 S45 S45 S45 S45 S45"},
@@ -208,11 +208,11 @@ int main(int argc, char** argv) {
         {"narrow45", "G45 S45 S45 D45 S45 S45 D45 S45"},
         {"half60", "G60 D45 D45 S30 S45 S45 S45 S45"},
         {"gauntlet45", "G45 D30 S45 D30 S45 D30 S45 S45 D45"},
-        {"spin60", "G60 S30 S45 S45 D45 S45 S45 S45", 40, false},
+        {"spin60", "G60 S30 S45 S45 D45 S45 S45 S45", 25, false},
         {"swing90", "G90 S45 D45 S45 S45 S45 S45", 60, true, 1.5f},
-        {"spin45", "G45 S45 S45 D45 S45 S45 D45 S45", -50, false},
+        {"spin45", "G45 S45 S45 D45 S45 S45 D45 S45", -30, false},
         {"swing60", "G60 S30 D45 S45 S45 D45 S45 S45", -45, true, 1.2f},
-        {"vortex45", "G45 D30 S45 D30 S45 S45 D30 S45 D45", 70, false},
+        {"vortex45", "G45 D30 S45 D30 S45 S45 D30 S45 D45", 40, false},
     };
     for (const PadSpec& pad : pads) {
         Write(root / "Prefabs/Game/helixpads" / (std::string(pad.name) + ".json"), Pad(pad));

@@ -18,7 +18,10 @@
 #include "engine/settings/ISettingsFile.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/ScreenLayer.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/window/IWindow.h"
 #include "engine/window/WindowHost.h"
+#include "engine/window/WindowPlacement.h"
 #include "game/BhvTags.h"
 #include "game/details/GameInstaller.h"
 
@@ -38,6 +41,19 @@ std::shared_ptr<const Engine::Image> LoadWindowIcon(const std::filesystem::path&
     }
 }
 
+// The kept window comes back where the player left it; a size asked for on the command line
+// wins over the kept one, and asked fullscreen over a kept windowed one.
+void RestoreWindow(const Engine::StoredSettings& stored, Engine::WindowSettings& window) {
+    const auto kept = Engine::WindowPlacement::Load(stored);
+    if (!kept) {
+        return;
+    }
+    if (window.fitToDisplay) {
+        window.rect = kept->rect;
+    }
+    window.fullscreen = window.fullscreen || kept->fullscreen;
+}
+
 }  // namespace
 
 AppHost::AppHost(AppHostSettings settings)
@@ -53,6 +69,9 @@ AppHost::AppHost(AppHostSettings settings)
 
     if (!settings_.display.window.icon) {
         settings_.display.window.icon = LoadWindowIcon(store_->root() / kWindowIcon);
+    }
+    if (settings_.rememberWindow) {
+        RestoreWindow(runtime_->settings(), settings_.display.window);
     }
     window_ = std::make_unique<Engine::GameWindow>(*runtime_, settings_.display);
     screens_ = std::make_unique<Engine::ScreenLayer>(*runtime_);
@@ -112,7 +131,18 @@ void AppHost::Start() { runtime_->scenes().LoadScene(settings_.firstScene); }
 int AppHost::Run() {
     Start();
     const int code = window_->Run();
+    KeepWindow();
     return loadFailure_.empty() ? code : 1;
+}
+
+void AppHost::KeepWindow() {
+    const auto placement = window_->window().placement();
+    if (!settings_.rememberWindow || !placement) {
+        return;
+    }
+    Engine::StoredSettings& stored = runtime_->settings();
+    Engine::WindowPlacement::Keep(stored, *placement);
+    stored.Save();
 }
 
 }  // namespace Main::App::Details

@@ -50,6 +50,9 @@ struct AppHostSettings {
     LaunchOptions launch;
     /// Scene loaded first.
     int firstScene = 0;
+    /// A player's window: where and how large it was left is read from the stored settings
+    /// (unless a size was asked for) and kept there when the run ends.
+    bool rememberWindow = false;
     OnLoadFailure onLoadFailure = OnLoadFailure::Stop;
 };
 
@@ -84,6 +87,8 @@ public:
     const std::string& loadFailure() const { return loadFailure_; }
 
 private:
+    /// Remembers the window's place, size and fullscreen in the stored settings.
+    void KeepWindow();
     void OnLoadFailed(const Engine::SceneInfo& scene);
 
     AppHostSettings settings_;

@@ -11,13 +11,17 @@
 #include "app/details/AppHost.h"
 #include "app/details/AttractMode.h"
 #include "app/details/RunTape.h"
+#include "engine/EngineConfig.h"
 #include "engine/core/FrameHook.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/random/Random.h"
 #include "game/details/Autopilot.h"
+#include "game/details/Ball.h"
 #include "game/details/GameWorld.h"
+#include "game/details/HelixPad.h"
+#include "game/details/HelixPoll.h"
 #include "ui/IUIService.h"
 
 namespace Main::App::Details {
@@ -28,7 +32,6 @@ using Game::GameResult;
 using Game::Details::Autopilot;
 using Game::Details::GameWorld;
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 /// A demo waits this long on the result screen before it retries, seconds.
 constexpr float kDemoRetryPause = 0.5f;
 
@@ -42,7 +45,7 @@ public:
           screens_(screens),
           hook_(runtime, Engine::FramePhase::FrameEnd, [this] { Watch(); }) {}
 
-    bool done() const { return options_.levels > 0 && cleared_ >= options_.levels; }
+    bool done() const { return options_.levels > 0 && cleared_ + givenUp_ >= options_.levels; }
     /// Why the demo stopped short: no level ended for `GameRunOptions::demoStallFrames`.
     const std::string& stalled() const { return stalled_; }
 
@@ -74,8 +77,14 @@ private:
         last_ = state;
         if (state == GameWorld::State::GameEnd && world->result == GameResult::Failed && options_.demo && !done() &&
             runtime_.time().time() - endedAt_ >= world->config().delayShowResult + kDemoRetryPause) {
-            // As a player would: the result screen's retry, with its video when one is due.
-            if (UI::IUIResult* result = screens_.result()) {
+            if (options_.giveUp > 0 && failedInRow_ >= options_.giveUp) {
+                std::printf("level %d: given up after %d tries\n", world->level, failedInRow_);
+                std::fflush(stdout);
+                failedInRow_ = 0;
+                ++givenUp_;
+                if (!done()) world->NextLevel(1);
+            } else if (UI::IUIResult* result = screens_.result()) {
+                // As a player would: the result screen's retry, with its video when one is due.
                 result->OnRetryButton();
             } else {
                 world->GameRetry(world->NeedToWatchAdsForRetry());
@@ -87,11 +96,25 @@ private:
     void Report(const GameWorld& world) {
         const bool clear = world.result == GameResult::Success;
         const int pads = world.config().helix.stepPerLevel - static_cast<int>(world.helixPoll->pads().size());
-        std::printf("level %d: %s, score %d, %d pads, %.1f s\n", world.level, clear ? "cleared" : "failed",
-                    world.score(), pads, static_cast<double>(world.secondsPlayed));
+        std::printf("level %d: %s, score %d, %d pads, %.1f s%s\n", world.level, clear ? "cleared" : "failed",
+                    world.score(), pads, static_cast<double>(world.secondsPlayed), clear ? "" : CauseOfDeath(world));
         std::fflush(stdout);
         ++(clear ? cleared_ : failed_);
+        failedInRow_ = clear ? 0 : failedInRow_ + 1;
         best_ = std::max(best_, world.score());
+    }
+
+    // How the ball met the deadly piece: dropping through a gap onto it, on a pad worn deadly
+    // by its bounces, or bouncing onto one the tower turned under it.
+    static const char* CauseOfDeath(const GameWorld& world) {
+        const Game::Details::Ball* ball = world.ball.get();
+        if (ball == nullptr) return "";
+        if (ball->isFalling) return ", deadly piece after a drop";
+        const auto& pads = world.helixPoll->pads();
+        const Game::Details::HelixPad* pad = pads.empty() ? nullptr : pads.front().get();
+        const int limit = world.config().helix.safeBounceMax;
+        if (pad != nullptr && limit > 0 && pad->bounceCount >= limit) return ", worn pad";
+        return ", deadly piece after a bounce";
     }
 
     Engine::Runtime& runtime_;
@@ -102,6 +125,8 @@ private:
     float endedAt_ = 0;
     int cleared_ = 0;
     int failed_ = 0;
+    int givenUp_ = 0;
+    int failedInRow_ = 0;
     int best_ = 0;
     int framesSinceLevelEnd_ = 0;
     std::string stalled_;
@@ -125,11 +150,17 @@ int RunGame(const GameRunOptions& options) {
     settings.display.headless = options.headless;
     settings.display.frames = options.frames;
     settings.display.screenshot = options.screenshot;
+    // A seeded demo shown live plays the same frames as a headless one, so its level lines match.
+    settings.display.fedClock = options.demo && options.seed.has_value();
     settings.display.window.fullscreen = options.fullscreen;
     if (options.width > 0) {
         settings.display.window.width = options.width;
         settings.display.window.height = options.height;
     }
+    // A player's window fits the display at first and is then kept where it was left; a
+    // picture, a replay or an asked size is drawn at the size it names.
+    settings.display.window.fitToDisplay = options.width <= 0;
+    settings.rememberWindow = !options.headless && options.screenshot.empty() && !options.replay;
     settings.dataDir = options.dataDir;
     settings.assetRoot = options.assets;
     settings.launch.devMode = options.dev;
@@ -147,7 +178,7 @@ int RunGame(const GameRunOptions& options) {
         if (options.demo && !options.replay) {
             Engine::GameObject& pilot = runtime.scene().CreateGameObject("Autopilot");
             runtime.scene().DontDestroyOnLoad(pilot);
-            pilot.AddComponent<Autopilot>(synthetic);
+            pilot.AddComponent<Autopilot>(synthetic, options.pilot, options.seed.value_or(1));
             if (!host.window().headless()) {
                 attract.emplace(host.window().input(), synthetic, [&runtime, &pilot, &synthetic, &tape] {
                     runtime.scene().Destroy(pilot);
@@ -162,7 +193,9 @@ int RunGame(const GameRunOptions& options) {
         } else if (host.window().headless() && options.frames == 0) {
             // As fast as the machine allows, on the fed clock.
             host.Start();
-            while (!runtime.quitRequested() && (!options.keepRunning || options.keepRunning())) runtime.Step(kFrameSeconds);
+            while (!runtime.quitRequested() && (!options.keepRunning || options.keepRunning())) {
+                runtime.Step(Engine::Config::kDefaultFedFrameSeconds);
+            }
         } else {
             code = host.Run();
         }

@@ -3,7 +3,8 @@
 // finished level. Start with `RunGame(options)`.
 //
 //   level 3: cleared, score 540, 20 pads, 41.2 s
-//   level 4: failed, score 120, 6 pads, 9.0 s
+//   level 4: failed, score 120, 6 pads, 9.0 s, deadly piece after a drop
+//   level 4: given up after 20 tries
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "game/details/PilotLimits.h"
 
 namespace Main::App::Details {
 
@@ -26,8 +29,12 @@ struct GameRunOptions {
     bool dev = false;
     /// The autopilot plays; failures are retried.
     bool demo = false;
-    /// Stop after this many levels cleared; 0: play on.
+    /// Stop after this many levels cleared (or given up); 0: play on.
     int levels = 0;
+    /// How the demo's pilot sees and moves: the machine, or a person's preset.
+    Game::Details::PilotLimits pilot = Game::Details::PilotLimits::Machine();
+    /// In a demo, after this many failures in a row on one level go on to the next; 0: never.
+    int giveUp = 0;
     /// Fixes every random draw of the run.
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataDir;

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/IPhysicsStep.h"
 #include "engine/log/Log.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/tween/Tweens.h"
@@ -139,15 +139,30 @@ void Runtime::RunRealtime(const std::function<bool()>& keepRunning) {
     using Clock = std::chrono::steady_clock;
     quitRequested_ = false;
     Clock::time_point last = Clock::now();
-    while (!quitRequested_ && (!keepRunning || keepRunning())) {
-        const Clock::time_point start = Clock::now();
-        Step(std::chrono::duration<float>(start - last).count());
-        last = start;
-        if (time_.targetFrameRate() > 0) {
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(1.0 / time_.targetFrameRate())));
-        }
-    }
+    FrameLoop::Run(
+        [this, keepRunning, last]() mutable {
+            if (quitRequested_ || (keepRunning && !keepRunning())) {
+                return false;
+            }
+            const Clock::time_point start = Clock::now();
+            Step(std::chrono::duration<float>(start - last).count());
+            last = start;
+            return true;
+        },
+        [this] { return time_.targetFrameRate(); });
+}
+
+void Runtime::RunPaced(float seconds) {
+    quitRequested_ = false;
+    FrameLoop::Run(
+        [this, seconds] {
+            if (quitRequested_) {
+                return false;
+            }
+            Step(seconds);
+            return true;
+        },
+        [this] { return time_.targetFrameRate(); });
 }
 
 int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {

@@ -93,7 +93,11 @@ public:
     /// Runs frames on the real clock, pacing to `Time::targetFrameRate`, until `Quit` is called
     /// or `keepRunning` answers false (checked before each frame).
     void RunRealtime(const std::function<bool()>& keepRunning = {});
-    /// Ends `RunRealtime` after the current frame.
+    /// Runs frames at the real pace (`Time::targetFrameRate`, or the display's in a browser), each
+    /// one `seconds` long on the fed clock, until `Quit`: shown live, and yet the same frames as
+    /// `RunFrames` (a seeded demo in a window repeats itself exactly).
+    void RunPaced(float seconds = Config::kDefaultFedFrameSeconds);
+    /// Ends `RunRealtime` or `RunPaced` after the current frame.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/EngineConfig.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/ComponentRegistry.h"
@@ -32,10 +33,11 @@ public:
         }
         glm::vec3 out;
         for (int i = 0; i < 3; ++i) {
-            if (!value[static_cast<std::size_t>(i)].is_number()) {
-                Fail(path, "expected [x, y, z], got " + value.dump());
+            const auto number = JsonNumberAs<float>(value[static_cast<std::size_t>(i)]);
+            if (!number) {
+                Fail(path, "expected [x, y, z], each " + JsonNumberWanted<float>() + ", got " + value.dump());
             }
-            out[i] = value[static_cast<std::size_t>(i)].get<float>();
+            out[i] = *number;
         }
         return out;
     }

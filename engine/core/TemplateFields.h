@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,7 @@
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
 
@@ -61,11 +63,16 @@ public:
                         std::function<void(GameObject&)> assign) = 0;
 };
 
-/// The field values of one component entry, with the names readers asked for.
+/// The field values of one component entry, with the names readers asked for. A member that
+/// is an object of its own (a mesh, a material, one of a list of keys) is read through
+/// `Nested`, which records in the same way: every member no reader asked for, however deep,
+/// is an unknown field, named by its path ("mesh/radiuss", "keys/2/tiem").
 class ComponentFields {
 public:
     explicit ComponentFields(const nlohmann::json& values, ReferenceResolver* resolver = nullptr)
         : values_(values), resolver_(resolver) {}
+    ComponentFields(const ComponentFields&) = delete;
+    ComponentFields& operator=(const ComponentFields&) = delete;
 
     /// The member `name`, or nullptr; either way `name` counts as a known field.
     const nlohmann::json* Find(std::string_view name) const {
@@ -74,19 +81,40 @@ public:
         auto member = values_.find(std::string(name));
         return member == values_.end() ? nullptr : &*member;
     }
-    /// Calls `apply(value, name)` when the member is there.
+    /// Calls `apply(value, path)` when the member is there (`path` is `Path(name)`).
     template <class Apply>
     void Field(const char* name, Apply apply) const {
-        if (const nlohmann::json* value = Find(name)) apply(*value, name);
+        if (const nlohmann::json* value = Find(name)) {
+            const std::string path = Path(name);
+            apply(*value, path.c_str());
+        }
     }
+    /// The fields of `value`, a member (or a list element) of these fields found at `path`
+    /// ("mesh", "keys/2"; see `Path`): they record what is asked of them like these do, and
+    /// what is not counts among `Unknown()`. std::invalid_argument naming the path when
+    /// `value` is not an object.
+    const ComponentFields& Nested(const nlohmann::json& value, std::string_view path) const {
+        if (!value.is_object()) {
+            throw std::invalid_argument("field '" + std::string(path) + "': expected an object {...}, got " +
+                                        value.dump());
+        }
+        nested_.push_back(std::unique_ptr<ComponentFields>(new ComponentFields(value, resolver_, std::string(path) + "/")));
+        return *nested_.back();
+    }
+    /// Where a member of these fields is, for messages: its name below the component's own
+    /// fields ("mesh/radius"), or just its name at the top.
+    std::string Path(std::string_view name) const { return prefix_ + std::string(name); }
 
-    /// Members no reader asked for, in name order.
+    /// Members no reader asked for, by path, in name order at each level.
     std::vector<std::string> Unknown() const {
         std::vector<std::string> unknown;
         if (values_.is_object()) {
             for (const auto& [key, value] : values_.items()) {
-                if (asked_.count(key) == 0) unknown.push_back(key);
+                if (asked_.count(key) == 0) unknown.push_back(prefix_ + key);
             }
+        }
+        for (const auto& nested : nested_) {
+            for (std::string& name : nested->Unknown()) unknown.push_back(std::move(name));
         }
         return unknown;
     }
@@ -104,9 +132,14 @@ public:
     }
 
 private:
+    ComponentFields(const nlohmann::json& values, ReferenceResolver* resolver, std::string prefix)
+        : values_(values), resolver_(resolver), prefix_(std::move(prefix)) {}
+
     const nlohmann::json& values_;
     ReferenceResolver* resolver_;
+    std::string prefix_;
     mutable std::set<std::string, std::less<>> asked_;
+    mutable std::vector<std::unique_ptr<ComponentFields>> nested_;
 };
 
 /// `ComponentFields::Field` as a free function, for readers written against either form.
@@ -120,6 +153,14 @@ namespace Details {
     throw std::invalid_argument("field '" + std::string(name) + "': expected " + expected + ", got " + value.dump());
 }
 
+/// A number the type holds: no wrapping round, no infinity.
+template <class T>
+T Fitting(std::string_view name, const nlohmann::json& value) {
+    const std::optional<T> number = JsonNumberAs<T>(value);
+    if (!number) BadField(name, JsonNumberWanted<T>().c_str(), value);
+    return *number;
+}
+
 template <int N>
 glm::vec<N, float> ReadVector(std::string_view name, const nlohmann::json& value) {
     static constexpr const char* kExpected[] = {"", "", "[x, y]", "[x, y, z]", "[x, y, z, w]"};
@@ -131,7 +172,7 @@ glm::vec<N, float> ReadVector(std::string_view name, const nlohmann::json& value
         if (!value[static_cast<std::size_t>(i)].is_number()) {
             BadField(name, kExpected[N], value);
         }
-        out[i] = value[static_cast<std::size_t>(i)].get<float>();
+        out[i] = Fitting<float>(name, value[static_cast<std::size_t>(i)]);
     }
     return out;
 }
@@ -163,21 +204,22 @@ struct IsWeakRef<WeakRef<T>> : std::true_type {
 /// glm::vec2/vec3/vec4 (arrays of numbers), glm::quat (Euler degrees [x, y, z]), AssetRef<T>
 /// (an asset path) and WeakRef<GameObject> / WeakRef<T> (an object path in the template).
 template <class T>
-void ReadField(const ComponentFields& fields, std::string_view name, T& out) {
-    const nlohmann::json* member = fields.Find(name);
+void ReadField(const ComponentFields& fields, std::string_view member_name, T& out) {
+    const nlohmann::json* member = fields.Find(member_name);
     if (member == nullptr) {
         return;
     }
     const nlohmann::json& value = *member;
+    const std::string name = fields.Path(member_name);
     if constexpr (std::is_same_v<T, bool>) {
         if (!value.is_boolean()) Details::BadField(name, "true or false", value);
         out = value.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
         if (!value.is_number_integer()) Details::BadField(name, "an integer", value);
-        out = value.get<T>();
+        out = Details::Fitting<T>(name, value);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number()) Details::BadField(name, "a number", value);
-        out = value.get<T>();
+        out = Details::Fitting<T>(name, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string()) Details::BadField(name, "a text", value);
         out = value.get<std::string>();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -32,7 +33,9 @@ float ReadFloat(const Json& value, const char* field) {
     if (!value.is_number()) {
         Bad(field, "a number", value);
     }
-    return value.get<float>();
+    const auto number = JsonNumberAs<float>(value);
+    if (!number) Bad(field, JsonNumberWanted<float>().c_str(), value);
+    return *number;
 }
 
 template <int N>
@@ -64,14 +67,6 @@ bool ReadBool(const Json& value, const char* field) {
         Bad(field, "true or false", value);
     }
     return value.get<bool>();
-}
-
-/// Calls `apply` with the field's value when the template names it.
-template <class Apply>
-void Field(const Json& fields, const char* name, Apply apply) {
-    if (const auto found = fields.find(name); found != fields.end()) {
-        apply(*found, name);
-    }
 }
 
 void ReadCollider(Collider& c, const ComponentFields& f) {
@@ -108,7 +103,7 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<ConvexCollider>("ConvexCollider", [](ConvexCollider& c, const ComponentFields& f) {
         ReadCollider(c, f);
         Field(f, "points", [&](const Json& v, const char* n) { c.points_set(ReadPoints<3>(v, n)); });
-        Field(f, "ringSegment", [&](const Json& v, const char*) { c.ringSegment_set(RingSegmentFromJson(v)); });
+        Field(f, "ringSegment", [&](const Json& v, const char* n) { c.ringSegment_set(RingSegmentFromFields(f.Nested(v, n))); });
     });
     registry.Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, const ComponentFields& f) {
         ReadCollider2D(c, f);

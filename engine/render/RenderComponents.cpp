@@ -29,7 +29,7 @@ void ReadMaterial(Renderer& renderer, const ComponentFields& fields, bool double
         const TextureLoader textures = [&fields](const std::string& path) {
             return std::static_pointer_cast<const Texture>(fields.resolver("material").Asset(typeid(Texture), path));
         };
-        std::shared_ptr<Material> material = MaterialFromJson(*value, textures);
+        std::shared_ptr<Material> material = MaterialFromFields(fields.Nested(*value, fields.Path("material")), textures);
         if (!value->contains("doubleSided")) {
             material->doubleSided_set(doubleSided);
         }
@@ -43,7 +43,7 @@ void ReadMaterial(Renderer& renderer, const ComponentFields& fields, bool double
 
 FloatRange ReadRange(const Json& value, const char* field) {
     if (value.is_number()) {
-        const float single = value.get<float>();
+        const float single = ReadFloat(value, field);
         return {single, single};
     }
     if (!value.is_array() || value.size() != 2) {
@@ -88,13 +88,11 @@ void ReadParticles(ParticleSystem& system, const ComponentFields& f) {
             Bad(n, "an array of {\"time\", \"count\"}", v);
         }
         s.bursts.clear();
-        for (const Json& burst : v) {
-            if (!burst.is_object()) {
-                Bad(n, "an object {\"time\", \"count\"}", burst);
-            }
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const ComponentFields& burst = f.Nested(v[i], std::string(n) + "/" + std::to_string(i));
             ParticleBurst entry;
-            Field(burst, "time", [&](const Json& t, const char* name) { entry.time = ReadFloat(t, name); });
-            Field(burst, "count", [&](const Json& c, const char* name) { entry.count = ReadInt(c, name); });
+            ReadField(burst, "time", entry.time);
+            ReadField(burst, "count", entry.count);
             s.bursts.push_back(entry);
         }
     });
@@ -140,7 +138,7 @@ void ReadLight(Light& l, const ComponentFields& f) {
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& r, const ComponentFields& f) {
-        Field(f, "mesh", [&](const Json& v, const char*) { r.mesh_set(MeshFromJson(v)); });
+        Field(f, "mesh", [&](const Json& v, const char* n) { r.mesh_set(MeshFromFields(f.Nested(v, n))); });
         ReadMaterial(r, f);
     });
     registry.Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& r, const ComponentFields& f) {

@@ -1,5 +1,5 @@
 // Reading colours, materials and procedural meshes from JSON, as templates and settings write
-// them. Start with `MaterialFromJson`; every error is std::invalid_argument naming the field
+// them. Start with `MaterialFromJson` (a material file) or `MeshFromFields` (a component's mesh); every error is std::invalid_argument naming the field
 // and the value found.
 //
 //   {"color": [1, 0.4, 0.2, 1], "shading": "Lit", "blend": "Transparent", "doubleSided": false}
@@ -23,6 +23,8 @@
 
 namespace Engine {
 
+class ComponentFields;
+
 /// [r, g, b] or [r, g, b, a], each a number; `field` names it in errors.
 Color ColorFromJson(const nlohmann::json& value, const char* field = "color");
 /// Loads the texture asset at a path; throws naming the path when there is none.
@@ -30,14 +32,18 @@ using TextureLoader = std::function<std::shared_ptr<const Texture>(const std::st
 
 /// Fields "name", "color", "shading" ("Lit", "Unlit"), "blend" ("Opaque", "Transparent",
 /// "Additive"), "doubleSided", "texture" (the path of a texture asset, through `textures`); all
-/// optional, anything else is refused.
+/// optional, anything else is refused (a material file; "colour: unknown member of a material").
 std::shared_ptr<Material> MaterialFromJson(const nlohmann::json& value, const TextureLoader& textures = {});
+/// The same fields read from a component's nested fields (a material written inline): what the
+/// reader does not know is left to `ComponentFields::Unknown`, so it is refused by its path.
+std::shared_ptr<Material> MaterialFromFields(const ComponentFields& fields, const TextureLoader& textures = {});
 /// "shape" is "RingSegment", "Sphere", "Box" or "Quad"; the other fields are the shape's
-/// parameters, each optional with the shape's default.
-std::shared_ptr<Mesh> MeshFromJson(const nlohmann::json& value);
+/// parameters, each optional with the shape's default (a member the shape does not have is
+/// unknown).
+std::shared_ptr<Mesh> MeshFromFields(const ComponentFields& fields);
 /// The ring-segment fields of a mesh: "innerRadius", "outerRadius", "startAngle", "spanAngle",
 /// "thickness", "facetAngle", each optional, and "shape" (if given) "RingSegment". A collider
 /// reads the same object, so a piece can give its mesh and its collider the same numbers.
-RingSegmentShape RingSegmentFromJson(const nlohmann::json& value);
+RingSegmentShape RingSegmentFromFields(const ComponentFields& fields);
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
-// Internal to engine/render: typed reads of template fields, each error naming the field.
-// Start with `Field(fields, "name", apply)`; the readers of RenderJson.cpp and RenderComponents.cpp use it.
+// Internal to engine/render: typed reads of one field's value, each error naming the field.
+// The readers of RenderJson.cpp and RenderComponents.cpp call them inside
+// `ComponentFields::Field(name, apply)`, which records the names asked for.
 #pragma once
 
 #include <fmt/format.h>
@@ -8,6 +9,8 @@
 
 #include <stdexcept>
 #include <string>
+
+#include "engine/core/JsonNumber.h"
 
 namespace Engine::RenderJsonFields {
 
@@ -19,14 +22,18 @@ inline float ReadFloat(const nlohmann::json& value, const char* field) {
     if (!value.is_number()) {
         Bad(field, "a number", value);
     }
-    return value.get<float>();
+    const auto number = JsonNumberAs<float>(value);
+    if (!number) Bad(field, JsonNumberWanted<float>().c_str(), value);
+    return *number;
 }
 
 inline int ReadInt(const nlohmann::json& value, const char* field) {
     if (!value.is_number_integer()) {
         Bad(field, "a whole number", value);
     }
-    return value.get<int>();
+    const auto number = JsonNumberAs<int>(value);
+    if (!number) Bad(field, JsonNumberWanted<int>().c_str(), value);
+    return *number;
 }
 
 inline bool ReadBool(const nlohmann::json& value, const char* field) {
@@ -48,14 +55,6 @@ inline glm::vec3 ReadVec3(const nlohmann::json& value, const char* field) {
         Bad(field, "an array of 3 numbers", value);
     }
     return {ReadFloat(value[0], field), ReadFloat(value[1], field), ReadFloat(value[2], field)};
-}
-
-/// Calls `apply(value, name)` when the object has the field.
-template <class Apply>
-void Field(const nlohmann::json& fields, const char* name, Apply apply) {
-    if (const auto found = fields.find(name); found != fields.end()) {
-        apply(*found, name);
-    }
 }
 
 }  // namespace Engine::RenderJsonFields

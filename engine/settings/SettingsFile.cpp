@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/EngineConfig.h"
+#include "engine/platform/PersistentStorage.h"
 
 namespace Engine {
 
@@ -144,6 +145,7 @@ void SettingsFile::Replace(const std::string& text) {
         Fail(error, "cannot replace", target);
     }
     FlushFolder(target.parent_path());
+    PersistentStorage::Flush();
 }
 
 std::string SettingsFile::KeepAside(const std::string& text) {
@@ -164,6 +166,7 @@ std::string SettingsFile::KeepAside(const std::string& text) {
         aside += ".corrupt-" + stamp + "-" + std::to_string(n);
     }
     FlushFolder(folder_);
+    PersistentStorage::Flush();
     return aside.string();
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/WorkerThreads.h"
 #include "engine/settings/ISettingsFile.h"
 
 namespace Engine {
@@ -49,19 +50,32 @@ private:
         std::string text;
         std::string reason;
     };
+    /// Hands new work to the writer.
+    void Wake();
+    /// Tries the next aside or write; `lock` holds the mutex, released while the disk works.
+    void WorkOnce(std::unique_lock<std::mutex>& lock);
+#if RINGFALL_WORKER_THREADS
     void Run(std::stop_token stop);
+#else
+    /// Without threads (a browser page) the work is done at once, in the caller's thread.
+    void Drain();
+#endif
     bool HasWork() const { return next_.has_value() || (!asides_.empty() && !asideFailed_); }
 
     std::shared_ptr<ISettingsFile> file_;
     mutable std::mutex mutex_;
+#if RINGFALL_WORKER_THREADS
     std::condition_variable_any wake_;
+#endif
     std::condition_variable idle_;
     std::deque<Aside> asides_;
     std::optional<std::string> next_;
     bool busy_ = false;
     bool asideFailed_ = false;  ///< the first aside failed; tried again with the next write
     std::vector<Report> reports_;
+#if RINGFALL_WORKER_THREADS
     std::jthread thread_;
+#endif
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/RenderJson.h"
 #include "engine/ui/Canvas.h"
@@ -27,20 +28,17 @@ using Json = nlohmann::json;
     throw std::invalid_argument(fmt::format("{0}: expected {1}, got {2}", field, expected, value.dump()));
 }
 
-template <class Apply>
-void Field(const Json& fields, const char* name, Apply apply) {
-    if (const auto found = fields.find(name); found != fields.end()) {
-        apply(*found, name);
-    }
-}
-
 float Float(const Json& v, const char* n) {
     if (!v.is_number()) Bad(n, "a number", v);
-    return v.get<float>();
+    const auto number = JsonNumberAs<float>(v);
+    if (!number) Bad(n, JsonNumberWanted<float>().c_str(), v);
+    return *number;
 }
 int Int(const Json& v, const char* n) {
     if (!v.is_number_integer()) Bad(n, "a whole number", v);
-    return v.get<int>();
+    const auto number = JsonNumberAs<int>(v);
+    if (!number) Bad(n, JsonNumberWanted<int>().c_str(), v);
+    return *number;
 }
 bool Bool(const Json& v, const char* n) {
     if (!v.is_boolean()) Bad(n, "true or false", v);
@@ -90,13 +88,13 @@ void ReadAnimation(ViewAnimation& a, const ComponentFields& f) {
     Field(f, "loop", [&](const Json& v, const char* n) { a.loop = Bool(v, n); });
     Field(f, "keys", [&](const Json& v, const char* n) {
         if (!v.is_array()) Bad(n, "an array of keys", v);
-        for (const Json& entry : v) {
-            if (!entry.is_object()) Bad(n, "a key {\"time\", \"scale\", \"alpha\", \"position\"}", entry);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const ComponentFields& entry = f.Nested(v[i], std::string(n) + "/" + std::to_string(i));
             ViewAnimation::Key key;
-            Field(entry, "time", [&](const Json& x, const char* m) { key.time = Float(x, m); });
-            Field(entry, "scale", [&](const Json& x, const char* m) { key.scale = Vec2(x, m); });
-            Field(entry, "alpha", [&](const Json& x, const char* m) { key.alpha = Float(x, m); });
-            Field(entry, "position", [&](const Json& x, const char* m) { key.position = Vec2(x, m); });
+            ReadField(entry, "time", key.time);
+            ReadField(entry, "scale", key.scale);
+            ReadField(entry, "alpha", key.alpha);
+            ReadField(entry, "position", key.position);
             a.AddKey(key);
         }
     });

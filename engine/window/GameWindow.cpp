@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/EngineConfig.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Display.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/window/NullWindow.h"
 #include "engine/window/WindowHost.h"
@@ -16,15 +18,11 @@
 namespace Engine {
 namespace {
 constexpr const char* kTag = "Window";
-constexpr float kFedFrameSeconds = 1.0f / 60.0f;
 constexpr int kScreenshotFrames = 60;
 
 }  // namespace
 
-bool GameWindow::HasDisplay() {
-    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
-           std::getenv("SDL_VIDEODRIVER") != nullptr;
-}
+bool GameWindow::HasDisplay() { return Display::Available(); }
 
 GameWindow::GameWindow(Runtime& runtime, GameWindowSettings settings)
     : runtime_(runtime), settings_(std::move(settings)), headless_(settings_.headless) {
@@ -80,7 +78,7 @@ int GameWindow::Run() {
         // `Runtime::Quit` ends a counted run early too: what asked for it said why.
         int frame = 1;
         for (; frame < settings_.frames && !runtime_.quitRequested(); ++frame) {
-            runtime_.Step(kFedFrameSeconds);
+            runtime_.Step(Config::kDefaultFedFrameSeconds);
         }
         if (runtime_.quitRequested()) {
             if (wantsPicture) {
@@ -93,12 +91,16 @@ int GameWindow::Run() {
         if (wantsPicture) {
             host_->CaptureNextFrame();
         }
-        runtime_.Step(kFedFrameSeconds);
+        runtime_.Step(Config::kDefaultFedFrameSeconds);
     } else {
         if (runtime_.time().targetFrameRate() <= 0) {
             runtime_.time().targetFrameRate_set(60);
         }
-        runtime_.RunRealtime();
+        if (settings_.fedClock) {
+            runtime_.RunPaced(Config::kDefaultFedFrameSeconds);
+        } else {
+            runtime_.RunRealtime();
+        }
     }
     if (wantsPicture) {
         if (host_->capturedFrame().empty()) {

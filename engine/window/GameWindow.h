@@ -31,6 +31,8 @@ struct GameWindowSettings {
     /// Saved as PNG after the last frame (60 frames when no count is given); implies an
     /// offscreen window when there is no display.
     std::filesystem::path screenshot;
+    /// Shown live, but every frame 1/60 s on the fed clock, so the run repeats exactly.
+    bool fedClock = false;
     WindowSettings window;
 };
 

@@ -3,7 +3,10 @@
 // runs. A window is also the input source of its events (`Poll` feeds the input state).
 #pragma once
 
+#include <optional>
+
 #include "engine/input/IInputSource.h"
+#include "engine/window/WindowPlacement.h"
 
 namespace Engine {
 
@@ -23,6 +26,9 @@ public:
     virtual bool vsync() const = 0;
     /// Shows what was drawn since the last swap.
     virtual void SwapBuffers() = 0;
+    /// Where a desktop window stands (its windowed rectangle) and whether it is fullscreen, to
+    /// remember between runs; none for a window that is not on a desktop.
+    virtual std::optional<WindowPlacement> placement() const { return std::nullopt; }
 };
 
 }  // namespace Engine

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Image.h"
+#include "engine/window/WindowPlacement.h"
 
 namespace Engine {
 
@@ -15,6 +17,12 @@ struct WindowSettings {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
+    /// A shown window takes the largest portrait shape that fits the display's usable area
+    /// instead of `width` x `height` (a player's first window).
+    bool fitToDisplay = false;
+    /// Where the window stood when it was last closed (desktop points); used instead of the
+    /// size above while its title bar is still on a display.
+    std::optional<DesktopRect> rect;
     bool resizable = true;
     /// Wait for the display's refresh when swapping, where the driver allows it.
     bool vsync = true;

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/render/Color.h"
 #include "framework/base/Fields.h"
 #include "framework/base/TypeName.h"
@@ -97,10 +98,10 @@ public:
             out = value.get<bool>();
         } else if constexpr (std::is_integral_v<V>) {
             if (!value.is_number_integer()) Fail(at, "expected a whole number", value);
-            out = value.get<V>();
+            out = Fitting<V>(value, at);
         } else if constexpr (std::is_floating_point_v<V>) {
             if (!value.is_number()) Fail(at, "expected a number", value);
-            out = value.get<V>();
+            out = Fitting<V>(value, at);
         } else if constexpr (std::is_same_v<V, std::string>) {
             if (!value.is_string()) Fail(at, "expected a text", value);
             out = value.get<std::string>();
@@ -128,6 +129,14 @@ private:
         throw std::invalid_argument(fmt::format("{0}: {1}: {2}", source_, at.empty() ? "/" : at, what));
     }
 
+    // A number the type holds: no wrapping round, no infinity.
+    template <class V>
+    V Fitting(const nlohmann::json& value, const std::string& at) const {
+        const std::optional<V> number = Engine::JsonNumberAs<V>(value);
+        if (!number) Fail(at, "expected " + Engine::JsonNumberWanted<V>(), value);
+        return *number;
+    }
+
     template <class V, int N>
     V Numbers(const nlohmann::json& value, const std::string& at, std::size_t least, std::size_t most,
               float fill = 0.0f) {
@@ -139,7 +148,7 @@ private:
         V out(fill);
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (!value[i].is_number()) Fail(at, "expected numbers", value);
-            out[static_cast<int>(i)] = value[i].get<float>();
+            out[static_cast<int>(i)] = Fitting<float>(value[i], at + "/" + std::to_string(i));
         }
         return out;
     }

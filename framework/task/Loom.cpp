@@ -4,6 +4,8 @@
 #include <exception>
 #include <thread>
 
+#include "engine/platform/WorkerThreads.h"
+
 namespace Quor::Task {
 
 namespace {
@@ -66,6 +68,17 @@ void Loom::QueueOnMainThread(std::function<void()> action, float time) {
 
 void Loom::RunAsync(std::function<void()> a) {
     SetUp();
+    if constexpr (!Engine::WorkerThreads::kAvailable) {
+        // No threads to hand it to (a browser page): the work runs at the main thread's next update.
+        if (Loom* loom = Current()) {
+            loom->QueueOnMainThread([a = std::move(a)] {
+                if (a) {
+                    RunGuarded(a, "worker");
+                }
+            });
+        }
+        return;
+    }
     while (numThreads_.load() >= maxThreads) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

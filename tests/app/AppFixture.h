@@ -12,6 +12,7 @@
 
 #include "app/IGameApp.h"
 #include "app/details/AppHost.h"
+#include "engine/EngineConfig.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/input/SyntheticInput.h"
@@ -23,7 +24,7 @@ namespace AppTesting {
 
 class AppFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = Engine::Config::kDefaultFedFrameSeconds;
 
     /// Opens the application and runs its first frame (the splash is up, or the scene of
     /// index `firstScene`, as `--scene Game` asks).

@@ -54,6 +54,8 @@ protected:
     }
 };
 
+constexpr const char* kProgress = "{\"profile\": \"{\\\"bestScore\\\":5000,\\\"bestLevel\\\":7}\", \"version\": \"0.1\"}";
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -90,6 +92,14 @@ TEST_F(DataFolderTest, TheGamePlaysAndTheTitleSaysOnceThatProgressWillNotBeSaved
              return std::pair{scratch, std::shared_ptr<Engine::ISettingsFile>(disk)};
          },
          "No space left on device"},
+        {"a settings.json it may not read",
+         [](const std::filesystem::path& scratch) {
+             std::ofstream(scratch / "settings.json") << kProgress;
+             auto disk = std::make_shared<Testing::FailingSettingsFile>(scratch);
+             disk->refuseReads(EACCES);
+             return std::pair{scratch, std::shared_ptr<Engine::ISettingsFile>(disk)};
+         },
+         "Permission denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,6 +126,9 @@ TEST_F(DataFolderTest, TheGamePlaysAndTheTitleSaysOnceThatProgressWillNotBeSaved
         EXPECT_EQ(menu().saveNotice(), "");
         EXPECT_EQ(StoreErrors(log), 1u);
         TearDown();
+        if (std::filesystem::is_directory(folder) && std::filesystem::exists(folder / "settings.json")) {
+            EXPECT_EQ(ReadFile(folder / "settings.json"), kProgress) << "what could not be read is not written over";
+        }
     }
 }
 

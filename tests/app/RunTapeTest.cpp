@@ -44,8 +44,8 @@ int Count(const std::vector<std::string>& lines, const std::string& part) {
     return count;
 }
 
-// One recorded demo for the whole suite: it starts at level 13, where the autopilot dies now
-// and then, so the run has failures, retries, fevers and clears.
+// One recorded demo for the whole suite: the model of a novice plays from level 13, where it
+// dies now and then, so the run has failures, retries, fevers and clears.
 class RunTapeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -58,6 +58,7 @@ protected:
         options.demo = true;
         options.levels = 3;
         options.seed = 9;
+        options.pilot = Main::Game::Details::PilotLimits::Novice();
         options.startInGame = true;
         options.dataDir = data;
         options.assets = Assets();

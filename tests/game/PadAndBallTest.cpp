@@ -3,6 +3,7 @@
 // "CRASH", and the contacts that must not break the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/details/HelixPad.h"
 #include "game/details/Rules.h"
 #include "game/details/TextB.h"
+#include "game/details/TowerSight.h"
 #include "tests/game/GameSceneFixture.h"
 
 namespace GameTesting {
@@ -108,6 +110,40 @@ TEST_F(PadAndBallTest, BouncesDarkenTheSafePiecesUntilTheyTurnDeadlyWithEverythi
     EXPECT_EQ(static_cast<int>(Pieces(top, BhvTags::PassZone).size()), gaps);
     top.Bounce();  // nothing safe is left: nothing changes
     EXPECT_EQ(MaterialOf(*piece), materials[3].get());
+}
+
+// A fast ball must meet a pad, not sink into it: dropped on a safe piece at any speed up to its
+// cap, from every phase of the physics step, it bounces off the top at the rebound speed.
+TEST_F(PadAndBallTest, AFastBallBouncesOffThePieceTopAtAnySpeedAndStepPhase) {
+    config().helix.safeBounceMax = 0;  // the same piece takes every drop without wearing out
+    Start();
+    Play();
+    ASSERT_TRUE(RunUntil([this] { return ball().rigidbody->velocity().y > 0.0f; }, 240)) << "no first bounce";
+    float top = 0;
+    TowerSight::ArcsOf(pad(0), &top);
+    const float radius = 0.45f;
+    const float rebound = config().ball.reboundForce;
+    for (const float speed : {14.0f, 22.0f, config().ball.maxSpeed}) {
+        for (int phase = 0; phase < 6; ++phase) {
+            SCOPED_TRACE(::testing::Message() << speed << " units/s, phase " << phase);
+            // Over the same spot of the same piece, an exact part of a step's travel higher.
+            const float above = 1.0f + speed / 60.0f * static_cast<float>(phase) / 6.0f;
+            glm::vec3 at = ball().position();
+            at.y = top + radius + above;
+            ball().rigidbody->Teleport(at, ball().transform().rotation());
+            ball().rigidbody->velocity_set({0.0f, -speed, 0.0f});
+            Step();
+            float lowest = ball().position().y;
+            const bool bounced = RunUntil([&] {
+                lowest = std::min(lowest, ball().position().y);
+                return ball().rigidbody->velocity().y > 0.0f;
+            }, 30);
+            ASSERT_TRUE(bounced);
+            EXPECT_NEAR(ball().rigidbody->velocity().y, rebound, 0.5f) << "left the piece too fast: sunk in";
+            EXPECT_GE(lowest - radius, top - 0.5f) << "the ball sank through the piece's depth";
+            EXPECT_EQ(world().state(), GameWorld::State::Playing);
+        }
+    }
 }
 
 TEST_F(PadAndBallTest, WithoutABounceLimitPadsKeepTheirFirstColourAndNeverTurnDeadly) {

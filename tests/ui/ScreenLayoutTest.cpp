@@ -228,4 +228,19 @@ TEST_F(ScreenLayoutTest, TheHudsPartsKeepClearOfEachOtherAtEveryShape) {
     }
 }
 
+TEST_F(ScreenLayoutTest, ThePausePanelLeavesTheTowerInViewAtEveryShape) {
+    Engine::Canvas& pause = Build("UI/Pause");
+    const auto& shade = Engine::ScreenBuilder::Require<Engine::UIImage>(pause.gameObject(), "Shade");
+    EXPECT_LE(shade.color.a, 0.35f) << "the shade hides the tower";
+    const auto& window = Engine::ScreenBuilder::Require<Engine::View>(pause.gameObject(), "Window");
+    for (const Size& shape : kShapes) {
+        pause.screenSize_set({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+        const auto bounds = pause.ScreenBounds(window);
+        ASSERT_TRUE(bounds);
+        // The upper part of the screen, below the HUD, is where the ball and the next pads are.
+        EXPECT_GE(bounds->min.y, 0.45f * static_cast<float>(shape.height))
+            << "the panel covers the tower at " << shape.width << "x" << shape.height << ": " << Describe(*bounds);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/backends/gl/GlRenderer.h"
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backends/gl/GlApi.h"
 #include "engine/ui/DrawList2D.h"
 #include "engine/ui/UiTexture.h"
 
@@ -75,7 +75,7 @@ void main() {
 )";
 
 // A triangle that covers the screen, made from the vertex index alone.
-constexpr const char* kBackgroundVertex = R"(#version 330 core
+constexpr const char* kBackgroundVertex = R"(
 out float vHeight;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
@@ -84,7 +84,7 @@ void main() {
 }
 )";
 
-constexpr const char* kBackgroundFragment = R"(#version 330 core
+constexpr const char* kBackgroundFragment = R"(
 in float vHeight;
 uniform vec4 uTop;
 uniform vec4 uBottom;
@@ -93,7 +93,7 @@ void main() { fragColor = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
 )";
 
 // Screen-space layers: pixels from the top left, colours packed in bytes.
-constexpr const char* kOverlayVertex = R"(#version 330 core
+constexpr const char* kOverlayVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -107,7 +107,7 @@ void main() {
 }
 )";
 
-constexpr const char* kOverlayFragment = R"(#version 330 core
+constexpr const char* kOverlayFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -130,20 +130,20 @@ void CheckBuilt(GLuint object, GLenum status, GetParameter getParameter, GetInfo
     }
 }
 
-// `prelude` (the version line and any defines) goes before `source`.
-GLuint Compile(GLenum kind, const char* prelude, const char* source) {
+// The target's version line, then `defines`, go before `source`.
+GLuint Compile(GLenum kind, const char* defines, const char* source) {
     GLuint shader = glCreateShader(kind);
-    const char* parts[2] = {prelude, source};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[3] = {GlApi::kShaderPrelude, defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     CheckBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
                "shader does not compile: ");
     return shader;
 }
 
-GLuint Link(const char* vertexSource, const char* fragmentSource, const char* prelude = "") {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, prelude, vertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, prelude, fragmentSource);
+GLuint Link(const char* vertexSource, const char* fragmentSource, const char* defines = "") {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, defines, vertexSource);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, defines, fragmentSource);
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -197,8 +197,8 @@ struct SurfaceProgram {
     GLint viewProjection = -1, lit = -1;
     GLint toLight = -1, lightColor = -1, ambient = -1, texture = -1;
 
-    explicit SurfaceProgram(const char* prelude) {
-        program = Link(kSurfaceVertex, kSurfaceFragment, prelude);
+    explicit SurfaceProgram(const char* defines) {
+        program = Link(kSurfaceVertex, kSurfaceFragment, defines);
         viewProjection = glGetUniformLocation(program, "uViewProjection");
         lit = glGetUniformLocation(program, "uLit");
         toLight = glGetUniformLocation(program, "uToLight");
@@ -209,8 +209,8 @@ struct SurfaceProgram {
 };
 
 struct GlRenderer::Programs {
-    SurfaceProgram plain{"#version 330 core\n"};
-    SurfaceProgram textured{"#version 330 core\n#define TEXTURED\n"};
+    SurfaceProgram plain{""};
+    SurfaceProgram textured{"#define TEXTURED\n"};
     GLuint background = 0;
     GLint top = -1, bottom = -1;
     GLuint overlay = 0;
@@ -262,14 +262,15 @@ GlRenderer::GlRenderer() {
     if (glGetString(GL_VERSION) == nullptr) {
         throw GlError("no current OpenGL context (open a window first)");
     }
-    if (epoxy_gl_version() < 33) {
-        throw GlError("OpenGL 3.3 core is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) +
-                      "." + std::to_string(epoxy_gl_version() % 10));
+    const int version = GlApi::ContextVersion();
+    if (version < GlApi::kLeastVersion) {
+        throw GlError(std::string(GlApi::kContextName) + " is needed, the context offers " +
+                      std::to_string(version / 10) + "." + std::to_string(version % 10));
     }
     programs_ = std::make_unique<Programs>();
     glGenVertexArrays(1, &emptyVertexArray_);
     glGenBuffers(1, &instanceBuffer_);
-    baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
+    baseInstance_ = GlApi::HasBaseInstance();
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -520,8 +521,7 @@ void GlRenderer::DrawItems(const RenderFrame& frame) {
         const auto count = static_cast<GLsizei>(end - begin);
         ++drawCalls_;
         if (baseInstance_) {
-            glDrawElementsInstancedBaseInstance(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count,
-                                                static_cast<GLuint>(begin));
+            GlApi::DrawElementsInstancedBaseInstance(gpu.indexCount, count, static_cast<GLuint>(begin));
         } else {
             BindInstanceAttributes(instanceBuffer_, begin * sizeof(GlRenderer::GpuInstance));
             glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
@@ -618,6 +618,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
         EvictUnused();
     }
 }
+
+void GlRenderer::baseInstanceDraws_set(bool on) { baseInstance_ = on && GlApi::HasBaseInstance(); }
 
 Image GlRenderer::ReadPixels() {
     if (width_ <= 0 || height_ <= 0) {

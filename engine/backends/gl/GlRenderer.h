@@ -44,6 +44,10 @@ public:
     /// Clears to the background only (the benchmark's baseline frame).
     void RenderBackgroundOnly(const RenderFrame& frame);
 
+    /// Base-instance draws where the context has them (the default); off re-points the instance
+    /// attributes per batch instead, the only way on WebGL 2.
+    void baseInstanceDraws_set(bool on);
+
     /// Surface draw calls of the last frame (items sharing a mesh go in one call).
     int drawCallCount() const { return drawCalls_; }
 

@@ -33,7 +33,9 @@ namespace {
 
 using Device = OpenALBackend::Device;
 
+#ifndef __EMSCRIPTEN__
 constexpr float kMaxGain = 10.0f;  // +20 dB
+#endif
 
 void ThrowOnError(const char* what) {
     ALenum error = alGetError();
@@ -75,8 +77,11 @@ public:
         // Sounds are not placed in space: the source sits on the listener.
         alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(source_, AL_POSITION, 0, 0, 0);
+#ifndef __EMSCRIPTEN__
         // Mixer groups may boost up to +20 dB; OpenAL caps a source at 1 unless told otherwise.
+        // The browser's OpenAL refuses a cap above 1 and never applies one, so it is left alone there.
         alSourcef(source_, AL_MAX_GAIN, kMaxGain);
+#endif
     }
 
     ~OpenALVoice() override {

@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/SdlControllerRumble.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 

@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/backends/gl/GlApi.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/window/Screen.h"
@@ -72,11 +75,18 @@ int ToButton(Uint8 sdlButton) {
     }
 }
 
-SDL_Window* OpenWindow(const WindowSettings& settings, bool multisample) {
+SDL_Window* OpenWindow(const WindowSettings& settings, const std::optional<DesktopRect>& rect, bool multisample) {
     SDL_GL_ResetAttributes();
+#ifdef __EMSCRIPTEN__
+    // A page's canvas offers WebGL 2, which is OpenGL ES 3.0 (engine/backends/gl/GlApi.h).
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
@@ -85,17 +95,52 @@ SDL_Window* OpenWindow(const WindowSettings& settings, bool multisample) {
     if (settings.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    if (settings.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (rect) {
+        return SDL_CreateWindow(settings.title.c_str(), rect->x, rect->y, rect->width, rect->height, flags);
+    }
     return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             settings.width, settings.height, flags);
 }
 
+std::vector<DesktopRect> Displays() {
+    std::vector<DesktopRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0) {
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+    }
+    return displays;
+}
+
+// Where a shown window opens: where it was left while that is still reachable, else fitted to
+// the first display's usable area when asked; none leaves SDL to centre the asked size.
+std::optional<DesktopRect> FirstRect(const WindowSettings& settings) {
+    if (settings.hidden) {
+        return std::nullopt;
+    }
+    const std::vector<DesktopRect> displays = Displays();
+    if (settings.rect && WindowPlacement::Reachable(*settings.rect, displays)) {
+        return settings.rect;
+    }
+    SDL_Rect usable;
+    if ((settings.fitToDisplay || settings.rect) && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const DesktopRect fitted = WindowPlacement::FitPortrait({usable.x, usable.y, usable.w, usable.h});
+        if (!settings.rect) {
+            return fitted;
+        }
+        // Left on a display that is gone: the kept size where it fits, on the first display.
+        const int width = std::min(settings.rect->width, usable.w);
+        const int height = std::min(settings.rect->height, usable.h);
+        return DesktopRect{usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowSettings& settings) : fullscreen_(settings.fullscreen) {
+SdlWindow::SdlWindow(const WindowSettings& settings) {
     if (settings.width <= 0 || settings.height <= 0) {
         throw std::invalid_argument("window size " + std::to_string(settings.width) + "x" +
                                     std::to_string(settings.height));
@@ -105,9 +150,10 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullscreen_(settings.full
     }
     // Controllers turn the tower; a machine without the subsystem still gets its window.
     controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    const std::optional<DesktopRect> rect = FirstRect(settings);
     // Multisampling smooths the ring edges; drivers without it still get a window.
     for (const bool multisample : {true, false}) {
-        window_ = OpenWindow(settings, multisample);
+        window_ = OpenWindow(settings, rect, multisample);
         if (window_ != nullptr) {
             context_ = SDL_GL_CreateContext(window_);
             if (context_ != nullptr) {
@@ -120,7 +166,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullscreen_(settings.full
     if (window_ == nullptr) {
         std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("cannot open a window with an OpenGL 3.3 core context: " + reason);
+        throw WindowError(std::string("cannot open a window with an ") + GlApi::kContextName + " context: " + reason);
     }
     if (settings.vsync) {
         // Adaptive vsync first (tears rather than stalls on a late frame), then plain vsync.
@@ -132,7 +178,18 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullscreen_(settings.full
         SetIcon(*settings.icon);
     }
     RefreshSize();
-    Log::Info(kTag, "{0}x{1} pixels on {2}, vsync {3}", width_, height_, driverName(), vsync_ ? "on" : "off");
+    if (settings.fullscreen) {
+        // The window's first configuration is taken in before it is changed, or its late
+        // report would undo the fullscreen size.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+        fullscreen_set(true);
+    }
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    Log::Info(kTag, "{0}x{1} pixels at {2},{3} on {4}{5}, vsync {6}", width_, height_, x, y, driverName(),
+              fullscreen_ ? ", fullscreen" : "", vsync_ ? "on" : "off");
 }
 
 SdlWindow::~SdlWindow() {
@@ -170,19 +227,73 @@ void SdlWindow::fullscreen_set(bool value) {
         return;
     }
     if (value) {
-        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    }
-    if (SDL_SetWindowFullscreen(window_, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Warning(kTag, "cannot switch fullscreen: {0}", SDL_GetError());
-        return;
-    }
-    // Where no window manager answers, SDL keeps the desktop's size after leaving fullscreen;
-    // the windowed size is asked for again so drawing matches the window.
-    if (!value && windowedWidth_ > 0 && windowedHeight_ > 0) {
-        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        windowedFrame_ = Frame();
+        // A window manager frames its windows; with none, nobody would make the window fill the
+        // display and SDL would draw for a size the window never takes, so it is done here.
+        const bool managed = windowedFrame_.y > 0;
+        if (!managed) {
+            SDL_Rect display;
+            if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) {
+                Log::Warning(kTag, "cannot switch fullscreen: {0}", SDL_GetError());
+                return;
+            }
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+            borderRemoved_ = true;
+        } else if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            Log::Warning(kTag, "cannot switch fullscreen: {0}", SDL_GetError());
+            return;
+        } else {
+            sdlFullscreen_ = true;
+        }
+    } else {
+        if (sdlFullscreen_ && SDL_SetWindowFullscreen(window_, 0) != 0) {
+            Log::Warning(kTag, "cannot leave fullscreen: {0}", SDL_GetError());
+            return;
+        }
+        if (borderRemoved_) {
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+        }
+        // Where no window manager answers, SDL keeps the desktop's size after leaving fullscreen;
+        // the windowed size and place are asked for again so drawing matches the window.
+        if (windowed_.width > 0 && windowed_.height > 0) {
+            SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
+        sdlFullscreen_ = false;
+        borderRemoved_ = false;
     }
     fullscreen_ = value;
     RefreshSize();
+}
+
+glm::ivec2 SdlWindow::Frame() const {
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) {
+        return {0, 0};
+    }
+    return {left, top};
+}
+
+std::optional<WindowPlacement> SdlWindow::placement() const {
+    // The frame's corner: a window manager places a new window's frame where it is asked.
+    WindowPlacement placement;
+    placement.fullscreen = fullscreen_;
+    glm::ivec2 frame = windowedFrame_;
+    if (fullscreen_) {
+        placement.rect = windowed_;
+    } else {
+        SDL_GetWindowPosition(window_, &placement.rect.x, &placement.rect.y);
+        SDL_GetWindowSize(window_, &placement.rect.width, &placement.rect.height);
+        frame = Frame();
+    }
+    placement.rect.x -= frame.x;
+    placement.rect.y -= frame.y;
+    return placement;
 }
 
 void SdlWindow::SetIcon(const Image& icon) {
@@ -260,8 +371,13 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input) {
                 break;
             }
             const bool down = event.type == SDL_KEYDOWN;
-            if (down && event.key.keysym.sym == SDLK_F11) {
+            const SDL_Keycode sym = event.key.keysym.sym;
+            const bool altEnter = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (down && (sym == SDLK_F11 || altEnter)) {
                 fullscreen_set(!fullscreen_);
+            }
+            if (altEnter) {
+                break;  // not a press of the focused button as well
             }
             input.FeedKey(ToKeyCode(event.key.keysym.sym), down);
             break;

@@ -1,7 +1,8 @@
 // A desktop window with an OpenGL 3.3 core context, on SDL2; its events feed the input state.
 // Start with `SdlWindow window(settings)`; then `GlRenderer` draws into it. With
 // SDL_VIDEODRIVER=offscreen it opens with no display (screenshots, tests, benchmarks).
-// F11 toggles fullscreen; minimising sets `minimized` (the window host pauses the game clock).
+// F11 or Alt+Enter toggles fullscreen (where no window manager does it, a borderless window
+// over the whole display); the drawing size follows the real drawable. Minimising sets `minimized` (the window host pauses the game clock).
 // Focus changes and the first game controller's left stick, shoulders and buttons (as pad keys)
 // feed the input.
 #pragma once
@@ -46,6 +47,7 @@ public:
     bool vsync() const override { return vsync_; }
     void SwapBuffers() override;
     void Poll(Input& input) override;
+    std::optional<WindowPlacement> placement() const override;
 
     /// The video driver SDL picked ("x11", "wayland", "offscreen" ...).
     const char* driverName() const;
@@ -65,8 +67,13 @@ private:
     int height_ = 0;
     int pointWidth_ = 0;
     int pointHeight_ = 0;
-    int windowedWidth_ = 0;  // window points before fullscreen
-    int windowedHeight_ = 0;
+    /// The window manager's frame: its left and top widths in points, zero with none.
+    glm::ivec2 Frame() const;
+
+    DesktopRect windowed_;         // the window before fullscreen, in desktop points
+    glm::ivec2 windowedFrame_{0};  // its frame then
+    bool sdlFullscreen_ = false;   // SDL's fullscreen flag is set
+    bool borderRemoved_ = false;   // fullscreen without the frame, as no window manager would make it
     bool closeRequested_ = false;
     bool minimized_ = false;
     bool fullscreen_ = false;

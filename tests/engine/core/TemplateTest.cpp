@@ -107,8 +107,36 @@ TEST_F(Templates, BadTemplatesNameTheFileAndThePlaceAndLeaveNothing) {
          "Prefabs/Test.json: object 'Ball', component 'RigidBody': unknown field 'interpolation'"},
         {R"({"name": "A", "components": [{"type": "EventTrigger", "fields": {"onClick": 1}}]})",
          "Prefabs/Test.json: object 'A', component 'EventTrigger': unknown field 'onClick' (EventTrigger has no fields)"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "fields": {"speed": 1e39}}]})",
+         "Prefabs/Test.json: object 'A', component 'Spinner': field 'speed': expected a number from -3.40282e+38 to "
+         "3.40282e+38, got 1e+39"},
+        {R"({"name": "A", "scale": [1, 1e39, 1]})", "Prefabs/Test.json: /scale: expected [x, y, z], each a number from"},
+        {R"({"name": "A", "components": [{"type": "ParticleSystem", "fields": {"seed": 10000000000}}]})",
+         "Prefabs/Test.json: object 'A', component 'ParticleSystem': seed: expected a whole number from -2147483648 to "
+         "2147483647, got 10000000000"},
+        {R"({"name": "A", "components": [{"type": "MeshRenderer", "fields": {"mesh": {"shape": "Sphere", "radius": 1e39}}}]})",
+         "Prefabs/Test.json: object 'A', component 'MeshRenderer': field 'mesh/radius': expected a number from"},
+        // Misspellings inside nested objects and lists are refused as the top level's are, by path.
         {R"({"name": "A", "components": [{"type": "MeshRenderer", "fields": {"material": {"colour": [1, 0, 0]}}}]})",
-         "Prefabs/Test.json: object 'A', component 'MeshRenderer': colour: unknown member of a material"},
+         "Prefabs/Test.json: object 'A', component 'MeshRenderer': unknown field 'material/colour' "
+         "(MeshRenderer has: material, mesh)"},
+        {R"({"name": "Ball", "components": [{"type": "MeshRenderer", "fields": {"mesh": {"shape": "Sphere", "radiuss": 0.45}}}]})",
+         "Prefabs/Test.json: object 'Ball', component 'MeshRenderer': unknown field 'mesh/radiuss' "
+         "(MeshRenderer has: material, mesh)"},
+        {R"({"name": "A", "components": [{"type": "MeshRenderer", "fields": {"mesh": {"shape": "Box", "sise": [1, 2, 1]}}}]})",
+         "Prefabs/Test.json: object 'A', component 'MeshRenderer': unknown field 'mesh/sise'"},
+        {R"({"name": "A", "components": [{"type": "MeshRenderer", "fields": {"mesh": {"shape": "Box", "radius": 1}}}]})",
+         "Prefabs/Test.json: object 'A', component 'MeshRenderer': unknown field 'mesh/radius'"},
+        {R"({"name": "A", "components": [{"type": "MeshRenderer", "fields": {"mesh": {"shape": "Sphere", "radius": "big"}}}]})",
+         "Prefabs/Test.json: object 'A', component 'MeshRenderer': field 'mesh/radius': expected a number, got \"big\""},
+        {R"({"name": "A", "components": [{"type": "MeshRenderer", "fields": {"mesh": 5}}]})",
+         "Prefabs/Test.json: object 'A', component 'MeshRenderer': field 'mesh': expected an object {...}, got 5"},
+        {R"({"name": "Burst", "components": [{"type": "ParticleSystem", "fields": {"bursts": [{"time": 0, "count": 9}, {"time": 0, "cont": 60}]}}]})",
+         "Prefabs/Test.json: object 'Burst', component 'ParticleSystem': unknown field 'bursts/1/cont'"},
+        {R"({"name": "A", "components": [{"type": "ViewAnimation", "fields": {"keys": [{"time": 0}, {"tiem": 0.5}]}}]})",
+         "Prefabs/Test.json: object 'A', component 'ViewAnimation': unknown field 'keys/1/tiem'"},
+        {R"({"name": "A", "components": [{"type": "ConvexCollider", "fields": {"ringSegment": {"innerRadious": 1}}}]})",
+         "Prefabs/Test.json: object 'A', component 'ConvexCollider': unknown field 'ringSegment/innerRadious'"},
     };
     for (const Case& c : cases) {
         const std::string message = Error(c.text);

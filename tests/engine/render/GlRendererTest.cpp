@@ -187,8 +187,14 @@ TEST(GlRenderer, TransparentSurfacesBlendFarToNearWhateverTheOrderGiven) {
     ExpectNear(PixelAt(Draw(*gl, frame), frame, {0.0f, 0.0f, 0.0f}), 64, 128, 0, 3);
 }
 
-TEST(GlRenderer, ItemsSharingAMeshKeepTheirOwnPlacementColourAndLight) {
+// Both ways of drawing a batch: base-instance draws, and re-pointed attributes (WebGL 2's only way).
+class GlRendererBatches : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(DrawPaths, GlRendererBatches, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "BaseInstance" : "RepointedAttributes"; });
+
+TEST_P(GlRendererBatches, ItemsSharingAMeshKeepTheirOwnPlacementColourAndLight) {
     REQUIRE_GL(gl);
+    gl->renderer->baseInstanceDraws_set(GetParam());
     // One mesh drawn four times (one batch): each keeps its colour, place and facing.
     auto quad = Engine::Meshes::Quad(0.8f, 0.8f);
     Material red(Color(1.0f, 0.0f, 0.0f), Engine::Shading::Unlit);

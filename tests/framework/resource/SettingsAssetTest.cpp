@@ -156,6 +156,13 @@ TEST_F(SettingsAssetTest, MistakesAreRefusedNamingTheAssetAndTheMember) {
          "/helixPad/themes/0/passMaterial: 'Prefabs/Game/Ball' is not a usable Material"},
         {R"({"helix": {"startOffset": [0, 1]}})", "/helix/startOffset: expected an array of 3 numbers, got [0,1]"},
         {R"({"helix": {"stepPerLevel": 2.5}})", "/helix/stepPerLevel: expected a whole number, got 2.5"},
+        // Numbers the field cannot hold: no infinity, no wrapping round.
+        {R"({"ball": {"reboundForce": 1e39}})",
+         "/ball/reboundForce: expected a number from -3.40282e+38 to 3.40282e+38, got 1e+39"},
+        {R"({"helix": {"stepPerLevel": 10000000000}})",
+         "/helix/stepPerLevel: expected a whole number from -2147483648 to 2147483647, got 10000000000"},
+        {R"({"helix": {"startOffset": [0, 1e39, 0]}})",
+         "/helix/startOffset/1: expected a number from -3.40282e+38 to 3.40282e+38, got 1e+39"},
         {R"({"tint": [1, 1]})", "/tint: expected an array of 3 or 4 numbers, got [1,1]"},
         {R"({"helixPad": {"themes": {}}})", "/helixPad/themes: expected an array, got {}"},
         {R"([1])", "/: expected an object, got [1]"},

@@ -58,7 +58,8 @@ std::vector<Resolved> PlaySeededRun(bool withFeel, SeenEffects& seen) {
     Testing::GameSession session(runtime, GameTesting::AssetRoot());
     Engine::GameObject& pilot = runtime.scene().CreateGameObject("Autopilot");
     runtime.scene().DontDestroyOnLoad(pilot);
-    pilot.AddComponent<Autopilot>(finger);
+    // A person's pilot: it lands on pads as well as through gaps.
+    pilot.AddComponent<Autopilot>(finger, Main::Game::Details::PilotLimits::Person());
     session.Load();
     GameFeel* feel = runtime.scene().FindObjectOfType<GameFeel>();
     EXPECT_NE(feel, nullptr) << "the game scene has no feel";
