@@ -97,7 +97,7 @@ int GameWindow::Run() {
             runtime_.time().targetFrameRate_set(60);
         }
         if (settings_.fedClock) {
-            runtime_.RunPaced(kFedFrameSeconds);
+            runtime_.RunPaced(Config::kDefaultFedFrameSeconds);
         } else {
             runtime_.RunRealtime();
         }
