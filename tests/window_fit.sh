@@ -29,7 +29,7 @@ for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Starts the game in the background and waits for its window; sets $win.
 start() {
-  "$game" --verbose --data-dir "$work/data" "$@" >"$work/game.log" 2>&1 &
+  "$game" --data-dir "$work/data" "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
   win=""
   for _ in $(seq 1 100); do
