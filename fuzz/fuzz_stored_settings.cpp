@@ -120,6 +120,10 @@ void PlayGameScene(const std::filesystem::path& folder) {
 
 }  // namespace
 
+// The game scene draws text: the font library keeps caches for the life of the process, which
+// the leak check at exit would report (tests/lsan.supp says the same for the tests).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Harness harness;
     if (size > kMaxInput) {

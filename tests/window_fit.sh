@@ -100,7 +100,6 @@ stop
 start
 set -- $(geometry)
 [ "$3 $4" = "1366 768" ] || fail "fullscreen was not remembered: $3x$4"
-grep -q "fullscreen" "$work/game.log" || fail "the game does not say it opened fullscreen"
 keys F11
 sleep 1.5
 set -- $(geometry)

@@ -51,8 +51,12 @@ protected:
     static void SetUpTestSuite() {
         folder_ = new Testing::TempDir;
         const auto data = folder_->path() / "data";
-        Engine::StoredSettings settings(data);
-        Main::Domain::Details::ProfileRepositoryPref(settings).SaveProfile({.bestScore = 0, .bestLevel = 12});
+        {
+            // The profile saves on the store's writer thread: the store must be gone (its write
+            // done) before the game opens the same folder.
+            Engine::StoredSettings settings(data);
+            Main::Domain::Details::ProfileRepositoryPref(settings).SaveProfile({.bestScore = 0, .bestLevel = 12});
+        }
         GameRunOptions options;
         options.headless = true;
         options.demo = true;

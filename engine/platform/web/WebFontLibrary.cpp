@@ -1,6 +1,6 @@
-// A page has no installed fonts: the build packs the text family's file under /fonts. The Hangul
-// family maps to it too, so the developer tools' Hangul labels show as missing glyphs rather than
-// adding megabytes to every download.
+// A page has no installed fonts: its texts use the font shipped in the assets, and the families
+// fontconfig would find elsewhere are simply absent (the developer tools' Hangul labels draw as
+// the text font's box rather than adding megabytes to every download).
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -10,16 +10,31 @@
 
 namespace Engine {
 
-std::filesystem::path FontLibrary::Find(std::string_view family) {
-    if (family != kTextFamily && family != kHangulFamily) {
-        throw std::runtime_error(fmt::format("no font of the family '{0}' is packed into the page", family));
+namespace {
+std::filesystem::path& ShippedFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+}  // namespace
+
+void FontLibrary::UseShippedFonts(const std::filesystem::path& folder) { ShippedFolder() = folder; }
+
+std::filesystem::path FontLibrary::TextFont() {
+    if (ShippedFolder().empty()) {
+        throw std::runtime_error("a page has no installed fonts: the game's text font must come with its assets");
     }
-    const std::filesystem::path file = "/fonts/DejaVuSans.ttf";
+    const std::filesystem::path file = ShippedFolder() / kShippedTextFile;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        throw std::runtime_error(fmt::format("the page's font {0} is missing for the family '{1}'", file.string(), family));
+        throw std::runtime_error(fmt::format("{0}: the game's text font is missing", file.string()));
     }
     return file;
+}
+
+std::optional<std::filesystem::path> FontLibrary::FindInstalled(std::string_view) { return std::nullopt; }
+
+std::filesystem::path FontLibrary::Find(std::string_view family) {
+    throw std::runtime_error(fmt::format("no font of the family '{0}' is installed in a page", family));
 }
 
 }  // namespace Engine
