@@ -1,16 +1,7 @@
 # Runs a program and checks its exit code and what it printed (stdout and stderr together):
 #   cmake -DEXIT_CODE=2 "-DOUTPUT=regex" -P RunProgram.cmake -- program args...
 # An empty OUTPUT checks the exit code alone.
-set(command)
-set(seen_separator FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-    if(seen_separator)
-        list(APPEND command "${CMAKE_ARGV${i}}")
-    elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
-        set(seen_separator TRUE)
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/CommandAfterSeparator.cmake)
 if(NOT command)
     message(FATAL_ERROR "RunProgram.cmake: no program given after --")
 endif()

@@ -2,16 +2,7 @@
 # byte, and that the committed folders hold nothing it no longer writes:
 #   cmake -DSCRATCH=dir -DCOMMITTED=assets -DFOLDERS=a,b -P ToolWritesCommitted.cmake -- tool args...
 # The tool's last argument is taken to be its output root; pass SCRATCH there.
-set(command)
-set(seen_separator FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-    if(seen_separator)
-        list(APPEND command "${CMAKE_ARGV${i}}")
-    elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
-        set(seen_separator TRUE)
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/CommandAfterSeparator.cmake)
 string(REPLACE "," ";" FOLDERS "${FOLDERS}")
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
