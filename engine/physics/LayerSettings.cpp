@@ -95,7 +95,8 @@ void LayerSettings::Apply(IPhysicsWorld& world) const {
             const bool ignore = std::any_of(ignored_.begin(), ignored_.end(), [&](const std::pair<int, int>& pair) {
                 return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
             });
-            world.IgnoreLayerCollision(a, b, ignore);
+            // A pair set anew wakes and re-filters every body: only changes are made.
+            if (world.GetIgnoreLayerCollision(a, b) != ignore) world.IgnoreLayerCollision(a, b, ignore);
         }
     }
 }
