@@ -49,6 +49,13 @@ LayerSettings LayerSettings::Parse(const nlohmann::json& document, const std::st
             }
             settings.names_[number] = name.get<std::string>();
         }
+        // A name a built-in layer keeps (one the file does not rename) would be given twice.
+        for (const auto& [number, name] : settings.names_) {
+            const int holder = Layers::NameToLayer(name);
+            if (holder >= 0 && holder != number && !settings.names_.count(holder)) {
+                Fail(source, "/layers/" + std::to_string(number), fmt::format("layer {0} already has that name", holder));
+            }
+        }
     }
     auto layerNamed = [&](const nlohmann::json& name, const std::string& at) {
         if (name.is_string()) {
