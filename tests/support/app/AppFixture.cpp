@@ -1,4 +1,4 @@
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 
 #include "engine/window/Screen.h"
 #include "tests/support/AssetFolder.h"
