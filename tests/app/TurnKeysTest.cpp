@@ -15,17 +15,9 @@ namespace {
 using Main::Game::Details::GameWorld;
 using Main::Game::Details::KeyTurning;
 using Main::Game::Details::RotatingPoll;
-using Main::Game::Details::TweaksHandler;
 
 class TurnKeysTest : public AppFixture {
 protected:
-    void Play() {
-        Open();
-        GoGame();
-        TweaksHandler::SetInvincible(world(), true);  // no death piece ends the test's run
-        Tap();
-        ASSERT_EQ(world().state(), GameWorld::State::Playing);
-    }
     float yaw() { return RotatingPoll::YawOf(*world().helixPoll()->holder()); }
 };
 

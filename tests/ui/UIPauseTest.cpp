@@ -5,26 +5,16 @@
 #include "engine/input/Input.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/details/Ball.h"
-#include "game/details/Rules.h"
 #include "tests/support/app/AppFixture.h"
 #include "ui/details/UIPause.h"
 
 namespace AppTesting {
 namespace {
 
-using Main::Game::Details::GameWorld;
-using Main::Game::Details::TweaksHandler;
 using Main::UI::Details::UIPause;
 
 class UIPauseTest : public AppFixture {
 protected:
-    void Play() {
-        Open();
-        GoGame();
-        TweaksHandler::SetInvincible(world(), true);  // no death piece ends the test's run
-        Tap();
-        ASSERT_EQ(world().state(), GameWorld::State::Playing);
-    }
     UIPause& pause() { return *Find<UIPause>(); }
     glm::vec3 ball() { return world().ball()->transform().position(); }
 };
