@@ -1,19 +1,26 @@
 // What the record service and its loaders need of a record type, without being templates:
 // its names and how to make one and fill it from XML or JSON. Start with `InfoType::Of<T>()`.
+//
+// Only the declaration of `Of` is here, so the many files that look records up parse neither
+// XML nor JSON. Each record type's descriptor is made once, in a .cpp that includes
+// framework/info/InfoTypeOf.h:
+//
+//   template const Quor::Info::InfoType& Quor::Info::InfoType::Of<LevelInfo>();
+//
+// A record type with no such line fails to link, naming `InfoType::Of<LevelInfo>()`.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
-#include <pugixml.hpp>
 
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <typeindex>
 
 #include "framework/info/BaseInfo.h"
-#include "framework/info/details/JsonFields.h"
-#include "framework/base/TypeName.h"
-#include "framework/utils/XmlUtil.h"
+
+namespace pugi {
+class xml_node;
+}  // namespace pugi
 
 namespace Quor::Info {
 
@@ -26,23 +33,10 @@ struct InfoType {
     void (*fillXml)(pugi::xml_node node, BaseInfo& record);
     void (*fillJson)(const nlohmann::json& object, BaseInfo& record);
 
-    /// The descriptor of record type `T` (derived from `BaseInfo`, default-constructible).
+    /// The descriptor of record type `T` (derived from `BaseInfo`, default-constructible);
+    /// defined in framework/info/InfoTypeOf.h.
     template <class T>
-    static const InfoType& Of() {
-        static_assert(std::is_base_of_v<BaseInfo, T>, "records derive from BaseInfo");
-        static const InfoType type{
-            typeid(T),
-            std::string(Base::FullTypeName<T>()),
-            std::string(Base::TypeName<T>()),
-            [] { return std::shared_ptr<BaseInfo>(std::make_shared<T>()); },
-            [](pugi::xml_node node, BaseInfo& record) {
-                Utils::XmlUtil::Converter<T>(node).Override(static_cast<T&>(record));
-            },
-            [](const nlohmann::json& object, BaseInfo& record) {
-                Details::FillFromJson(static_cast<T&>(record), object);
-            }};
-        return type;
-    }
+    static const InfoType& Of();
 };
 
 }  // namespace Quor::Info

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TextAsset.h"
 #include "framework/info/BaseInfo.h"
+#include "framework/info/InfoTypeOf.h"
 #include "framework/info/details/InfoService.h"
 #include "framework/resource/details/ResourceService.h"
 #include "tests/support/AssetFolder.h"
