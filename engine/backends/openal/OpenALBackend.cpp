@@ -7,6 +7,11 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "engine/EngineConfig.h"
+#include "engine/log/Log.h"
+#include "engine/platform/WorkerThreads.h"
+#include "engine/backends/openal/OpenALStream.h"
+
 namespace Engine {
 
 // The device and its context; voices and buffers share it, so it closes after the last of them.
@@ -71,7 +76,8 @@ std::shared_ptr<Buffer> Upload(const std::shared_ptr<Device>& device, const Audi
 
 class OpenALVoice final : public IAudioVoice {
 public:
-    explicit OpenALVoice(std::shared_ptr<Device> device) : device_(std::move(device)) {
+    OpenALVoice(std::shared_ptr<Device> device, float streamFromSeconds)
+        : device_(std::move(device)), streamFromSeconds_(streamFromSeconds) {
         alGenSources(1, &source_);
         ThrowOnError("creating a source");
         // Sounds are not placed in space: the source sits on the listener.
@@ -85,14 +91,27 @@ public:
     }
 
     ~OpenALVoice() override {
+        stream_.reset();
         alSourceStop(source_);
         alSourcei(source_, AL_BUFFER, 0);
         alDeleteSources(1, &source_);
     }
 
     void SetClip(const std::shared_ptr<const AudioClip>& clip) override {
+        stream_.reset();
         alSourceStop(source_);
         alSourcei(source_, AL_BUFFER, 0);
+        buffer_ = nullptr;
+        if (WorkerThreads::kAvailable && clip && clip->length() >= streamFromSeconds_) {
+            try {
+                stream_ = std::make_unique<OpenALStream>(source_, clip);
+                stream_->SetLooping(loop_);
+            } catch (const std::runtime_error& error) {
+                Log::Error("Audio", "{0}; the sound stays silent", error.what());
+            }
+            return;
+        }
+        alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
         buffer_ = clip ? Upload(device_, *clip) : nullptr;
         if (buffer_) {
             alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_->name));
@@ -101,31 +120,49 @@ public:
     void SetPitch(float pitch) override { alSourcef(source_, AL_PITCH, pitch); }
     void SetGain(float gain) override { alSourcef(source_, AL_GAIN, gain); }
     void SetLooping(bool loop) override {
-        alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        loop_ = loop;
+        if (stream_) {
+            stream_->SetLooping(loop);
+        } else {
+            alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        }
     }
 
     void Play() override {
-        if (buffer_) {
+        if (stream_) {
+            stream_->Play();
+        } else if (buffer_) {
             alSourceRewind(source_);
             alSourcePlay(source_);
         }
     }
     void Stop() override {
+        if (stream_) {
+            stream_->Stop();
+            return;
+        }
         alSourceStop(source_);
         alSourceRewind(source_);
     }
     void Pause() override {
-        if (State() == AL_PLAYING) {
+        if (stream_) {
+            stream_->Pause();
+        } else if (State() == AL_PLAYING) {
             alSourcePause(source_);
         }
     }
     void Resume() override {
-        if (State() == AL_PAUSED) {
+        if (stream_) {
+            stream_->Resume();
+        } else if (State() == AL_PAUSED) {
             alSourcePlay(source_);
         }
     }
-    bool IsPlaying() const override { return State() == AL_PLAYING; }
+    bool IsPlaying() const override { return stream_ ? stream_->IsPlaying() : State() == AL_PLAYING; }
     float Time() const override {
+        if (stream_) {
+            return stream_->Time();
+        }
         ALfloat seconds = 0;
         alGetSourcef(source_, AL_SEC_OFFSET, &seconds);
         return seconds;
@@ -139,8 +176,11 @@ private:
     }
 
     std::shared_ptr<Device> device_;
+    const float streamFromSeconds_;
     std::shared_ptr<Buffer> buffer_;
+    std::unique_ptr<OpenALStream> stream_;  // instead of a buffer, for a long clip
     ALuint source_ = 0;
+    bool loop_ = false;
 };
 
 std::uint64_t NextDeviceId() {
@@ -150,7 +190,7 @@ std::uint64_t NextDeviceId() {
 
 }  // namespace
 
-std::unique_ptr<OpenALBackend> OpenALBackend::Open() {
+std::unique_ptr<OpenALBackend> OpenALBackend::Open(float streamFromSeconds) {
     auto device = std::make_shared<Device>();
     device->device = alcOpenDevice(nullptr);
     if (device->device == nullptr) {
@@ -162,15 +202,16 @@ std::unique_ptr<OpenALBackend> OpenALBackend::Open() {
     }
     device->id = NextDeviceId();
     alGetError();
-    return std::make_unique<OpenALBackend>(std::move(device));
+    return std::make_unique<OpenALBackend>(std::move(device), streamFromSeconds);
 }
 
-OpenALBackend::OpenALBackend(std::shared_ptr<Device> device) : device_(std::move(device)) {}
+OpenALBackend::OpenALBackend(std::shared_ptr<Device> device, float streamFromSeconds)
+    : device_(std::move(device)), streamFromSeconds_(streamFromSeconds) {}
 
 OpenALBackend::~OpenALBackend() = default;
 
 std::unique_ptr<IAudioVoice> OpenALBackend::CreateVoice() {
-    return std::make_unique<OpenALVoice>(device_);
+    return std::make_unique<OpenALVoice>(device_, streamFromSeconds_);
 }
 
 void OpenALBackend::SetMasterGain(float gain) {
