@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -83,9 +81,13 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
     }
     auto encoded = std::make_unique<Encoded>();
     encoded->origin = path.string();
-    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto bytes = std::make_shared<std::vector<std::byte>>(chars.size());
-    std::memcpy(bytes->data(), chars.data(), chars.size());
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    auto bytes = std::make_shared<std::vector<std::byte>>(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+    if (!in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()))) {
+        throw std::runtime_error(fmt::format("{0}: cannot read sound file", path.string()));
+    }
     encoded->bytes = bytes;
     std::optional<SoundHeader> header = ReadOggVorbisHeader(*bytes, encoded->origin);
     if (!header) {

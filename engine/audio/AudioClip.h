@@ -45,6 +45,8 @@ public:
     float length() const { return static_cast<float>(samples()) / static_cast<float>(frequency_); }
     /// Interleaved 16-bit samples (decoded now when the clip was loaded from a file).
     const std::vector<std::int16_t>& data() const;
+    /// Whether the samples are in memory: false for a loaded file until its first `data()`.
+    bool decoded() const { return encoded_ == nullptr; }
 
     /// Reads the clip a block at a time from its start, decoding as it goes when it was loaded
     /// from a file and not decoded whole. The stream must not outlive the clip. Errors as

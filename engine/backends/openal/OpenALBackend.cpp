@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/EngineConfig.h"
 #include "engine/log/Log.h"
@@ -19,6 +20,7 @@ struct OpenALBackend::Device {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::uint64_t id = 0;  // tells this device's buffers from those of an earlier device
+    std::atomic<bool> muted{false};  // master gain 0: nothing is decoded, clips play as silence
 
     ~Device() {
         // Leave a context opened after this one current.
@@ -65,6 +67,15 @@ std::shared_ptr<Buffer> Upload(const std::shared_ptr<Device>& device, const Audi
     alGenBuffers(1, &buffer->name);
     ThrowOnError("creating a buffer");
     buffer->device = device;
+    if (device->muted) {
+        // Silence of the clip's length plays and ends as the clip would; it is not kept on the
+        // clip, so the clip decodes once it is heard.
+        const std::vector<std::int16_t> silence(clip.samples() * static_cast<std::size_t>(clip.channels()));
+        alBufferData(buffer->name, clip.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, silence.data(),
+                     static_cast<ALsizei>(silence.size() * sizeof(std::int16_t)), clip.frequency());
+        ThrowOnError(fmt::format("uploading clip '{0}'", clip.name()).c_str());
+        return buffer;
+    }
     const auto& samples = clip.data();
     alBufferData(buffer->name, clip.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
                  samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),
@@ -104,7 +115,7 @@ public:
         buffer_ = nullptr;
         if (WorkerThreads::kAvailable && clip && clip->length() >= streamFromSeconds_) {
             try {
-                stream_ = std::make_unique<OpenALStream>(source_, clip);
+                stream_ = std::make_unique<OpenALStream>(source_, clip, device_->muted);
                 stream_->SetLooping(loop_);
             } catch (const std::runtime_error& error) {
                 Log::Error("Audio", "{0}; the sound stays silent", error.what());
@@ -216,6 +227,7 @@ std::unique_ptr<IAudioVoice> OpenALBackend::CreateVoice() {
 
 void OpenALBackend::SetMasterGain(float gain) {
     alListenerf(AL_GAIN, gain);
+    device_->muted = gain <= 0.0f;
 }
 
 }  // namespace Engine

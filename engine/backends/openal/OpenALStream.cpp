@@ -1,5 +1,6 @@
 #include "engine/backends/openal/OpenALStream.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
@@ -8,8 +9,9 @@
 
 namespace Engine {
 
-OpenALStream::OpenALStream(ALuint source, std::shared_ptr<const AudioClip> clip)
+OpenALStream::OpenALStream(ALuint source, std::shared_ptr<const AudioClip> clip, const std::atomic<bool>& muted)
     : source_(source),
+      muted_(muted),
       clip_(std::move(clip)),
       chunkFrames_(static_cast<std::size_t>(static_cast<float>(clip_->frequency()) * kChunkSeconds)),
       decoder_(clip_->OpenStream()),
@@ -151,8 +153,24 @@ bool OpenALStream::QueueNext(ALuint buffer) {
     const auto channels = static_cast<std::size_t>(clip_->channels());
     const std::size_t start = decodedTo_;
     std::size_t filled = 0;
+    const bool muted = muted_;
+    if (muted) {
+        // Nothing is decoded while muted: silence as long as the clip's header counts.
+        filled = std::min(chunkFrames_, clip_->samples() - std::min(decodedTo_, clip_->samples()));
+        if (filled == 0 && loop_ && decodedTo_ > 0) {
+            decodedTo_ = 0;
+            return QueueNext(buffer);
+        }
+        std::fill_n(block_.begin(), filled * channels, std::int16_t{0});
+        decodedTo_ += filled;
+        decoderBehind_ = true;
+    }
     try {
-        while (filled < chunkFrames_) {
+        if (decoderBehind_ && !muted) {
+            decoder_->Seek(decodedTo_);
+            decoderBehind_ = false;
+        }
+        while (!muted && filled < chunkFrames_) {
             const std::size_t got = decoder_->Read(std::span(block_).subspan(filled * channels));
             if (got == 0) {
                 if (filled > 0 || !loop_ || decodedTo_ == 0) {
@@ -190,6 +208,7 @@ void OpenALStream::Rewind() {
     queued_.clear();
     ended_ = false;
     decodedTo_ = 0;
+    decoderBehind_ = false;
     try {
         decoder_->Seek(0);
     } catch (const std::runtime_error& error) {

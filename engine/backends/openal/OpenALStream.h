@@ -9,6 +9,7 @@
 #include <AL/al.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +26,9 @@ namespace Engine {
 
 class OpenALStream {
 public:
-    /// Streams `clip` on `source`, which must outlive the stream; stopped until `Play`.
-    OpenALStream(ALuint source, std::shared_ptr<const AudioClip> clip);
+    /// Streams `clip` on `source`, which must outlive the stream as must `muted`; stopped until
+    /// `Play`. While `muted` holds, silence is queued in place of decoded chunks.
+    OpenALStream(ALuint source, std::shared_ptr<const AudioClip> clip, const std::atomic<bool>& muted);
     /// Stops the source and takes its buffers back.
     ~OpenALStream();
     OpenALStream(const OpenALStream&) = delete;
@@ -64,6 +66,8 @@ private:
     ALint SourceState() const;
 
     const ALuint source_;
+    const std::atomic<bool>& muted_;
+    bool decoderBehind_ = false;  // silence was queued for what the decoder has not read
     const std::shared_ptr<const AudioClip> clip_;
     const std::size_t chunkFrames_;
     std::unique_ptr<AudioClipStream> decoder_;
