@@ -6,8 +6,11 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "framework/base/TypeName.h"
 #include "framework/info/InfoType.h"
@@ -25,12 +28,28 @@ const InfoType& InfoType::Of() {
         std::string(Base::TypeName<T>()),
         [] { return std::shared_ptr<BaseInfo>(std::make_shared<T>()); },
         [](pugi::xml_node node, BaseInfo& record) {
-            Utils::XmlUtil::Converter<T>(node).Override(static_cast<T&>(record));
+            Utils::XmlUtil::Converter<T>(node).Read(static_cast<T&>(record));
         },
         [](const nlohmann::json& object, BaseInfo& record) {
             Details::FillFromJson(static_cast<T&>(record), object);
-        }};
+        },
+        [](const BaseInfo& record) -> std::optional<FieldProblem> {
+            if constexpr (requires(const T& checked) { checked.Problem(); }) {
+                return static_cast<const T&>(record).Problem();
+            } else {
+                return std::nullopt;
+            }
+        },
+        FieldNames<T>()};
     return type;
+}
+
+template <class T>
+std::vector<std::string_view> InfoType::FieldNames() {
+    std::vector<std::string_view> names;
+    T probe{};
+    Base::ForEachField(probe, [&names](std::string_view name, auto&) { names.push_back(name); });
+    return names;
 }
 
 }  // namespace Quor::Info
