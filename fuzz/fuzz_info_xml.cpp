@@ -26,6 +26,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/log/Log.h"
 #include "framework/info/BaseInfo.h"
+#include "framework/info/InfoTypeOf.h"
 #include "framework/info/details/InfoService.h"
 #include "framework/resource/details/ResourceService.h"
 #include "framework/utils/XmlUtil.h"

@@ -1,24 +1,31 @@
 // What the record service and its loaders need of a record type, without being templates:
 // its names, its fields, how to make one, fill it from XML or JSON and check what was read.
 // Start with `InfoType::Of<T>()`.
+//
+// Only the declaration of `Of` is here, so the many files that look records up parse neither
+// XML nor JSON. Each record type's descriptor is made once, in a .cpp that includes
+// framework/info/InfoTypeOf.h:
+//
+//   template const Quor::Info::InfoType& Quor::Info::InfoType::Of<LevelInfo>();
+//
+// A record type with no such line fails to link, naming `InfoType::Of<LevelInfo>()`.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
-#include <pugixml.hpp>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "framework/info/BaseInfo.h"
 #include "framework/info/FieldProblem.h"
-#include "framework/info/details/JsonFields.h"
-#include "framework/base/TypeName.h"
-#include "framework/utils/XmlUtil.h"
+
+namespace pugi {
+class xml_node;
+}  // namespace pugi
 
 namespace Quor::Info {
 
@@ -44,40 +51,14 @@ struct InfoType {
         return false;
     }
 
-    /// The descriptor of record type `T` (derived from `BaseInfo`, default-constructible).
+    /// The descriptor of record type `T` (derived from `BaseInfo`, default-constructible);
+    /// defined in framework/info/InfoTypeOf.h.
     template <class T>
-    static const InfoType& Of() {
-        static_assert(std::is_base_of_v<BaseInfo, T>, "records derive from BaseInfo");
-        static const InfoType type{
-            typeid(T),
-            std::string(Base::FullTypeName<T>()),
-            std::string(Base::TypeName<T>()),
-            [] { return std::shared_ptr<BaseInfo>(std::make_shared<T>()); },
-            [](pugi::xml_node node, BaseInfo& record) {
-                Utils::XmlUtil::Converter<T>(node).Read(static_cast<T&>(record));
-            },
-            [](const nlohmann::json& object, BaseInfo& record) {
-                Details::FillFromJson(static_cast<T&>(record), object);
-            },
-            [](const BaseInfo& record) -> std::optional<FieldProblem> {
-                if constexpr (requires(const T& checked) { checked.Problem(); }) {
-                    return static_cast<const T&>(record).Problem();
-                } else {
-                    return std::nullopt;
-                }
-            },
-            FieldNames<T>()};
-        return type;
-    }
+    static const InfoType& Of();
 
 private:
     template <class T>
-    static std::vector<std::string_view> FieldNames() {
-        std::vector<std::string_view> names;
-        T probe{};
-        Base::ForEachField(probe, [&names](std::string_view name, auto&) { names.push_back(name); });
-        return names;
-    }
+    static std::vector<std::string_view> FieldNames();
 };
 
 }  // namespace Quor::Info

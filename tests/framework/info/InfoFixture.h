@@ -15,6 +15,7 @@
 #include "engine/assets/TextAsset.h"
 #include "framework/info/BaseInfo.h"
 #include "framework/info/FieldProblem.h"
+#include "framework/info/InfoTypeOf.h"
 #include "framework/info/details/InfoService.h"
 #include "framework/resource/details/ResourceService.h"
 #include "tests/support/AssetFolder.h"
