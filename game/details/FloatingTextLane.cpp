@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "framework/world/BaseBehaviour.h"
 
 namespace Main::Game::Details {
 
@@ -20,13 +18,7 @@ glm::vec2 FloatingTextLane::ColumnOffset(int column, float canvasWidth) {
 
 void FloatingTextLane::GiveWay(Slot& slot) {
     if (Engine::GameObject* old = slot.text.get()) {
-        // Hidden at once; gone through the world (its registry forgets it) after the frame.
-        old->SetActive(false);
-        if (auto* behaviour = old->GetComponent<Quor::World::BaseBehaviour>()) {
-            behaviour->DestroySelf();
-        } else {
-            old->scene().Destroy(*old);
-        }
+        old->SetActive(false);  // hidden at once, for its factory to hand out again
     }
     slot.text = {};
 }

@@ -32,7 +32,7 @@ public:
     };
 
     /// Takes a place for `text` on a canvas `canvasWidth` units wide. A previous text in that
-    /// place is destroyed so the two never overlap.
+    /// place is hidden so the two never overlap.
     Place Claim(Engine::GameObject& text, bool banner, float canvasWidth);
 
     /// The column of the newest score text still standing, if any.
