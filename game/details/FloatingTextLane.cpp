@@ -23,6 +23,21 @@ void FloatingTextLane::GiveWay(Slot& slot) {
     slot.text = {};
 }
 
+bool FloatingTextLane::Standing(const Slot& slot) {
+    const Engine::GameObject* text = slot.text.get();
+    return text != nullptr && text->activeSelf();
+}
+
+void FloatingTextLane::Forget(const Engine::GameObject& text) {
+    auto forget = [&text](Slot& slot) {
+        if (slot.text.get() == &text) {
+            slot.text = {};
+        }
+    };
+    std::for_each(columns_.begin(), columns_.end(), forget);
+    forget(banner_);
+}
+
 FloatingTextLane::Place FloatingTextLane::Claim(Engine::GameObject& text, bool banner, float canvasWidth) {
     if (banner) {
         GiveWay(banner_);
@@ -31,7 +46,7 @@ FloatingTextLane::Place FloatingTextLane::Claim(Engine::GameObject& text, bool b
     }
     int column = -1;
     for (int candidate : kPreference) {
-        if (columns_[static_cast<std::size_t>(candidate)].text.get() == nullptr) {
+        if (!Standing(columns_[static_cast<std::size_t>(candidate)])) {
             column = candidate;
             break;
         }
@@ -52,7 +67,7 @@ FloatingTextLane::Place FloatingTextLane::Claim(Engine::GameObject& text, bool b
 }
 
 std::optional<int> FloatingTextLane::newestColumn() const {
-    if (newest_ < 0 || columns_[static_cast<std::size_t>(newest_)].text.get() == nullptr) {
+    if (newest_ < 0 || !Standing(columns_[static_cast<std::size_t>(newest_)])) {
         return std::nullopt;
     }
     return newest_;

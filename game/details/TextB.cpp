@@ -12,6 +12,7 @@ namespace Main::Game::Details {
 TextB* TextB::Factory::Spawn(const Engine::Template& prefab) {
     TextB* text = pool_.Get(prefab);
     text->config = text->made_;
+    lane_.Forget(text->gameObject());  // the lane's place of its last use is not this text's
     return text;
 }
 

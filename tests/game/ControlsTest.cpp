@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -185,6 +186,31 @@ TEST_F(ControlsTest, TextsAndEffectsEndWithTheirLivesAndAreUsedAgain) {
     RunFrames(6);  // over on the next 15 Hz tick after its owner
     ASSERT_TRUE(ridingRef);
     EXPECT_FALSE(riding->gameObject().activeSelf());
+}
+
+// A score stands in the centre column when the centre's last text has ended, and a text used
+// again elsewhere is not hidden later for the place it had before.
+TEST_F(ControlsTest, ATextThatEndedLeavesItsColumnFreeAndIsNotHiddenForItOnceUsedAgain) {
+    Start();
+    auto& texts = *session().scene()->Resolve<TextB::Factory>();
+    const auto& score = *config().helixPiece.pfScoreText;
+    TextB* first = texts.CreateByViewPoint(score, {0.5f, 0.5f, 0.0f}, "1");
+    ASSERT_EQ(texts.lane().newestColumn(), 1);
+    RunFrames(static_cast<int>(first->config.lifeTime * 60) + 2);
+    ASSERT_FALSE(first->gameObject().activeSelf());
+    EXPECT_EQ(texts.lane().newestColumn(), std::nullopt) << "an ended text stands nowhere";
+
+    TextB* second = texts.CreateByViewPoint(score, {0.5f, 0.5f, 0.0f}, "2");
+    EXPECT_EQ(texts.lane().newestColumn(), 1) << "the centre is free again";
+    RunFrames(static_cast<int>(second->config.lifeTime * 60) + 2);
+
+    TextB* placed = texts.Create(score, {10, 10, 0}, "stay");  // the ended one, used again
+    placed->config.lifeTime = 0;
+    for (const char* next : {"3", "4", "5", "6"}) {
+        texts.CreateByViewPoint(score, {0.5f, 0.5f, 0.0f}, next);
+    }
+    EXPECT_TRUE(placed->gameObject().activeSelf());
+    EXPECT_EQ(placed->uiText->text(), "stay");
 }
 
 TEST_F(ControlsTest, DelayedCallsOfAReplacedSceneDoNothing) {
