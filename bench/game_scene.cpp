@@ -6,8 +6,9 @@
 //                         host and the debug GUI; /100 a tower of 100 pads, `pads_ratio` its frame
 //                         over /20's, at most 1.2
 //     both report, beside a bare Bullet world stepping the same bodies (the tower, the ball and
-//     one collider-less dynamic body per flying fragment): `ratio` game / bare at most 1.3; the
-//     heap allocations of frames that add no component and destroy no object (`quiet`, goal
+//     one collider-less dynamic body per flying fragment): `ratio` game / bare at most 1.3, and
+//     `tower_ratio` beside the tower and ball alone (what the game's Bullet world holds now
+//     that fragments fly outside it); the heap allocations of frames that add no component and destroy no object (`quiet`, goal
 //     none), of frames that do (`spawn`), and of frames that break a pad (`break`, goal ≤ 20)
 //   BM_FeelEffects        heap allocations of the game feel's answers to every outcome once its
 //                         pools are warm (goal: none)
@@ -53,8 +54,8 @@
 #include "engine/window/GameWindow.h"
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticInput.h"
+#include "engine/physics/Ballistic.h"
 #include "engine/physics/ConvexCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/random/Random.h"
 #include "game/details/Autopilot.h"
 #include "game/details/Ball.h"
@@ -156,14 +157,8 @@ std::unique_ptr<BareBulletTower> BareTowerOf(GameWorld& world) {
     return bare;
 }
 
-/// Dynamic bodies other than the ball: the flying fragments.
-std::size_t FlyingFragments(const Engine::Scene& scene) {
-    std::size_t dynamic = 0;
-    for (const Engine::RigidBody* body : scene.FindObjectsOfType<Engine::RigidBody>()) {
-        dynamic += body->isKinematic() ? 0 : 1;
-    }
-    return dynamic > 0 ? dynamic - 1 : 0;
-}
+/// The flying fragments: the ballistic bodies in flight.
+std::size_t FlyingFragments(const Engine::Scene& scene) { return scene.FindObjectsOfType<Engine::Ballistic>().size(); }
 
 /// What a frame changed in the scene: components added, objects destroyed.
 class FrameChurn final : public Engine::ISceneListener {
@@ -181,13 +176,13 @@ private:
 };
 
 /// Frame times and heap allocations of the played frames, by kind of frame, beside the bare
-/// Bullet world stepping the same bodies.
+/// Bullet world stepping the same bodies, and beside the bare tower alone.
 class FrameTally {
 public:
     using Clock = std::chrono::steady_clock;
 
     FrameTally(Engine::Runtime& runtime, GameWorld& world)
-        : runtime_(runtime), churn_(runtime.scene()), bare_(BareTowerOf(world)) {}
+        : runtime_(runtime), churn_(runtime.scene()), bare_(BareTowerOf(world)), bareTower_(BareTowerOf(world)) {}
 
     void Frame() {
         churn_.Reset();
@@ -201,7 +196,10 @@ public:
         bare_->KeepFlyers(fragments, {0.0f, 0.0f, 2.0f});
         const auto bareStart = Clock::now();
         bare_->Step(2.0f, kFrame);
-        bareTime_ += Clock::now() - bareStart;
+        const auto towerStart = Clock::now();
+        bareTower_->Step(2.0f, kFrame);
+        bareTime_ += towerStart - bareStart;
+        bareTowerTime_ += Clock::now() - towerStart;
         gameTime_ += middle - start;
         ++frames_;
         if (churn_.added == 0 && churn_.destroyed == 0) {
@@ -219,8 +217,11 @@ public:
     void Report(benchmark::State& state) const {
         state.counters["game_us"] = Micro(gameTime_);
         state.counters["bare_bullet_us"] = Micro(bareTime_);
+        state.counters["bare_tower_us"] = Micro(bareTowerTime_);
         state.counters["ratio"] = std::chrono::duration<double>(gameTime_).count() /
                                   std::chrono::duration<double>(bareTime_).count();
+        state.counters["tower_ratio"] = std::chrono::duration<double>(gameTime_).count() /
+                                        std::chrono::duration<double>(bareTowerTime_).count();
         quiet_.Report(state, "quiet");
         spawn_.Report(state, "spawn");
         breaks_.Report(state, "break");
@@ -250,8 +251,10 @@ private:
     Engine::Runtime& runtime_;
     FrameChurn churn_;
     std::unique_ptr<BareBulletTower> bare_;
+    std::unique_ptr<BareBulletTower> bareTower_;  // without the fragments
     Clock::duration gameTime_{};
     Clock::duration bareTime_{};
+    Clock::duration bareTowerTime_{};
     long long frames_ = 0;
     Kind quiet_;
     Kind spawn_;

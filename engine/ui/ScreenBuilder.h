@@ -39,9 +39,15 @@ public:
     /// The first T on an object named `name` at or below `root`, inactive ones included.
     template <class T>
     static T* Find(const GameObject& root, std::string_view name) {
-        for (T* candidate : root.GetComponentsInChildren<T>(true)) {
-            if (candidate->gameObject().name() == name) {
-                return candidate;
+        // Depth first without collecting a list: screens look views up every frame.
+        if (root.name() == name) {
+            if (T* own = root.GetComponent<T>()) {
+                return own;
+            }
+        }
+        for (const Transform* child : root.transform().children()) {
+            if (T* found = Find<T>(child->gameObject(), name)) {
+                return found;
             }
         }
         return nullptr;
