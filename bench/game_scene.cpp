@@ -139,7 +139,7 @@ private:
 /// per pad, turned every step as the tower's holder turns, and the ball.
 std::unique_ptr<BareBulletTower> BareTowerOf(GameWorld& world) {
     auto bare = std::make_unique<BareBulletTower>(world.config().ball.fallingForce);
-    for (const auto& padRef : world.helixPoll->pads()) {
+    for (const auto& padRef : world.helixPoll()->pads()) {
         const HelixPad* pad = padRef.get();
         std::vector<std::vector<glm::vec3>> hulls;
         for (const auto* hull : pad->gameObject().GetComponentsInChildren<Engine::ConvexCollider>()) {
@@ -151,7 +151,7 @@ std::unique_ptr<BareBulletTower> BareTowerOf(GameWorld& world) {
         }
         bare->AddRing(hulls, pad->transform().position().y, pad->transform().rotation());
     }
-    bare->AddBall(world.ball->position(), 0.45f);
+    bare->AddBall(world.ball()->position(), 0.45f);
     return bare;
 }
 
@@ -264,7 +264,7 @@ void BM_GameFrame(benchmark::State& state) {
         tally.Frame();
     }
     tally.Report(state);
-    state.counters["level"] = scene.world().level;
+    state.counters["level"] = scene.world().level();
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
@@ -327,7 +327,7 @@ void BM_ComposedFrame(benchmark::State& state) {
     } else if (composedFrameAt20 > 0) {
         state.counters["pads_ratio"] = tally.gameMicroseconds() / composedFrameAt20;
     }
-    state.counters["level"] = app.world().level;
+    state.counters["level"] = app.world().level();
 }
 BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMicrosecond)->Arg(20)->Arg(100)->Iterations(3000);
 
@@ -358,8 +358,8 @@ void BM_FeelEffects(benchmark::State& state) {
     Engine::GameObject& fragments = scene.runtime().scene().Instantiate(*shards);
     // Every outcome's answer, on the pad lowest in the tower (the autopilot plays on meanwhile).
     auto answerEverything = [&] {
-        Ball* ball = scene.world().ball.get();
-        HelixPad* pad = scene.world().helixPoll->pads().empty() ? nullptr : scene.world().helixPoll->pads().back().get();
+        Ball* ball = scene.world().ball();
+        HelixPad* pad = scene.world().helixPoll()->pads().empty() ? nullptr : scene.world().helixPoll()->pads().back().get();
         if (ball == nullptr || pad == nullptr) return;
         for (Outcome outcome : {Outcome::Safe, Outcome::Pass, Outcome::FeverBreak, Outcome::Death, Outcome::Exit}) {
             feel.OnResolved(*ball, outcome, pad);
@@ -392,7 +392,7 @@ void BM_LevelSetup(benchmark::State& state) {
         scene.runtime().Step(kFrame);  // the previous level's objects go after the frame
         state.ResumeTiming();
     }
-    state.counters["pads"] = static_cast<double>(scene.world().helixPoll->pads().size());
+    state.counters["pads"] = static_cast<double>(scene.world().helixPoll()->pads().size());
 }
 BENCHMARK(BM_LevelSetup)->Unit(benchmark::kMicrosecond)->Arg(20)->Arg(100)->Arg(500);
 

@@ -114,8 +114,8 @@ void PlayGameScene(const std::filesystem::path& folder) {
     for (int frame = 0; frame < 3; ++frame) host.runtime().Step(1.0f / 60.0f);
     const auto* world = host.runtime().scene().FindObjectOfType<Main::Game::Details::GameWorld>();
     Check(world != nullptr);
-    Check(world->level >= 1 && world->level <= Main::Game::Details::GameWorld::kLastStartLevel);
-    Check(world->helixPoll != nullptr && world->ball.get() != nullptr);
+    Check(world->level() >= 1 && world->level() <= Main::Game::Details::GameWorld::kLastStartLevel);
+    Check(world->helixPoll() != nullptr && world->ball() != nullptr);
 }
 
 }  // namespace

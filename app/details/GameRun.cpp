@@ -75,10 +75,10 @@ private:
             endedAt_ = runtime_.time().time();
         }
         last_ = state;
-        if (state == GameWorld::State::GameEnd && world->result == GameResult::Failed && options_.demo && !done() &&
+        if (state == GameWorld::State::GameEnd && world->result() == GameResult::Failed && options_.demo && !done() &&
             runtime_.time().time() - endedAt_ >= world->config().delayShowResult + kDemoRetryPause) {
             if (options_.giveUp > 0 && failedInRow_ >= options_.giveUp) {
-                std::printf("level %d: given up after %d tries\n", world->level, failedInRow_);
+                std::printf("level %d: given up after %d tries\n", world->level(), failedInRow_);
                 std::fflush(stdout);
                 failedInRow_ = 0;
                 ++givenUp_;
@@ -94,10 +94,10 @@ private:
     }
 
     void Report(const GameWorld& world) {
-        const bool clear = world.result == GameResult::Success;
-        const int pads = world.config().helix.stepPerLevel - static_cast<int>(world.helixPoll->pads().size());
-        std::printf("level %d: %s, score %d, %d pads, %.1f s%s\n", world.level, clear ? "cleared" : "failed",
-                    world.score(), pads, static_cast<double>(world.secondsPlayed), clear ? "" : CauseOfDeath(world));
+        const bool clear = world.result() == GameResult::Success;
+        const int pads = world.config().helix.stepPerLevel - static_cast<int>(world.helixPoll()->pads().size());
+        std::printf("level %d: %s, score %d, %d pads, %.1f s%s\n", world.level(), clear ? "cleared" : "failed",
+                    world.score(), pads, static_cast<double>(world.secondsPlayed()), clear ? "" : CauseOfDeath(world));
         std::fflush(stdout);
         ++(clear ? cleared_ : failed_);
         failedInRow_ = clear ? 0 : failedInRow_ + 1;
@@ -107,10 +107,10 @@ private:
     // How the ball met the deadly piece: dropping through a gap onto it, on a pad worn deadly
     // by its bounces, or bouncing onto one the tower turned under it.
     static const char* CauseOfDeath(const GameWorld& world) {
-        const Game::Details::Ball* ball = world.ball.get();
+        const Game::Details::Ball* ball = world.ball();
         if (ball == nullptr) return "";
         if (ball->isFalling) return ", deadly piece after a drop";
-        const auto& pads = world.helixPoll->pads();
+        const auto& pads = world.helixPoll()->pads();
         const Game::Details::HelixPad* pad = pads.empty() ? nullptr : pads.front().get();
         const int limit = world.config().helix.safeBounceMax;
         if (pad != nullptr && limit > 0 && pad->bounceCount >= limit) return ", worn pad";

@@ -103,7 +103,7 @@ const TowerSight* Autopilot::Seen(float now) const {
 
 void Autopilot::Update() {
     GameWorld* world = scene().FindObjectOfType<GameWorld>();
-    if (world == nullptr || !world->helixPoll) {
+    if (world == nullptr || !world->helixPoll()) {
         Release();
         sights_.clear();
         return;
@@ -114,7 +114,7 @@ void Autopilot::Update() {
             if (!pressed_ && time().time() - lastPress_ > GameInputDetector::kDoubleTouchSeconds) {
                 Press(0.5f);
                 dragStartX_ = 0.5f;
-                dragStartYaw_ = RotatingPoll::YawOf(*world->helixPoll->holder());
+                dragStartYaw_ = RotatingPoll::YawOf(*world->helixPoll()->holder());
             }
             break;
         case GameWorld::State::Playing: {
@@ -134,8 +134,8 @@ void Autopilot::Update() {
 }
 
 void Autopilot::Drive(GameWorld& world) {
-    const Ball* ball = world.ball.get();
-    Engine::Transform* holder = world.helixPoll->holder();
+    const Ball* ball = world.ball();
+    Engine::Transform* holder = world.helixPoll()->holder();
     if (ball == nullptr || holder == nullptr) return;
     const float now = time().time();
     // A double tap: up, down, up, down on consecutive frames, well inside 0.2 s.

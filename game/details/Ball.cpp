@@ -138,7 +138,7 @@ HelixPad* Ball::PadOf(const Engine::Collider& other) {
 
 void Ball::OnCollisionEnter(const Engine::Collision& collision) {
     const Engine::Collider& other = collision.collider();
-    if (other.CompareTag(BhvTags::DeathPiece) && !gameworld->isInvincible) {
+    if (other.CompareTag(BhvTags::DeathPiece) && !gameworld->isInvincible()) {
         collisionCollector.CollideDeathPiece();
     } else {
         collisionCollector.CollideSafePiece(PadOf(other));
@@ -198,7 +198,7 @@ void Ball::TickPost(float) {
                 }
                 rigidbody->velocity_set(glm::vec3(0.0f, rebound, 0.0f));
                 isFalling = true;
-                gameworld->breakPadInRow = 0;
+                gameworld->EndBreakRow();
                 FeverModeOff();
             }
             break;

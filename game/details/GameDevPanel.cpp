@@ -29,6 +29,7 @@ void GameDevPanel::Inject(Engine::Container& container) {
     gameApp_ = container.Resolve<App::IGameApp>();
     gameworld_ = container.Resolve<GameWorld>().get();
     levelClear_ = container.Resolve<LevelClear>();
+    tweaks_ = container.Resolve<TweaksHandler>();
     devPanel_ = std::make_unique<Quor::Dev::DevPanel>(this, width, height, easyMode, false);
     const bool devmode = gameApp_->devmode();
     enabled_set(devmode);
@@ -46,14 +47,14 @@ std::string GameDevPanel::FrameTimeLabel(float seconds) {
 
 void GameDevPanel::OnGUIRender() {
     Engine::DebugGui& gui = Engine::DebugGui::Current();
-    gui.Label(kFrameTimeRect, FrameTimeLabel(gameworld_->elapsedTime), fpsStyle);
+    gui.Label(kFrameTimeRect, FrameTimeLabel(gameworld_->elapsedTime()), fpsStyle);
     if (gui.Button(kSkipRect, "턴 넘기기")) {
         levelClear_->Do(1);
     }
     if (gui.Button(kSkipFiveRect, "턴 넘기기 x5")) {
         levelClear_->Do(5);
     }
-    gameworld_->isInvincible = gui.Toggle(kInvincibleRect, gameworld_->isInvincible, "무적");
+    tweaks_->SetInvincible(*gameworld_, gui.Toggle(kInvincibleRect, gameworld_->isInvincible(), "무적"));
     if (gui.Button(kResetRect, "초기화")) {
         Engine::StoredSettings& settings = Engine::Runtime::Current().settings();
         settings.DeleteAll();

@@ -24,6 +24,7 @@ namespace Main::Game::Details {
 
 class GameWorld;
 class LevelClear;
+class TweaksHandler;
 
 class GameDevPanel final : public Engine::Behaviour, public Engine::IInjectable, public Quor::Dev::IGameDevPanel {
 public:
@@ -44,7 +45,7 @@ public:
     GameDevPanel() = default;
     GameDevPanel(const GameDevPanel& other);
 
-    /// Stores the game world and the level-clear rule, makes the developer panel and enables
+    /// Stores the game world, the level-clear rule and the developer switches, makes the developer panel and enables
     /// this component and the debug value panel only in developer mode.
     void Inject(Engine::Container& container) override;
     void OnGUIRender() override;
@@ -61,6 +62,7 @@ private:
     std::shared_ptr<App::IGameApp> gameApp_;
     GameWorld* gameworld_ = nullptr;
     std::shared_ptr<LevelClear> levelClear_;
+    std::shared_ptr<TweaksHandler> tweaks_;
     std::unique_ptr<Quor::Dev::DevPanel> devPanel_;
 };
 

@@ -54,72 +54,72 @@ void GameWorld::Inject(Engine::Container& container) {
     if (app_) {
         app_->gameworld_set(this);
     }
-    gameInput.Clear();
+    gameInput_.Clear();
     detector_ = GameInputDetector{};
-    isInvincible = false;
-    sm.Initialize(State::None, [this](State from, State to) { OnStateChanged(from, to); });
+    isInvincible_ = false;
+    sm_.Initialize(State::None, [this](State from, State to) { OnStateChanged(from, to); });
 }
 
 // [SECTION] Operations
 
 void GameWorld::GameStart() {
     score_ = 0;
-    bestScoreAtStart_ = profile ? profile->bestScore : 0;
-    feverGauge = 0;
+    bestScoreAtStart_ = profile_ ? profile_->bestScore : 0;
+    feverGauge_ = 0;
     analytics_->GameStart();
-    sm.RequireStateChange(State::Waiting);
+    sm_.RequireStateChange(State::Waiting);
 }
 
 void GameWorld::GameRetry(bool watchedAds) {
-    retry = watchedAds ? 0 : retry + 1;
+    retry_ = watchedAds ? 0 : retry_ + 1;
     GameStart();
 }
 
 void GameWorld::NextLevel(int amount) {
-    level += amount;
-    sm.RequireStateChange(State::Waiting);
+    level_ += amount;
+    sm_.RequireStateChange(State::Waiting);
 }
 
-void GameWorld::LevelStart() { sm.RequireStateChange(State::Playing); }
+void GameWorld::LevelStart() { sm_.RequireStateChange(State::Playing); }
 
 void GameWorld::GameEnd(GameResult value) {
-    result = value;
-    inputEnable = false;
-    sm.RequireStateChange(State::GameEnd);
+    result_ = value;
+    inputEnable_ = false;
+    sm_.RequireStateChange(State::GameEnd);
 }
 
 void GameWorld::SetFeverGauge(int value) {
     if (!config_->fever.modeEnabled) {
         return;
     }
-    feverGauge = std::clamp(value, 0, config_->fever.maxPoint);
+    feverGauge_ = std::clamp(value, 0, config_->fever.maxPoint);
     if (auto* hud = panels_->hud()) {
-        hud->SetFeverGauge(feverGauge);
+        hud->SetFeverGauge(feverGauge_);
     }
 }
 
-bool GameWorld::feverCharged() const { return feverGauge == config_->fever.maxPoint; }
+bool GameWorld::feverCharged() const { return feverGauge_ == config_->fever.maxPoint; }
 
 std::optional<int> GameWorld::padsLeft() const {
-    if (!helixPoll) {
+    if (!helixPoll_) {
         return std::nullopt;
     }
-    return static_cast<int>(helixPoll->pads().size());
+    return static_cast<int>(helixPoll_->pads().size());
 }
 
 Quor::Analytic::EventArgs GameWorld::MakeAnalyticArgs() const {
     Quor::Analytic::EventArgs args;
-    args.emplace("seconds_played", static_cast<double>(secondsPlayed));
+    args.emplace("seconds_played", static_cast<double>(secondsPlayed_));
     args.emplace("score", static_cast<std::int64_t>(score_));
-    args.emplace("best_score", static_cast<std::int64_t>(profile ? profile->bestScore : 0));
+    args.emplace("best_score", static_cast<std::int64_t>(profile_ ? profile_->bestScore : 0));
     return args;
 }
 
-bool GameWorld::hasTarget() const { return helixPoll && helixPoll->currentPad() != nullptr; }
+bool GameWorld::hasTarget() const { return helixPoll_ && helixPoll_->currentPad() != nullptr; }
 
 glm::vec3 GameWorld::targetPos() const {
-    glm::vec3 target = helixPoll->currentPad()->position();
-    if (const Ball* current = ball.get(); current != nullptr && current->isFalling) {
+    glm::vec3 target = helixPoll_->currentPad()->position();
+    if (const Ball* current = ball_.get(); current != nullptr && current->isFalling) {
         target.y = current->position().y;
     }
     return target;
@@ -132,11 +132,11 @@ void GameWorld::Start() {
         Engine::Input::Current().multiTouchEnabled_set(false);
     }
     Engine::PhysicsSystem::Of(scene().runtime()).world().gravity_set({0.0f, -config_->ball.fallingForce, 0.0f});
-    presetCamera = scene().FindObjectOfType<PresetCamera>();
-    profile = profiles_->GetProfile();
-    helixPoll = pollFactory_->Create();
+    presetCamera_ = scene().FindObjectOfType<PresetCamera>();
+    profile_ = profiles_->GetProfile();
+    helixPoll_ = pollFactory_->Create();
     score_ = 0;
-    level = StartLevel(profile->bestLevel);
+    level_ = StartLevel(profile_->bestLevel);
     GameStart();
 }
 
@@ -151,22 +151,22 @@ int GameWorld::StartLevel(std::int32_t bestLevel) {
 
 void GameWorld::Update() {
     const float dt = time().deltaTime();
-    detector_.Apply(time().time(), gameInput);
-    if (sm.current() == State::Playing) {
-        secondsPlayed += dt;
-    } else if (sm.current() == State::Waiting && gameInput.touching) {
+    detector_.Apply(time().time(), gameInput_);
+    if (sm_.current() == State::Playing) {
+        secondsPlayed_ += dt;
+    } else if (sm_.current() == State::Waiting && gameInput_.touching) {
         levelStart_->Do();
     }
-    if (gameInput.doubleTouch && feverCharged()) {
+    if (gameInput_.doubleTouch && feverCharged()) {
         SetFeverGauge(0);
-        if (Ball* current = ball.get()) {
+        if (Ball* current = ball_.get()) {
             current->FeverMode(config_->fever.crashStep);
         }
     }
-    rotatingPoll_->Do(*helixPoll, dt);
+    rotatingPoll_->Do(*helixPoll_, dt);
     tick_->Update(dt);
     tweaks_->Do(*this);
-    elapsedTime += (dt - elapsedTime) * 0.1f;
+    elapsedTime_ += (dt - elapsedTime_) * 0.1f;
 }
 
 void GameWorld::FixedUpdate() { tick_->sigFixed.Fire(time().fixedDeltaTime()); }
@@ -174,8 +174,8 @@ void GameWorld::FixedUpdate() { tick_->sigFixed.Fire(time().fixedDeltaTime()); }
 void GameWorld::LateUpdate() { tick_->sigPost.Fire(time().deltaTime()); }
 
 void GameWorld::OnDestroy() {
-    if (sm.current() == State::Playing) {
-        analytics_->LevelQuit(level, MakeAnalyticArgs());
+    if (sm_.current() == State::Playing) {
+        analytics_->LevelQuit(level_, MakeAnalyticArgs());
     }
     if (app_ && app_->gameworld() == this) {
         app_->gameworld_set(nullptr);
@@ -184,7 +184,7 @@ void GameWorld::OnDestroy() {
 
 void GameWorld::OnStateChanged(State, State newstate) {
     if (newstate == State::Playing) {
-        secondsPlayed = 0;
+        secondsPlayed_ = 0;
         if (auto* menu = panels_->mainMenu()) menu->Hide();
     } else if (newstate == State::Waiting) {
         levelSetup_->Do();

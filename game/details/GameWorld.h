@@ -1,6 +1,7 @@
 // The hub of the game scene: the phase of play, the level, score and fever gauge, this frame's
 // touch input, the tower and the ball, and the only caller of the tick signals. Start with
-// the frame order in `Update`; the rules (Rules.h) read and change its fields directly.
+// the frame order in `Update`. Everyone reads the play data; only the world's own operations
+// and the rules that play a level (Rules.h, LevelSetup.h) change it.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -75,44 +76,46 @@ public:
     // [SECTION] Operations
     void GameStart();
     void GameRetry(bool watchedAds) override;
-    bool NeedToWatchAdsForRetry() const override { return retry > 1; }
+    bool NeedToWatchAdsForRetry() const override { return retry_ > 1; }
     void NextLevel(int amount);
     void LevelStart();
     void GameEnd(GameResult value);
+    /// The run of passes without a bounce ends: a bounce, a fever crash's last break, a new level.
+    void EndBreakRow() { breakPadInRow_ = 0; }
     /// Clamped to [0, maxPoint] and shown on the HUD; nothing when fever mode is disabled.
     void SetFeverGauge(int value);
     bool feverCharged() const;
-    bool isGamePlaying() const { return sm.current() == State::Playing; }
-    State state() const { return sm.current(); }
+    bool isGamePlaying() const { return sm_.current() == State::Playing; }
+    State state() const { return sm_.current(); }
     Quor::Analytic::EventArgs MakeAnalyticArgs() const;
 
-    std::int32_t score() const override { return score_; }
-    std::int32_t bestScoreAtStart() const override { return bestScoreAtStart_; }
-    std::int32_t currentLevel() const override { return level; }
+    std::int32_t currentLevel() const override { return level_; }
     std::optional<int> padsLeft() const override;
     void running_set(bool running) override { enabled_set(running); }
     bool hasTarget() const override;
     glm::vec3 targetPos() const override;
 
-    // [SECTION] Play data, read and written by the rules
-    int level = 0;
-    int score_ = 0;
-    int bestScoreAtStart_ = 0;
-    float secondsPlayed = 0;
-    int retry = 0;
-    int feverGauge = 0;
-    int breakPadInRow = 0;
-    std::shared_ptr<Domain::Profile> profile;
-    int themeIndex = 0;
-    std::shared_ptr<HelixPoll> helixPoll;
-    Engine::WeakRef<Ball> ball;
-    bool inputEnable = false;
-    GameResult result = GameResult::None;
-    float elapsedTime = 0;
-    bool isInvincible = false;
-    GameInput gameInput;
-    PresetCamera* presetCamera = nullptr;
-    Quor::Base::StateMachine<State> sm;
+    // [SECTION] Play data, read by all
+    int level() const { return level_; }
+    std::int32_t score() const override { return score_; }
+    std::int32_t bestScoreAtStart() const override { return bestScoreAtStart_; }
+    float secondsPlayed() const { return secondsPlayed_; }
+    int retry() const { return retry_; }
+    int feverGauge() const { return feverGauge_; }
+    int breakPadInRow() const { return breakPadInRow_; }
+    /// The profile read from the store at the first frame; null before.
+    const Domain::Profile* profile() const { return profile_.get(); }
+    int themeIndex() const { return themeIndex_; }
+    /// The tower, made at the first frame; null before.
+    HelixPoll* helixPoll() const { return helixPoll_.get(); }
+    /// The ball of the current level, or null while there is none.
+    Ball* ball() const { return ball_.get(); }
+    bool inputEnable() const { return inputEnable_; }
+    GameResult result() const { return result_; }
+    float elapsedTime() const { return elapsedTime_; }
+    bool isInvincible() const { return isInvincible_; }
+    const GameInput& gameInput() const { return gameInput_; }
+    PresetCamera* presetCamera() const { return presetCamera_; }
 
     const GameConfig& config() const { return *config_; }
     Quor::Base::TickControl& tickControl() const { return *tick_; }
@@ -126,7 +129,33 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The rules that change play data in place as a level is built and played; a test sets
+    // its starting scores through PlayDataSeam (tests/support/game/PlayDataSeam.h).
+    friend class BreakingPad;
+    friend class LevelSetup;
+    friend class TweaksHandler;
+    friend struct PlayDataSeam;
+
     void OnStateChanged(State oldstate, State newstate);
+
+    int level_ = 0;
+    int score_ = 0;
+    int bestScoreAtStart_ = 0;
+    float secondsPlayed_ = 0;
+    int retry_ = 0;
+    int feverGauge_ = 0;
+    int breakPadInRow_ = 0;
+    std::shared_ptr<Domain::Profile> profile_;
+    int themeIndex_ = 0;
+    std::shared_ptr<HelixPoll> helixPoll_;
+    Engine::WeakRef<Ball> ball_;
+    bool inputEnable_ = false;
+    GameResult result_ = GameResult::None;
+    float elapsedTime_ = 0;
+    bool isInvincible_ = false;
+    GameInput gameInput_;
+    PresetCamera* presetCamera_ = nullptr;
+    Quor::Base::StateMachine<State> sm_;
 
     GameInputDetector detector_;
     std::shared_ptr<App::IGameApp> app_;

@@ -45,14 +45,14 @@ void KeyTurning::Update() {
         return;
     }
     const float direction = Direction(Engine::Input::Current());
-    if (direction == 0.0f || !world_->inputEnable || rotatingPoll_->rotating) {
+    if (direction == 0.0f || !world_->inputEnable() || rotatingPoll_->rotating) {
         return;
     }
     if (world_->state() == GameWorld::State::Waiting) {
         levelStart_->Do();
         return;
     }
-    Engine::Transform* holder = world_->helixPoll ? world_->helixPoll->holder() : nullptr;
+    Engine::Transform* holder = world_->helixPoll() ? world_->helixPoll()->holder() : nullptr;
     if (!world_->isGamePlaying() || holder == nullptr) {
         return;
     }

@@ -18,22 +18,22 @@ void LevelSetup::Inject(Engine::Container& container) {
 void LevelSetup::Do() {
     GameWorld& world = *world_;
     worldService_->Reset();
-    world.helixPoll->Reset();
-    world.inputEnable = true;
+    world.helixPoll()->Reset();
+    world.inputEnable_ = true;
     if (auto* hud = panels_->hud()) {
-        hud->SetLevel(world.level);
-        hud->SetBestScore(world.profile ? world.profile->bestScore : 0);
-        hud->SetScore(world.score_);
-        hud->SetFeverGauge(world.feverGauge);
+        hud->SetLevel(world.level());
+        hud->SetBestScore(world.profile() ? world.profile()->bestScore : 0);
+        hud->SetScore(world.score());
+        hud->SetFeverGauge(world.feverGauge());
         hud->SetFeverGaugeMax(config_->fever.maxPoint);
     }
     const auto themes = static_cast<std::int32_t>(config_->helixPad.themes.size());
-    world.themeIndex = Quor::Utils::RandomUtil::RangeInt(0, themes);
-    world.helixPoll->Setup(world.level, world.themeIndex);
-    world.breakPadInRow = 0;
-    world.ball = Engine::WeakRef<Ball>(*balls_->Create(*config_->ball.ballPrefab, world.helixPoll->startPos()));
-    if (world.presetCamera != nullptr) {
-        world.presetCamera->ApplyPosition();
+    world.themeIndex_ = Quor::Utils::RandomUtil::RangeInt(0, themes);
+    world.helixPoll()->Setup(world.level(), world.themeIndex());
+    world.EndBreakRow();
+    world.ball_ = Engine::WeakRef<Ball>(*balls_->Create(*config_->ball.ballPrefab, world.helixPoll()->startPos()));
+    if (world.presetCamera() != nullptr) {
+        world.presetCamera()->ApplyPosition();
     }
 }
 

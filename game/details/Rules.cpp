@@ -38,11 +38,11 @@ void BallBounceOnPad::Inject(Engine::Container& container) {
 
 void BallBounceOnPad::Do(Ball& ball, HelixPad* pad) {
     handHeld_->Vibrate(config_->helix.vibrateSecond, config_->helix.vibrateAmplitude);
-    world_->breakPadInRow = 0;
+    world_->EndBreakRow();
     PublishBreakInRow(0);
     if (world_->isGamePlaying()) {
         if (!world_->feverCharged()) {
-            world_->SetFeverGauge(world_->feverGauge - config_->fever.subPoint);
+            world_->SetFeverGauge(world_->feverGauge() - config_->fever.subPoint);
         }
         if (pad != nullptr) {
             pad->Bounce();
@@ -63,26 +63,26 @@ void BreakingPad::Inject(Engine::Container& container) {
 
 void BreakingPad::Do(HelixPad* pad) {
     GameWorld& world = *world_;
-    Ball* ball = world.ball.get();
+    Ball* ball = world.ball();
     const bool fever = ball != nullptr && ball->isFeverMode;
-    world.breakPadInRow += 1;
-    PublishBreakInRow(world.breakPadInRow);
-    const int points = world.level * world.breakPadInRow;
+    world.breakPadInRow_ += 1;
+    PublishBreakInRow(world.breakPadInRow());
+    const int points = world.level() * world.breakPadInRow();
     world.score_ += points;
     const auto& texts = config_->helixPiece;
     if (const auto& prefab = fever ? texts.pfFeverScoreText : texts.pfScoreText) {
         texts_->CreateByViewPoint(*prefab, texts.textViewPosition, std::to_string(points));
     }
     if (auto* hud = panels_->hud()) {
-        hud->SetScore(world.score_);
+        hud->SetScore(world.score());
     }
     if (!fever) {
-        world.SetFeverGauge(world.feverGauge + config_->fever.addPoint);
-        if (world.breakPadInRow >= config_->fever.breakForInstantFever && ball != nullptr) {
+        world.SetFeverGauge(world.feverGauge() + config_->fever.addPoint);
+        if (world.breakPadInRow() >= config_->fever.breakForInstantFever && ball != nullptr) {
             ball->FeverMode(1);
         }
     }
-    world.helixPoll->RemovePad(pad);
+    world.helixPoll()->RemovePad(pad);
     if (config_->helix.breakPad) {
         audio_->PlayRandomPitch(config_->helix.breakPad.asset());
     }
@@ -93,15 +93,15 @@ void BreakingPad::Do(HelixPad* pad) {
 
 // [SECTION] Progress
 
-void SaveProgress(Domain::IProfileRepository& profiles, const GameWorld& world) {
+void SaveProgress(Domain::IProfileRepository& profiles, int level, int score) {
     std::shared_ptr<Domain::Profile> profile = profiles.GetProfile();
     bool raised = false;
-    if (profile->bestLevel < world.level) {
-        profile->bestLevel = world.level;
+    if (profile->bestLevel < level) {
+        profile->bestLevel = level;
         raised = true;
     }
-    if (profile->bestScore < world.score_) {
-        profile->bestScore = world.score_;
+    if (profile->bestScore < score) {
+        profile->bestScore = score;
         raised = true;
     }
     // One save for both: each save is a write and two flushes of the disk.
@@ -132,8 +132,8 @@ Engine::Routine ClearRoutine(Engine::WeakRef<GameWorld> world, std::shared_ptr<P
 }  // namespace
 
 void LevelClear::Do(int levelAmount) {
-    SaveProgress(*profiles_, *world_);
-    analytics_->LevelComplete(world_->level, world_->MakeAnalyticArgs());
+    SaveProgress(*profiles_, world_->level(), world_->score());
+    analytics_->LevelComplete(world_->level(), world_->MakeAnalyticArgs());
     world_->GameEnd(GameResult::Success);
     routines_->Start(ClearRoutine(Engine::WeakRef<GameWorld>(*world_), panels_, levelAmount));
 }
@@ -155,8 +155,8 @@ void LevelFailed::Do(Ball& ball) {
         ball.gameObject().SetActive(false);
         particles_->Create(effect.get(), ball.position());
     }
-    analytics_->LevelFail(world_->level, world_->MakeAnalyticArgs());
-    SaveProgress(*profiles_, *world_);
+    analytics_->LevelFail(world_->level(), world_->MakeAnalyticArgs());
+    SaveProgress(*profiles_, world_->level(), world_->score());
     world_->GameEnd(GameResult::Failed);
     Engine::WeakRef<GameWorld> world(*world_);
     std::shared_ptr<Panels> panels = panels_;
@@ -174,7 +174,7 @@ void LevelStart::Inject(Engine::Container& container) {
 }
 
 void LevelStart::Do() {
-    analytics_->LevelStart(world_->level);
+    analytics_->LevelStart(world_->level());
     world_->LevelStart();
 }
 
@@ -201,9 +201,9 @@ float RotatingPoll::YawOf(const Engine::Transform& node) {
 }
 
 void RotatingPoll::Do(HelixPoll& poll, float) {
-    const GameInput& input = world_->gameInput;
+    const GameInput& input = world_->gameInput();
     Engine::Transform* holder = poll.holder();
-    if (holder == nullptr || !world_->inputEnable || !input.touching || input.doubleTouch) {
+    if (holder == nullptr || !world_->inputEnable() || !input.touching || input.doubleTouch) {
         rotating = false;
         return;
     }
@@ -238,14 +238,16 @@ void TweaksHandler::Do(GameWorld& gameworld) {
         levelClear_->Do(keys.GetKey(Engine::KeyCode::LeftAlt) ? 5 : 1);
     }
     if (keys.GetKeyDown(Engine::KeyCode::I)) {
-        gameworld.isInvincible = !gameworld.isInvincible;
+        SetInvincible(gameworld, !gameworld.isInvincible());
     }
     if (keys.GetKeyDown(Engine::KeyCode::F)) {
-        if (Ball* ball = gameworld.ball.get()) ball->FeverMode(config_->fever.crashStep);
+        if (Ball* ball = gameworld.ball()) ball->FeverMode(config_->fever.crashStep);
     }
     if (keys.GetKeyDown(Engine::KeyCode::C)) {
-        gameworld.SetFeverGauge(gameworld.feverGauge + config_->fever.maxPoint / 3);
+        gameworld.SetFeverGauge(gameworld.feverGauge() + config_->fever.maxPoint / 3);
     }
 }
+
+void TweaksHandler::SetInvincible(GameWorld& gameworld, bool on) { gameworld.isInvincible_ = on; }
 
 }  // namespace Main::Game::Details

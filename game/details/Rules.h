@@ -8,7 +8,7 @@
 //   [SECTION] LevelFailed       death effect, saving, failure, the result screen after a delay
 //   [SECTION] LevelStart        the first touch starts play
 //   [SECTION] RotatingPoll      the drag turns the tower
-//   [SECTION] TweaksHandler     developer keys J, I, F, C
+//   [SECTION] TweaksHandler     developer keys J, I, F, C and the invincibility switch
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -64,8 +64,8 @@ private:
     std::shared_ptr<Quor::Audio::IAudioService> audio_;
 };
 
-/// Raises the stored best level and best score to the current run's, saving once when either rose.
-void SaveProgress(Domain::IProfileRepository& profiles, const GameWorld& world);
+/// Raises the stored best level and best score to `level` and `score`, saving once when either rose.
+void SaveProgress(Domain::IProfileRepository& profiles, int level, int score);
 
 // [SECTION] LevelClear
 class LevelClear final : public Engine::IInjectable {
@@ -137,6 +137,8 @@ class TweaksHandler final : public Engine::IInjectable {
 public:
     void Inject(Engine::Container& container) override;
     void Do(GameWorld& gameworld);
+    /// While on, a death piece counts as a safe one: key I and the developer panel's switch.
+    static void SetInvincible(GameWorld& gameworld, bool on);
 
 private:
     std::shared_ptr<LevelClear> levelClear_;

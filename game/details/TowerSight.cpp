@@ -56,14 +56,14 @@ std::optional<TowerSight::Arc> ArcOf(const Engine::GameObject& piece, float& top
 }  // namespace
 
 std::optional<TowerSight> TowerSight::Look(const GameWorld& world, float now) {
-    const Ball* ball = world.ball.get();
-    if (ball == nullptr || !world.helixPoll || world.helixPoll->holder() == nullptr) return std::nullopt;
-    const auto& pads = world.helixPoll->pads();
+    const Ball* ball = world.ball();
+    if (ball == nullptr || !world.helixPoll() || world.helixPoll()->holder() == nullptr) return std::nullopt;
+    const auto& pads = world.helixPoll()->pads();
     const HelixPad* next = pads.empty() ? nullptr : pads.front().get();
     if (next == nullptr) return std::nullopt;
     TowerSight sight;
     sight.time = now;
-    sight.yaw = RotatingPoll::YawOf(*world.helixPoll->holder());
+    sight.yaw = RotatingPoll::YawOf(*world.helixPoll()->holder());
     const glm::vec3 at = ball->position();
     sight.ballAngle = AngleAround(at);
     float radius = 0.45f;

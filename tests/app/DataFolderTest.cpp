@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/details/Autopilot.h"
+#include "game/details/Rules.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/FailingSettingsFile.h"
 #include "tests/support/LogRecorder.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using AppTesting::AppFixture;
+using Main::Game::Details::TweaksHandler;
 
 class DataFolderTest : public AppFixture {
 protected:
@@ -35,12 +37,12 @@ protected:
         if (Find<Main::Game::Details::Autopilot>() == nullptr) {
             runtime().scene().CreateGameObject("Autopilot").AddComponent<Main::Game::Details::Autopilot>(player());
         }
-        world().isInvincible = true;
-        const int start = world().level;
-        for (int frame = 0; frame < 3600 * levels && world().level < start + levels; ++frame) {
+        TweaksHandler::SetInvincible(world(), true);
+        const int start = world().level();
+        for (int frame = 0; frame < 3600 * levels && world().level() < start + levels; ++frame) {
             Step();
         }
-        return world().level - start;
+        return world().level() - start;
     }
     Main::UI::Details::UIMainMenu& menu() {
         auto* found = Find<Main::UI::Details::UIMainMenu>();
@@ -120,7 +122,7 @@ TEST_F(DataFolderTest, TheGamePlaysAndTheTitleSaysOnceThatProgressWillNotBeSaved
 
         EXPECT_EQ(PlayLevels(1), 1) << "a level is played to its end";
         RunFrames(30);
-        EXPECT_EQ(App<Main::Domain::IProfileRepository>()->GetProfile()->bestLevel, world().level - 1)
+        EXPECT_EQ(App<Main::Domain::IProfileRepository>()->GetProfile()->bestLevel, world().level() - 1)
             << "progress lives on in memory";
         // Seen once; the next title has no notice until saving fails anew.
         EXPECT_EQ(menu().saveNotice(), "");

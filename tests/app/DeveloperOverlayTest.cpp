@@ -68,18 +68,18 @@ TEST_F(DeveloperOverlayTest, InDeveloperModeItsButtonsWork) {
     ASSERT_TRUE(overlay().enabled());
     EXPECT_TRUE(Find<Quor::Dev::DebugPanel>()->enabled());
 
-    const int level = world().level;
+    const int level = world().level();
     Click(GameDevPanel::kSkipRect);
     RunSeconds(1.2f);
-    EXPECT_EQ(world().level, level + 1);
+    EXPECT_EQ(world().level(), level + 1);
     Click(GameDevPanel::kSkipFiveRect);
     RunSeconds(1.2f);
-    EXPECT_EQ(world().level, level + 6);
+    EXPECT_EQ(world().level(), level + 6);
 
     ClickAt(Box(GameDevPanel::kInvincibleRect));
-    EXPECT_TRUE(world().isInvincible);
+    EXPECT_TRUE(world().isInvincible());
     ClickAt(Box(GameDevPanel::kInvincibleRect));
-    EXPECT_FALSE(world().isInvincible);
+    EXPECT_FALSE(world().isInvincible());
 
     runtime().settings().SetInt("useSFX", 0);
     Click(GameDevPanel::kResetRect);

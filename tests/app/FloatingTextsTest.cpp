@@ -55,7 +55,7 @@ TEST_F(FloatingTextsTest, AStreakOfEightAndACrashKeepClearOfTheHudAndOfEachOther
     int faults = 0;
     for (int frame = 0; frame < 60 * 120 && (longestStreak < 8 || !crashSeen); ++frame) {
         Step();
-        longestStreak = std::max(longestStreak, world().breakPadInRow);
+        longestStreak = std::max(longestStreak, world().breakPadInRow());
         std::vector<Engine::DrawnText> texts;
         for (const Engine::DrawnText& drawn : floating->DrawnTexts(atlas)) {
             if (Seen(drawn)) {

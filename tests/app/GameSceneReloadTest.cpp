@@ -27,7 +27,7 @@ protected:
     glm::vec2 ScreenAt(float viewportX) const {
         return {viewportX * static_cast<float>(Engine::Screen::width()), Engine::Screen::height() * 0.5f};
     }
-    float Yaw() { return Main::Game::Details::RotatingPoll::YawOf(*world().helixPoll->holder()); }
+    float Yaw() { return Main::Game::Details::RotatingPoll::YawOf(*world().helixPoll()->holder()); }
 };
 
 TEST_F(GameSceneReloadTest, AGameSceneLoadedThreeTimesFromItselfTurnsClearsAndPlaysOn) {
@@ -51,8 +51,8 @@ TEST_F(GameSceneReloadTest, AGameSceneLoadedThreeTimesFromItselfTurnsClearsAndPl
             EXPECT_EQ(&folder->gameObject(), runtime().scene().Find(HierarchyFolders::NameOf(kind), true))
                 << HierarchyFolders::NameOf(kind);
         }
-        ASSERT_NE(world().helixPoll->holder(), nullptr);
-        EXPECT_NE(world().helixPoll->exitPad(), nullptr);
+        ASSERT_NE(world().helixPoll()->holder(), nullptr);
+        EXPECT_NE(world().helixPoll()->exitPad(), nullptr);
     }
 
     // A finger drags a tenth of the screen to the right: the tower turns by a tenth of its speed.
@@ -70,14 +70,14 @@ TEST_F(GameSceneReloadTest, AGameSceneLoadedThreeTimesFromItselfTurnsClearsAndPl
     Engine::GameObject& pilot = runtime().scene().CreateGameObject("Autopilot");
     runtime().scene().DontDestroyOnLoad(pilot);
     pilot.AddComponent<Main::Game::Details::Autopilot>(player());
-    const int firstLevel = world().level;
+    const int firstLevel = world().level();
     int cleared = 0;
     GameWorld::State last = world().state();
     for (int frame = 0; frame < 60 * 60 * 5 && cleared < 3; ++frame) {
         Step();
         const GameWorld::State state = world().state();
         if (state == GameWorld::State::GameEnd && last != GameWorld::State::GameEnd) {
-            if (world().result == Main::Game::GameResult::Success) {
+            if (world().result() == Main::Game::GameResult::Success) {
                 ++cleared;
             } else {
                 RunSeconds(world().config().delayShowResult + 0.5f);
@@ -87,7 +87,7 @@ TEST_F(GameSceneReloadTest, AGameSceneLoadedThreeTimesFromItselfTurnsClearsAndPl
         last = world().state();
     }
     EXPECT_EQ(cleared, 3);
-    EXPECT_GE(world().level, firstLevel + 2);
+    EXPECT_GE(world().level(), firstLevel + 2);
     EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "NotInplemented"));
     for (int type = 0; type < HierarchyFolders::kFolderCount; ++type) {
         const char* name = HierarchyFolders::NameOf(static_cast<HierarchyFolders::FolderType>(type));

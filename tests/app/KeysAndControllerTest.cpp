@@ -19,6 +19,7 @@
 #include "game/details/Ball.h"
 #include "game/details/HelixPad.h"
 #include "game/details/HelixPoll.h"
+#include "game/details/Rules.h"
 #include "tests/app/AppFixture.h"
 #include "ui/IUIService.h"
 #include "ui/details/UIPause.h"
@@ -29,6 +30,7 @@ namespace {
 
 using Engine::KeyCode;
 using Main::Game::Details::GameWorld;
+using Main::Game::Details::TweaksHandler;
 
 /// One pair of hands: the keys it has for each act.
 struct Hands {
@@ -85,16 +87,16 @@ protected:
     /// Plays the level out with the turn keys alone, holding the way to the gap below the ball.
     bool ClearWithTurnKeys(float seconds) {
         KeyCode held = KeyCode::None;
-        const int level = world().level;
+        const int level = world().level();
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (world().level > level) {
+            if (world().level() > level) {
                 break;
             }
             KeyCode want = KeyCode::None;
-            const auto& pads = world().helixPoll->pads();
-            if (!pads.empty() && world().ball.get() != nullptr) {
+            const auto& pads = world().helixPoll()->pads();
+            if (!pads.empty() && world().ball() != nullptr) {
                 const float turn =
-                    Main::Game::Details::Autopilot::TurnToGap(*pads.front(), world().ball->transform().position());
+                    Main::Game::Details::Autopilot::TurnToGap(*pads.front(), world().ball()->transform().position());
                 // Turning right lowers the angle.
                 if (std::abs(turn) > 4.0f) want = turn < 0.0f ? hands().right : hands().left;
             }
@@ -107,7 +109,7 @@ protected:
         }
         if (held != KeyCode::None) player().KeyUp(held);
         RunFrames(2);
-        return world().level > level;
+        return world().level() > level;
     }
 };
 
@@ -115,7 +117,7 @@ TEST_P(KeysAndControllerTest, PlaysFromTheTitleThroughDeathsTheVideoRetryAndALev
     Open();
     RunSeconds(3.5f);  // the splash goes by itself
     ASSERT_EQ(sceneIndex(), 1);
-    world().isInvincible = false;
+    TweaksHandler::SetInvincible(world(), false);
     for (int death = 1; death <= 3; ++death) {
         StartAndDie();
         ASSERT_EQ(focused(), "RetryButton") << "death " << death;
@@ -131,8 +133,8 @@ TEST_P(KeysAndControllerTest, PlaysFromTheTitleThroughDeathsTheVideoRetryAndALev
         ASSERT_TRUE(RunUntil([&] { return world().state() == GameWorld::State::Waiting; }, 3.0f)) << "death " << death;
         EXPECT_FALSE(result().isVisible());
     }
-    world().isInvincible = true;  // the clear needs no luck with the deadly pieces
-    const int level = world().level;
+    TweaksHandler::SetInvincible(world(), true);  // the clear needs no luck with the deadly pieces
+    const int level = world().level();
     Press(hands().right);
     ASSERT_EQ(world().state(), GameWorld::State::Playing);
     EXPECT_TRUE(ClearWithTurnKeys(60.0f)) << "level " << level << " was not cleared";
@@ -143,7 +145,7 @@ TEST_P(KeysAndControllerTest, ThePausePanelWorksEveryControlAndGoesBack) {
     GoGame();
     Press(hands().right);
     ASSERT_EQ(world().state(), GameWorld::State::Playing);
-    world().isInvincible = true;
+    TweaksHandler::SetInvincible(world(), true);
     Press(hands().pause);
     ASSERT_TRUE(pause().paused());
     EXPECT_EQ(focused(), "ResumeButton");

@@ -21,19 +21,20 @@ using Main::Game::Details::GameWorld;
 using Main::Game::Details::KeyTurning;
 using Main::Game::Details::RotatingPoll;
 using Main::UI::Details::UIPause;
+using Main::Game::Details::TweaksHandler;
 
 class PlayControlsTest : public AppFixture {
 protected:
     void Play() {
         Open();
         GoGame();
-        world().isInvincible = true;  // no death piece ends the test's run
+        TweaksHandler::SetInvincible(world(), true);  // no death piece ends the test's run
         Tap();
         ASSERT_EQ(world().state(), GameWorld::State::Playing);
     }
     UIPause& pause() { return *Find<UIPause>(); }
-    glm::vec3 ball() { return world().ball->transform().position(); }
-    float yaw() { return RotatingPoll::YawOf(*world().helixPoll->holder()); }
+    glm::vec3 ball() { return world().ball()->transform().position(); }
+    float yaw() { return RotatingPoll::YawOf(*world().helixPoll()->holder()); }
 };
 
 TEST_F(PlayControlsTest, EscapeFreezesPlayAndResumesTheSameFrame) {
@@ -44,18 +45,18 @@ TEST_F(PlayControlsTest, EscapeFreezesPlayAndResumesTheSameFrame) {
     ASSERT_TRUE(pause().paused());
     EXPECT_TRUE(pause().isVisible());
     const glm::vec3 at = ball();
-    const float played = world().secondsPlayed;
+    const float played = world().secondsPlayed();
     Tap();  // a click on the panel's shade reaches no play
     RunFrames(60);
     EXPECT_EQ(ball(), at);
-    EXPECT_EQ(world().secondsPlayed, played);
+    EXPECT_EQ(world().secondsPlayed(), played);
     player().TapKey(Engine::KeyCode::Escape);
     Step();
     EXPECT_FALSE(pause().paused());
     EXPECT_FALSE(pause().isVisible());
     RunFrames(10);
     EXPECT_NE(ball(), at);
-    EXPECT_GT(world().secondsPlayed, played);
+    EXPECT_GT(world().secondsPlayed(), played);
 }
 
 TEST_F(PlayControlsTest, LosingTheWindowFocusPauses) {

@@ -20,6 +20,7 @@ namespace {
 
 using Main::Game::Details::GameDevPanel;
 using Main::Game::Details::GameWorld;
+using Main::Game::Details::TweaksHandler;
 
 class PressesOnControlsTest : public AppFixture {
 protected:
@@ -46,7 +47,7 @@ protected:
         player().PointerUp();
         RunFrames(8);
     }
-    float yaw() { return Main::Game::Details::RotatingPoll::YawOf(*world().helixPoll->holder()); }
+    float yaw() { return Main::Game::Details::RotatingPoll::YawOf(*world().helixPoll()->holder()); }
     Main::UI::Details::UIPause& pause() { return *Find<Main::UI::Details::UIPause>(); }
 };
 
@@ -68,16 +69,16 @@ TEST_F(PressesOnControlsTest, TheDeveloperPlusAndItsPanelButtonsLeaveTheLevelWai
     const glm::vec2 plus = FromGui({Engine::Screen::width() * 0.05f, Engine::Screen::height() * 0.05f});
     Click(plus);
     EXPECT_EQ(world().state(), GameWorld::State::Waiting) << "the click on + started play";
-    const bool invincible = world().isInvincible;
+    const bool invincible = world().isInvincible();
     Click(SwitchBox(GameDevPanel::kInvincibleRect, *Find<GameDevPanel>()));
-    EXPECT_NE(world().isInvincible, invincible) << "the click reached the panel's switch";
+    EXPECT_NE(world().isInvincible(), invincible) << "the click reached the panel's switch";
     EXPECT_EQ(world().state(), GameWorld::State::Waiting) << "the click on the panel started play";
 }
 
 TEST_F(PressesOnControlsTest, ADragFromEmptyScreenStillStartsAndTurns) {
     Open();
     GoGame();
-    world().isInvincible = true;
+    TweaksHandler::SetInvincible(world(), true);
     const glm::vec2 from(Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.4f);
     player().PointerDown(from);
     for (int i = 1; i <= 20; ++i) {

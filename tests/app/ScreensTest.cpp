@@ -11,6 +11,7 @@
 #include "engine/ui/View.h"
 #include "engine/ui/ViewAnimation.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/game/PlayDataSeam.h"
 #include "ui/IUIService.h"
 #include "ui/details/UIHUD.h"
 #include "ui/details/UIResult.h"
@@ -20,6 +21,7 @@ namespace {
 
 using Main::Game::GameResult;
 using Main::Game::Details::GameWorld;
+using Main::Game::Details::PlayDataSeam;
 using Main::UI::Details::UIHUD;
 using Main::UI::Details::UIResult;
 
@@ -78,12 +80,12 @@ TEST_F(ScreensTest, TheLevelBarFollowsThePadsPassed) {
     GoGame();
     auto& hud = *dynamic_cast<UIHUD*>(App<Main::UI::IUIService>()->hud());
     Step();
-    EXPECT_EQ(TextOf(hud, "CurrentLevel"), std::to_string(world().level));
-    EXPECT_EQ(TextOf(hud, "NextLevel"), std::to_string(world().level + 1));
+    EXPECT_EQ(TextOf(hud, "CurrentLevel"), std::to_string(world().level()));
+    EXPECT_EQ(TextOf(hud, "NextLevel"), std::to_string(world().level() + 1));
     auto& bar = Engine::ScreenBuilder::Require<Engine::UIProgressBar>(hud.screenRoot(), "LevelProgress");
     EXPECT_FLOAT_EQ(bar.fill(), 0.0f);
-    const auto total = world().helixPoll->pads().size();
-    world().helixPoll->RemovePad(world().helixPoll->pads().front().get());
+    const auto total = world().helixPoll()->pads().size();
+    world().helixPoll()->RemovePad(world().helixPoll()->pads().front().get());
     Step();
     EXPECT_NEAR(bar.fill(), 1.0f / static_cast<float>(total), 1e-5f);
 }
@@ -91,14 +93,14 @@ TEST_F(ScreensTest, TheLevelBarFollowsThePadsPassed) {
 TEST_F(ScreensTest, ANewBestNeedsOnePointMoreThanTheBestAtTheStart) {
     Open();
     GoGame();
-    world().score_ = 50;
-    world().bestScoreAtStart_ = 50;
+    PlayDataSeam::score_set(world(), 50);
+    PlayDataSeam::bestScoreAtStart_set(world(), 50);
     Fail();
     EXPECT_TRUE(result().isVisible());
     EXPECT_EQ(TextOf(result(), "Score"), "50");
     EXPECT_FALSE(BestEffectShown());
     result().Hide();
-    world().score_ = 51;
+    PlayDataSeam::score_set(world(), 51);
     result().ShowResult();
     EXPECT_TRUE(BestEffectShown());
     EXPECT_TRUE(Engine::ScreenBuilder::Require<Engine::View>(result().screenRoot(), "NewBest").visible());
@@ -112,7 +114,7 @@ TEST_F(ScreensTest, TwoRetriesAreFreeTheThirdFollowsAVideo) {
         EXPECT_EQ(TextOf(result(), "RetryLabel"), UIResult::kRetryLabel);
         result().OnRetryButton();
         EXPECT_FALSE(result().isVisible());
-        EXPECT_EQ(world().retry, retry);
+        EXPECT_EQ(world().retry(), retry);
         EXPECT_EQ(world().state(), GameWorld::State::Waiting);
     }
     Fail();
@@ -124,7 +126,7 @@ TEST_F(ScreensTest, TwoRetriesAreFreeTheThirdFollowsAVideo) {
     result().OnRetryButton();  // a second click while it shows asks nothing more
     RunSeconds(Engine::DesktopAdsSdk::kVideoSeconds + 0.5f);
     EXPECT_FALSE(sdk.showing());
-    EXPECT_EQ(world().retry, 0);
+    EXPECT_EQ(world().retry(), 0);
     EXPECT_EQ(world().state(), GameWorld::State::Waiting);
 }
 

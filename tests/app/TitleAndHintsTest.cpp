@@ -11,6 +11,7 @@
 #include "game/FeelSignals.h"
 #include "game/ReducedMotionOption.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/game/PlayDataSeam.h"
 #include "ui/IUIService.h"
 #include "ui/details/UIEdgeFlash.h"
 #include "ui/details/UIHUD.h"
@@ -21,6 +22,7 @@ namespace AppTesting {
 namespace {
 
 using Main::Game::Details::GameWorld;
+using Main::Game::Details::PlayDataSeam;
 using Main::UI::Details::UIBasePanel;
 using Main::UI::Details::UIHUD;
 
@@ -53,7 +55,7 @@ TEST_F(TitleAndHintsTest, TheTitleShowsOnlyTheTowerTheHintAndTheBestScore) {
     EXPECT_TRUE(ViewOf(hud(), "PauseButton").visible()) << "the settings stay one press away";
     EXPECT_FALSE(ViewOf(*menu, "BestScore").visible()) << "a first run has no best to show";
 
-    world().bestScoreAtStart_ = 120;
+    PlayDataSeam::bestScoreAtStart_set(world(), 120);
     Step();
     EXPECT_TRUE(ViewOf(*menu, "BestScore").visible());
     EXPECT_EQ(TextOf(*menu, "BestScore"), "Best: 120");

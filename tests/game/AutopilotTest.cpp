@@ -86,7 +86,7 @@ protected:
         pilot.AddComponent<Autopilot>(pointer(), limits, 3);
         ASSERT_TRUE(RunUntil([this] { return world().state() == GameWorld::State::Playing; }, 120));
         for (int i = 0; i < frames && world().state() == GameWorld::State::Playing; ++i) {
-            yaws.push_back(RotatingPoll::YawOf(*world().helixPoll->holder()));
+            yaws.push_back(RotatingPoll::YawOf(*world().helixPoll()->holder()));
             Step();
         }
     }

@@ -27,7 +27,7 @@ float Apart(float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); 
 
 class ControlsTest : public GameSceneFixture {
 protected:
-    Engine::Transform& holder() { return *world().helixPoll->holder(); }
+    Engine::Transform& holder() { return *world().helixPoll()->holder(); }
     void TurnHolder(float degrees) {
         holder().localRotation_set(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
     }
@@ -58,7 +58,8 @@ TEST_F(ControlsTest, ADragTurnsTheTowerFromWhereItStartedWhateverTheTurnThen) {
 
 TEST_F(ControlsTest, NoTurnWhileInputIsOff) {
     Start();
-    world().inputEnable = false;
+    world().GameEnd(Main::Game::GameResult::Failed);  // a level's end turns drags off
+    ASSERT_FALSE(world().inputEnable());
     pointer().PointerDown(ScreenAt(0.5f));
     RunFrames(2);
     DragTo(0.8f);
@@ -67,7 +68,7 @@ TEST_F(ControlsTest, NoTurnWhileInputIsOff) {
 
 TEST_F(ControlsTest, TheCameraJumpsToItsPlaceAfterASetupAndThenFollowsExponentially) {
     Start();
-    PresetCamera& camera = *world().presetCamera;
+    PresetCamera& camera = *world().presetCamera();
     EXPECT_LT(glm::distance(camera.transform().position(), camera.ComputePosition()), 1e-3f);
     camera.transform().position_set(camera.ComputePosition() + glm::vec3(0.0f, 10.0f, 0.0f));
     const glm::vec3 before = camera.transform().position();
@@ -150,7 +151,7 @@ TEST_F(ControlsTest, TextsAndEffectsEndWithTheirLives) {
 
     auto& effects = *session().scene()->Resolve<ParticleB::Factory>();
     EXPECT_EQ(effects.Create(nullptr, glm::vec3(0.0f)), nullptr);
-    Ball& ball = *world().ball.get();
+    Ball& ball = *world().ball();
     ParticleB* bounce = effects.Create(ball.config.particle.get(), glm::vec3(1, 2, 3));
     ASSERT_NE(bounce, nullptr);
     EXPECT_EQ(bounce->position(), glm::vec3(1, 2, 3));
@@ -173,14 +174,14 @@ TEST_F(ControlsTest, DelayedCallsOfAReplacedSceneDoNothing) {
     Start();
     pointer().PointerDown(ScreenAt(0.5f));
     RunFrames(2);
-    session().scene()->Resolve<LevelFailed>()->Do(*world().ball.get());
+    session().scene()->Resolve<LevelFailed>()->Do(*world().ball());
     session().scene()->Resolve<LevelClear>()->Do(1);
     pointer().PointerUp();
     session().Load();  // a reload during the delays
     RunFrames(static_cast<int>(std::max(1.0f, config().delayShowResult) * 60) + 10);
     EXPECT_FALSE(result.Saw("ShowResult"));
     // The clear saved level 1 before the reload; the new scene starts after it and stays there.
-    EXPECT_EQ(world().level, 2);
+    EXPECT_EQ(world().level(), 2);
     EXPECT_EQ(world().state(), GameWorld::State::Waiting);
 }
 

@@ -114,7 +114,7 @@ TEST_F(ForeseeableDeathTest, EveryDeadlyLandingAfterADropLeavesAPersonTimeToTurn
     const PilotLimits person = PilotLimits::Person();
     const float allowed = person.dragWidthsPerSecond * settings.rotateSpeed * (fall - person.reactionSeconds);
     // The level's first pad, and its turn, as the tower places them.
-    const HelixPad& firstPad = *world().helixPoll->pads().front().get();
+    const HelixPad& firstPad = *world().helixPoll()->pads().front().get();
     const std::string first = firstPad.gameObject().name();
     const float firstTurn = RotatingPoll::YawOf(firstPad.transform());
     auto infos = session().app().Resolve<Quor::Info::IInfoService>();

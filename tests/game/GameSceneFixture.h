@@ -2,7 +2,7 @@
 // assets/, an engine on a fed clock, a synthetic pointer and keyboard, recording screen panels
 // and a recording vibrator. Start with `Start()`, then `RunFrames(n)` and read `world()`.
 //
-//   TEST_F(GameSceneTest, Starts) { Start(); EXPECT_EQ(world().level, 1); }
+//   TEST_F(GameSceneTest, Starts) { Start(); EXPECT_EQ(world().level(), 1); }
 //
 // `config()` may be changed before `Start()`; the scene then plays with those values.
 #pragma once

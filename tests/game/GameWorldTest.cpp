@@ -13,6 +13,7 @@
 #include "game/details/Ball.h"
 #include "game/details/Rules.h"
 #include "tests/game/GameSceneFixture.h"
+#include "tests/support/game/PlayDataSeam.h"
 
 namespace GameTesting {
 namespace {
@@ -22,6 +23,7 @@ using Main::Game::Details::Ball;
 using Main::Game::Details::GameWorld;
 using Main::Game::Details::LevelClear;
 using Main::Game::Details::LevelFailed;
+using Main::Game::Details::PlayDataSeam;
 using State = GameWorld::State;
 
 class GameWorldTest : public GameSceneFixture {
@@ -30,7 +32,7 @@ protected:
     Rule& rule() {
         return *session().scene()->Resolve<Rule>();
     }
-    Ball& ball() { return *world().ball.get(); }
+    Ball& ball() { return *world().ball(); }
     void DoubleTap(float x = 0.5f) {
         pointer().PointerDown(ScreenAt(x));
         pointer().NextFrame();
@@ -51,13 +53,13 @@ protected:
 TEST_F(GameWorldTest, AFreshProfileStartsLevelOneWaitingWithTheMenuShown) {
     Start();
     EXPECT_EQ(world().state(), State::Waiting);
-    EXPECT_EQ(world().level, 1);
+    EXPECT_EQ(world().level(), 1);
     EXPECT_EQ(world().score(), 0);
-    EXPECT_TRUE(world().inputEnable);
+    EXPECT_TRUE(world().inputEnable());
     EXPECT_TRUE(menu.visible);
     EXPECT_TRUE(hud.Saw("SetLevel 1"));
     EXPECT_TRUE(hud.Saw("SetFeverGaugeMax " + std::to_string(config().fever.maxPoint)));
-    ASSERT_NE(world().ball.get(), nullptr);
+    ASSERT_NE(world().ball(), nullptr);
 }
 
 TEST_F(GameWorldTest, TheFirstTouchStartsPlayAndHidesTheMenu) {
@@ -67,7 +69,7 @@ TEST_F(GameWorldTest, TheFirstTouchStartsPlayAndHidesTheMenu) {
     EXPECT_EQ(world().state(), State::Playing);
     EXPECT_FALSE(menu.visible);
     RunFrames(30);
-    EXPECT_NEAR(world().secondsPlayed, 31.0f / 60.0f, 1.5f / 60.0f);
+    EXPECT_NEAR(world().secondsPlayed(), 31.0f / 60.0f, 1.5f / 60.0f);
 }
 
 TEST_F(GameWorldTest, ADoubleTapStartsFeverOnlyWhenTheGaugeIsFull) {
@@ -76,7 +78,7 @@ TEST_F(GameWorldTest, ADoubleTapStartsFeverOnlyWhenTheGaugeIsFull) {
     world().SetFeverGauge(max - 1);
     DoubleTap();
     EXPECT_FALSE(ball().isFeverMode);
-    EXPECT_EQ(world().feverGauge, max - 1);
+    EXPECT_EQ(world().feverGauge(), max - 1);
 
     pointer().PointerUp();
     RunFrames(30);
@@ -86,7 +88,7 @@ TEST_F(GameWorldTest, ADoubleTapStartsFeverOnlyWhenTheGaugeIsFull) {
     DoubleTap();
     EXPECT_TRUE(ball().isFeverMode);
     EXPECT_EQ(ball().crashStepRemain, config().fever.crashStep);
-    EXPECT_EQ(world().feverGauge, 0);
+    EXPECT_EQ(world().feverGauge(), 0);
     EXPECT_TRUE(ball().collider->isTrigger());
 }
 
@@ -94,7 +96,7 @@ TEST_F(GameWorldTest, WithFeverDisabledTheGaugeNeverMoves) {
     config().fever.modeEnabled = false;
     Start();
     world().SetFeverGauge(5);
-    EXPECT_EQ(world().feverGauge, 0);
+    EXPECT_EQ(world().feverGauge(), 0);
     EXPECT_FALSE(hud.Saw("SetFeverGauge 5"));
 }
 
@@ -106,27 +108,27 @@ TEST_F(GameWorldTest, TwoRetriesAreFreeAndTheThirdNeedsAVideo) {
         Fail();
         EXPECT_FALSE(world().NeedToWatchAdsForRetry());
         world().GameRetry(false);
-        EXPECT_EQ(world().retry, expected);
+        EXPECT_EQ(world().retry(), expected);
         EXPECT_EQ(world().state(), State::Waiting);
         EXPECT_EQ(world().score(), 0);
     }
     Fail();
     EXPECT_TRUE(world().NeedToWatchAdsForRetry());
     world().GameRetry(true);
-    EXPECT_EQ(world().retry, 0);
-    EXPECT_EQ(world().level, 1);
+    EXPECT_EQ(world().retry(), 0);
+    EXPECT_EQ(world().level(), 1);
 }
 
 TEST_F(GameWorldTest, AFailureSavesTheLevelReachedAndShowsTheResultAfterTheDelay) {
-    StoreProfile(5, 1000);
+    StoreProfile(6, 1000);
     Start();
-    world().level = 7;
+    ASSERT_EQ(world().level(), 7);
     pointer().PointerDown(ScreenAt(0.5f));
     RunFrames(2);
     Fail();
     EXPECT_EQ(world().state(), State::GameEnd);
-    EXPECT_EQ(world().result, GameResult::Failed);
-    EXPECT_FALSE(world().inputEnable);
+    EXPECT_EQ(world().result(), GameResult::Failed);
+    EXPECT_FALSE(world().inputEnable());
     EXPECT_EQ(storedBestLevel(), 7);
     EXPECT_FALSE(ball().gameObject().activeSelf());  // the death effect replaces it
     EXPECT_FALSE(result.Saw("ShowResult"));
@@ -136,16 +138,16 @@ TEST_F(GameWorldTest, AFailureSavesTheLevelReachedAndShowsTheResultAfterTheDelay
 
 TEST_F(GameWorldTest, AClearShowsTheBannerForASecondThenBuildsTheNextLevelKeepingTheScore) {
     Start();
-    world().score_ = 42;
+    PlayDataSeam::score_set(world(), 42);
     rule<LevelClear>().Do(1);
-    EXPECT_EQ(world().result, GameResult::Success);
+    EXPECT_EQ(world().result(), GameResult::Success);
     EXPECT_EQ(world().state(), State::GameEnd);
     EXPECT_EQ(hud.Last("ShowLevelClear"), "ShowLevelClear 1");
     RunFrames(55);
-    EXPECT_EQ(world().level, 1);
+    EXPECT_EQ(world().level(), 1);
     RunFrames(10);
     EXPECT_EQ(hud.Last("ShowLevelClear"), "ShowLevelClear 0");
-    EXPECT_EQ(world().level, 2);
+    EXPECT_EQ(world().level(), 2);
     EXPECT_EQ(world().state(), State::Waiting);
     EXPECT_EQ(world().score(), 42);
     EXPECT_EQ(storedBestLevel(), 1);
@@ -155,11 +157,11 @@ TEST_F(GameWorldTest, DeveloperKeys) {
     Start();
     pointer().TapKey(Engine::KeyCode::I);
     RunFrames(2);
-    EXPECT_TRUE(world().isInvincible);
+    EXPECT_TRUE(world().isInvincible());
 
     pointer().TapKey(Engine::KeyCode::C);
     RunFrames(2);
-    EXPECT_EQ(world().feverGauge, config().fever.maxPoint / 3);
+    EXPECT_EQ(world().feverGauge(), config().fever.maxPoint / 3);
 
     pointer().TapKey(Engine::KeyCode::F);
     RunFrames(2);
@@ -172,22 +174,22 @@ TEST_F(GameWorldTest, DeveloperKeys) {
     RunFrames(2);
     EXPECT_EQ(world().state(), State::GameEnd);
     RunFrames(65);
-    EXPECT_EQ(world().level, 6);
+    EXPECT_EQ(world().level(), 6);
     EXPECT_EQ(world().state(), State::Waiting);
 }
 
 TEST_F(GameWorldTest, FrameTimesAreSmoothedGeometrically) {
     Start();
-    const float before = world().elapsedTime;
+    const float before = world().elapsedTime();
     Step(0.05f);
-    EXPECT_NEAR(world().elapsedTime, before + (0.05f - before) * 0.1f, 1e-6f);
+    EXPECT_NEAR(world().elapsedTime(), before + (0.05f - before) * 0.1f, 1e-6f);
     RunFrames(200, 0.05f);
-    EXPECT_NEAR(world().elapsedTime, 0.05f, 1e-4f);
+    EXPECT_NEAR(world().elapsedTime(), 0.05f, 1e-4f);
 }
 
 TEST_F(GameWorldTest, AnalyticArgumentsCarryExactlyTheThreeKeys) {
     Start();
-    world().score_ = 12;
+    PlayDataSeam::score_set(world(), 12);
     const auto args = world().MakeAnalyticArgs();
     ASSERT_EQ(args.size(), 3u);
     EXPECT_TRUE(std::holds_alternative<double>(args.at("seconds_played")));
@@ -202,7 +204,7 @@ TEST_F(GameWorldTest, WithoutScreensTheSceneStillPlays) {
     EXPECT_EQ(world().state(), State::Playing);
     rule<LevelClear>().Do(1);
     RunFrames(65);
-    EXPECT_EQ(world().level, 2);
+    EXPECT_EQ(world().level(), 2);
 }
 
 }  // namespace
@@ -219,10 +221,10 @@ TEST_P(StartLevelTest, AStoredBestLevelStartsAPlayableLevel) {
     const auto [bestLevel, startLevel] = GetParam();
     StoreProfile(bestLevel, 0);
     Start();
-    EXPECT_EQ(world().level, startLevel);
-    ASSERT_NE(world().helixPoll, nullptr);
-    EXPECT_FALSE(world().helixPoll->pads().empty()) << "a tower to play";
-    EXPECT_NE(world().ball.get(), nullptr);
+    EXPECT_EQ(world().level(), startLevel);
+    ASSERT_NE(world().helixPoll(), nullptr);
+    EXPECT_FALSE(world().helixPoll()->pads().empty()) << "a tower to play";
+    EXPECT_NE(world().ball(), nullptr);
     EXPECT_EQ(world().state(), GameWorld::State::Waiting);
 }
 
@@ -251,14 +253,11 @@ TEST_F(GameWorldTest, ALevelEndSavesTheProfileOnceWhateverRose) {
         int level, score, saves;
     };
     const Case cases[] = {{8, 2000, 1}, {8, 500, 1}, {3, 2000, 1}, {3, 500, 0}};
-    Start();
     for (const Case& c : cases) {
         CountingProfiles profiles;
         profiles.profile->bestLevel = 5;
         profiles.profile->bestScore = 1000;
-        world().level = c.level;
-        world().score_ = c.score;
-        Main::Game::Details::SaveProgress(profiles, world());
+        Main::Game::Details::SaveProgress(profiles, c.level, c.score);
         EXPECT_EQ(profiles.saves, c.saves) << c.level << " " << c.score;
         EXPECT_EQ(profiles.profile->bestLevel, std::max(5, c.level));
         EXPECT_EQ(profiles.profile->bestScore, std::max(1000, c.score));

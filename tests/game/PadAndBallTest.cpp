@@ -56,8 +56,8 @@ protected:
     Rule& rule() {
         return *session().scene()->Resolve<Rule>();
     }
-    Ball& ball() { return *world().ball.get(); }
-    HelixPad& pad(std::size_t index) { return *world().helixPoll->pads().at(index).get(); }
+    Ball& ball() { return *world().ball(); }
+    HelixPad& pad(std::size_t index) { return *world().helixPoll()->pads().at(index).get(); }
     void Play() {
         pointer().PointerDown(ScreenAt(0.5f));
         RunFrames(2);
@@ -65,7 +65,7 @@ protected:
         Step();
     }
     const std::vector<MaterialRef>& safeMaterials() {
-        return config().helixPad.themes.at(static_cast<std::size_t>(world().themeIndex)).safeMaterials;
+        return config().helixPad.themes.at(static_cast<std::size_t>(world().themeIndex())).safeMaterials;
     }
     static std::vector<Engine::GameObject*> Pieces(HelixPad& pad, const char* tag) {
         std::vector<Engine::GameObject*> found;
@@ -169,7 +169,7 @@ TEST_F(PadAndBallTest, BouncesWhileWaitingGiveFeedbackButCountNothing) {
     world().SetFeverGauge(5);
     rule<BallBounceOnPad>().Do(ball(), &pad(0));
     EXPECT_EQ(pad(0).bounceCount, 0);
-    EXPECT_EQ(world().feverGauge, 5);
+    EXPECT_EQ(world().feverGauge(), 5);
     ASSERT_FALSE(handHeld->pulses.empty());
     EXPECT_EQ(handHeld->pulses.back().first, config().helix.vibrateSecond);
     EXPECT_EQ(handHeld->pulses.back().second, config().helix.vibrateAmplitude);
@@ -179,11 +179,13 @@ TEST_F(PadAndBallTest, BouncesWhileWaitingGiveFeedbackButCountNothing) {
 TEST_F(PadAndBallTest, BouncesInPlayDrainTheGaugeUnlessItIsCharged) {
     Start();
     Play();
+    rule<BreakingPad>().Do(&pad(0));
+    rule<BreakingPad>().Do(&pad(0));
+    ASSERT_EQ(world().breakPadInRow(), 2);
     world().SetFeverGauge(5);
-    world().breakPadInRow = 2;
     rule<BallBounceOnPad>().Do(ball(), &pad(0));
-    EXPECT_EQ(world().feverGauge, 5 - config().fever.subPoint);
-    EXPECT_EQ(world().breakPadInRow, 0);
+    EXPECT_EQ(world().feverGauge(), 5 - config().fever.subPoint);
+    EXPECT_EQ(world().breakPadInRow(), 0);
     EXPECT_EQ(pad(0).bounceCount, 1);
     world().SetFeverGauge(config().fever.maxPoint);
     rule<BallBounceOnPad>().Do(ball(), &pad(0));
@@ -203,7 +205,7 @@ TEST_F(PadAndBallTest, ASolidContactThatIsNoPadBouncesWithoutAPad) {
 TEST_F(PadAndBallTest, ADeathPieceWhileInvincibleIsABounceAndThePadCountsIt) {
     Start();
     Play();
-    world().isInvincible = true;
+    TweaksHandler::SetInvincible(world(), true);
     HelixPad& top = pad(0);
     // What the ball notes when a deadly collider of this pad touches it.
     ball().collisionCollector.CollideSafePiece(&top);
@@ -216,7 +218,7 @@ TEST_F(PadAndBallTest, ARunOfPassesAtLevelThreeScoresThreeSixNine) {
     StoreProfile(2, 0);
     config().fever.breakForInstantFever = 10;
     Start();
-    ASSERT_EQ(world().level, 3);
+    ASSERT_EQ(world().level(), 3);
     Play();
     for (int expected : {3, 9, 18}) {
         rule<BreakingPad>().Do(&pad(0));
@@ -224,8 +226,8 @@ TEST_F(PadAndBallTest, ARunOfPassesAtLevelThreeScoresThreeSixNine) {
         EXPECT_EQ(hud.Last("SetScore"), "SetScore " + std::to_string(expected));
     }
     EXPECT_EQ(Texts(), (std::vector<std::string>{"3", "6", "9"}));
-    EXPECT_EQ(world().helixPoll->pads().size(), static_cast<std::size_t>(config().helix.stepPerLevel - 3));
-    EXPECT_EQ(world().feverGauge, 3 * config().fever.addPoint);
+    EXPECT_EQ(world().helixPoll()->pads().size(), static_cast<std::size_t>(config().helix.stepPerLevel - 3));
+    EXPECT_EQ(world().feverGauge(), 3 * config().fever.addPoint);
     rule<BallBounceOnPad>().Do(ball(), &pad(0));
     rule<BreakingPad>().Do(&pad(0));
     EXPECT_EQ(world().score(), 18 + 3);
@@ -251,11 +253,11 @@ TEST_F(PadAndBallTest, AnInstantFeverCrashesTheNextPadShowsCrashAndRebounds) {
     EXPECT_FALSE(ball().isFeverMode);
     EXPECT_FALSE(ball().collider->isTrigger());
     EXPECT_TRUE(ball().isFalling);
-    EXPECT_EQ(world().breakPadInRow, 0);
+    EXPECT_EQ(world().breakPadInRow(), 0);
     EXPECT_NEAR(ball().rigidbody->velocity().y, config().ball.reboundForce, 1.0f);
     const auto texts = Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "CRASH"), texts.end());
-    EXPECT_EQ(world().helixPoll->pads().size(), static_cast<std::size_t>(config().helix.stepPerLevel - 4));
+    EXPECT_EQ(world().helixPoll()->pads().size(), static_cast<std::size_t>(config().helix.stepPerLevel - 4));
 }
 
 TEST_F(PadAndBallTest, FragmentsGoAfterTheirLifetime) {
@@ -293,7 +295,7 @@ TEST_F(PadAndBallTest, AfterDeathNoFurtherContactIsResolved) {
     Play();
     ball().collisionCollector.CollideDeathPiece();
     Step();
-    EXPECT_EQ(world().result, Main::Game::GameResult::Failed);
+    EXPECT_EQ(world().result(), Main::Game::GameResult::Failed);
     EXPECT_FALSE(ball().enabled());
     const int score = world().score();
     ball().collisionCollector.TriggerPassZone(&pad(0));

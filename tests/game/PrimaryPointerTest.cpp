@@ -34,8 +34,8 @@ const Hand kFinger{"finger", [](auto& in, glm::vec2 at) { in.TouchDown(0, at); }
 class PrimaryPointerTest : public GameSceneFixture, public ::testing::WithParamInterface<Hand> {
 protected:
     const Hand& hand() const { return GetParam(); }
-    Ball& ball() { return *world().ball.get(); }
-    float yaw() { return RotatingPoll::YawOf(*world().helixPoll->holder()); }
+    Ball& ball() { return *world().ball(); }
+    float yaw() { return RotatingPoll::YawOf(*world().helixPoll()->holder()); }
 
     /// Presses at viewport x `from`, drags to `to` over `frames` frames, and returns the turn.
     float Drag(float from, float to, int frames) {
@@ -55,7 +55,7 @@ protected:
 
 TEST_P(PrimaryPointerTest, ASlowDragStartsTheLevelAndTurnsTheTowerAsTheMouseDoes) {
     Start();
-    world().isInvincible = true;
+    TweaksHandler::SetInvincible(world(), true);
     const float turned = Drag(0.5f, 0.7f, 30);
     EXPECT_EQ(world().state(), GameWorld::State::Playing) << hand().name;
     // The mouse's turn for this drag: 0.2 of the screen at the configured speed, to the right.
@@ -65,7 +65,7 @@ TEST_P(PrimaryPointerTest, ASlowDragStartsTheLevelAndTurnsTheTowerAsTheMouseDoes
 
 TEST_P(PrimaryPointerTest, ADoubleTapWithAFullGaugeStartsTheCrash) {
     Start();
-    world().isInvincible = true;
+    TweaksHandler::SetInvincible(world(), true);
     hand().down(pointer(), ScreenAt(0.5f));
     pointer().NextFrame();
     hand().up(pointer(), ScreenAt(0.5f));
@@ -80,7 +80,7 @@ TEST_P(PrimaryPointerTest, ADoubleTapWithAFullGaugeStartsTheCrash) {
     hand().down(pointer(), ScreenAt(0.5f));  // the second press within 0.2 s
     RunFrames(5);
     EXPECT_TRUE(ball().isFeverMode) << hand().name;
-    EXPECT_EQ(world().feverGauge, 0) << hand().name;
+    EXPECT_EQ(world().feverGauge(), 0) << hand().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherHand, PrimaryPointerTest, ::testing::Values(kMouse, kFinger),

@@ -34,7 +34,7 @@ class TowerTest : public GameSceneFixture {};
 
 TEST_F(TowerTest, PadsStandAtEqualHeightsTopmostFirstUnderTheHolder) {
     Start();
-    const HelixPoll& tower = *world().helixPoll;
+    const HelixPoll& tower = *world().helixPoll();
     const int count = config().helix.stepPerLevel;
     const float height = config().helix.height;
     ASSERT_EQ(static_cast<int>(tower.pads().size()), count);
@@ -48,19 +48,19 @@ TEST_F(TowerTest, PadsStandAtEqualHeightsTopmostFirstUnderTheHolder) {
     EXPECT_NEAR(RotatingPoll::YawOf(tower.pads().front()->transform()), 30.0f, 1e-3f);
     EXPECT_EQ(tower.startPos(), glm::vec3(0.0f, height * count, 0.0f) + config().helix.startOffset);
     // The ball starts there; the scene's first frame has let it fall a little.
-    EXPECT_FLOAT_EQ(world().ball->position().x, tower.startPos().x);
-    EXPECT_FLOAT_EQ(world().ball->position().z, tower.startPos().z);
-    EXPECT_NEAR(world().ball->position().y, tower.startPos().y, 0.1f);
+    EXPECT_FLOAT_EQ(world().ball()->position().x, tower.startPos().x);
+    EXPECT_FLOAT_EQ(world().ball()->position().z, tower.startPos().z);
+    EXPECT_NEAR(world().ball()->position().y, tower.startPos().y, 0.1f);
     ASSERT_NE(tower.exitPad(), nullptr);
     EXPECT_EQ(tower.exitPad()->transform().parent(), tower.holder());
 }
 
 TEST_F(TowerTest, EverySetupStartsWithTheHolderUnturned) {
     Start();
-    world().helixPoll->holder()->localRotation_set(glm::angleAxis(glm::radians(200.0f), glm::vec3(0, 1, 0)));
+    world().helixPoll()->holder()->localRotation_set(glm::angleAxis(glm::radians(200.0f), glm::vec3(0, 1, 0)));
     world().NextLevel(1);
-    EXPECT_EQ(world().helixPoll->holder()->localRotation(), glm::quat(1, 0, 0, 0));
-    EXPECT_EQ(world().helixPoll->pads().size(), static_cast<std::size_t>(config().helix.stepPerLevel));
+    EXPECT_EQ(world().helixPoll()->holder()->localRotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(world().helixPoll()->pads().size(), static_cast<std::size_t>(config().helix.stepPerLevel));
 }
 
 TEST_F(TowerTest, WithNoTurnWidthEveryPadBelowTheFirstIsUnturned) {
@@ -69,7 +69,7 @@ TEST_F(TowerTest, WithNoTurnWidthEveryPadBelowTheFirstIsUnturned) {
     auto infos = session().app().Resolve<Quor::Info::IInfoService>();
     infos->GetInfo<Main::Info::HelixLevelInfo>(Quor::Info::InfoID(1))->pad_degree = 0;
     world().GameRetry(false);
-    const auto& pads = world().helixPoll->pads();
+    const auto& pads = world().helixPoll()->pads();
     for (std::size_t i = 1; i < pads.size(); ++i) {
         EXPECT_NEAR(RotatingPoll::YawOf(pads[i]->transform()), 0.0f, 1e-4f) << "pad " << i;
     }

@@ -37,6 +37,8 @@ const DirectionRule kDirections[] = {
     {"game/", "ui/details/", "gameplay sees the screens only through ui/'s interfaces"},
     {"ui/", "game/details/", "the screens see gameplay only through game/'s interfaces"},
     {"ui/", "app/details/", "the screens see the application only through app/'s interfaces"},
+    // Test seams (tests/support/game/PlayDataSeam.h) reach past the rules; the game never may.
+    {"", "tests/", "the shipped code includes nothing of the tests"},
 };
 
 // A library's headers belong to the engine folder that wraps it, and nothing above the engine

@@ -1,8 +1,8 @@
 // The include rules of the source tree, checked from the files themselves: which layer may
-// include which (engine -> framework -> game, ui -> app, never back), where each backend
-// library's headers may appear, which widely included headers must reach no parser, and no
-// include cycle between folders. `check_layers ROOT` runs every check and prints what fails.
-// Start with `ReadTree(root)`, then `Check(tree)`.
+// include which (engine -> framework -> game, ui -> app, never back, and none the tests), where
+// each backend library's headers may appear, which widely included headers must reach no
+// parser, and no include cycle between folders. `check_layers ROOT` runs every check and
+// prints what fails. Start with `ReadTree(root)`, then `Check(tree)`.
 //
 //   const Layers::Tree tree = Layers::ReadTree("/src/ringfall");
 //   for (const Layers::Finding& f : Layers::Check(tree)) std::cout << f.text() << '\n';

@@ -81,13 +81,13 @@ void GameFeel::OnResolved(Ball& ball, GameEvents::Outcome outcome, HelixPad* pad
             }
             break;
         case Outcome::Pass:
-            PlayAccent(world_->breakPadInRow);
-            if (streak_ && world_->breakPadInRow >= 2) streak_->Show(world_->breakPadInRow);
+            PlayAccent(world_->breakPadInRow());
+            if (streak_ && world_->breakPadInRow() >= 2) streak_->Show(world_->breakPadInRow());
             break;
         case Outcome::FeverBreak:
             if (ball.isFeverMode) {
-                PlayAccent(world_->breakPadInRow);
-                if (streak_ && world_->breakPadInRow >= 2) streak_->Show(world_->breakPadInRow);
+                PlayAccent(world_->breakPadInRow());
+                if (streak_ && world_->breakPadInRow() >= 2) streak_->Show(world_->breakPadInRow());
                 if (shake_) shake_->Kick(kCrashShake, kCrashShakeSeconds);
             } else {
                 // The last pad of the fever: "CRASH".
@@ -134,7 +134,7 @@ void GameFeel::OnFragments(Engine::GameObject& fragments) {
 
 void GameFeel::LateUpdate() {
     const float dt = time().deltaTime();
-    if (Ball* ball = world_->ball.get()) {
+    if (Ball* ball = world_->ball()) {
         squash_.Tick(*ball, dt);
         fever_.Tick(*ball, dt);
     }
@@ -149,7 +149,7 @@ void GameFeel::OnDestroy() {
         events_->sigFragments.Remove<&GameFeel::OnFragments>(this);
         listening_ = false;
     }
-    if (Ball* ball = world_ ? world_->ball.get() : nullptr) {
+    if (Ball* ball = world_ ? world_->ball() : nullptr) {
         fever_.Restore(*ball);
     }
     shake_.reset();

@@ -72,7 +72,7 @@ std::vector<Resolved> PlaySeededRun(bool withFeel, SeenEffects& seen) {
     int frame = 0;
     auto listener = session.scene()->Resolve<GameEvents>()->sigResolved.Add(
         [&](Ball& ball, GameEvents::Outcome outcome, HelixPad*) {
-            resolved.push_back({frame, outcome, world.level, world.score(), ball.position().y});
+            resolved.push_back({frame, outcome, world.level(), world.score(), ball.position().y});
         });
     for (; frame < kFrames; ++frame) {
         runtime.Step(1.0f / 60.0f);

@@ -28,12 +28,12 @@ TEST_F(SplatMarksTest, ALandingLeavesAMarkThatTurnsWithThePadAndGoesWithIt) {
         if (child->gameObject().name() == "Splat" && child->gameObject().activeSelf()) mark = &child->gameObject();
     }
     ASSERT_NE(mark, nullptr);
-    HelixPad& top = *world().helixPoll->pads().front().get();
+    HelixPad& top = *world().helixPoll()->pads().front().get();
     const glm::vec3 onPad = top.transform().InverseTransformPoint(mark->transform().position());
-    EXPECT_NEAR(mark->transform().position().y, world().ball->position().y - 0.45f, 1.0f) << "not under the ball";
+    EXPECT_NEAR(mark->transform().position().y, world().ball()->position().y - 0.45f, 1.0f) << "not under the ball";
 
     // The tower turns a quarter: the mark stays where it was on the pad.
-    world().helixPoll->holder()->localRotation_set(glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+    world().helixPoll()->holder()->localRotation_set(glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
     Step();
     EXPECT_LT(glm::distance(top.transform().InverseTransformPoint(mark->transform().position()), onPad), 1e-3f);
 

@@ -112,7 +112,7 @@ bool ScreenTour::FloatingTextShows(const char* text) const {
 
 bool ScreenTour::PlayToStreak(int streak) {
     StartPilot(false);
-    return RunUntil([&] { return world().breakPadInRow >= streak; }, 2 * kMinute);
+    return RunUntil([&] { return world().breakPadInRow() >= streak; }, 2 * kMinute);
 }
 
 bool ScreenTour::PlayToCrash() {
@@ -124,7 +124,7 @@ bool ScreenTour::PlayToFever() {
     StartPilot(false);
     return RunUntil(
         [&] {
-            const auto* ball = world().ball.get();
+            const auto* ball = world().ball();
             return ball != nullptr && ball->isFeverMode;
         },
         2 * kMinute);
