@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/backends/gl/GlApi.h"
+#include "engine/log/Log.h"
 
 namespace Engine {
 
@@ -37,18 +38,24 @@ void GlSceneTarget::Make(int width, int height) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i], GL_RENDERBUFFER, renderbuffers_[i]);
     }
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("the scene's framebuffer of " + std::to_string(width) + "x" + std::to_string(height) +
-                                 " with " + std::to_string(samples_) + " samples is incomplete (status " +
-                                 std::to_string(status) + ")");
+    if (status == GL_FRAMEBUFFER_COMPLETE) {
+        return;
     }
+    // A driver that refuses the samples (or the size) still draws the game, only harder-edged.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    Log::Warning("GlRenderer", "no framebuffer of {0}x{1} with {2} samples (status 0x{3:x}); the scene is drawn with one",
+                 width, height, samples_, status);
+    Release();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    samples_ = 1;
 }
 
 void GlSceneTarget::Begin(int width, int height) {
+    if (samples_ > 1 && (width != width_ || height != height_ || framebuffer_ == 0)) {
+        Make(width, height);
+    }
     if (samples_ > 1) {
-        if (width != width_ || height != height_) {
-            Make(width, height);
-        }
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     }
     glViewport(0, 0, width, height);

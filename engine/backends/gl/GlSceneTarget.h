@@ -10,14 +10,15 @@ namespace Engine {
 
 class GlSceneTarget {
 public:
-    /// `samples` at least 1, at most GL_MAX_SAMPLES.
+    /// `samples` at least 1.
     explicit GlSceneTarget(int samples);
     ~GlSceneTarget();
     GlSceneTarget(const GlSceneTarget&) = delete;
     GlSceneTarget& operator=(const GlSceneTarget&) = delete;
 
     /// Binds the scene's framebuffer for a window of `width` x `height` pixels and sets the
-    /// viewport to it; its buffers are made again when the size changed.
+    /// viewport to it; its buffers are made again when the size changed. Where the driver gives
+    /// no such framebuffer, a warning says so and the scene is drawn with one sample from then on.
     void Begin(int width, int height);
     /// Copies the scene into the window's framebuffer (nothing when it was drawn there) and
     /// leaves that bound.
@@ -27,6 +28,7 @@ public:
 
 private:
     void Release();
+    /// Makes the buffers, or falls back to one sample when the driver refuses them.
     void Make(int width, int height);
 
     int samples_ = 1;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/gl/GlRenderer.h"
+#include "engine/backends/gl/GlSceneTarget.h"
 #include "engine/render/Meshes.h"
 #include "engine/ui/DrawList2D.h"
 #include "tests/engine/render/OffscreenContext.h"
+#include "tests/support/LogRecorder.h"
 
 namespace {
 
@@ -119,6 +121,25 @@ TEST(GlSceneTarget, FollowsTheWindowWhenItsSizeChanges) {
         }
         EXPECT_NEAR(Middle(image).x, (size - 1) / 2.0f, 1.0f) << size;
     }
+}
+
+TEST(GlSceneTarget, SamplesTheDriverRefusesFallBackToOneWithAWarningAndTheFrameStillDraws) {
+    REQUIRE_GL(gl);
+    Testing::LogRecorder log;
+    Engine::GlSceneTarget target(1024);
+    target.Begin(kSize, kSize);
+    target.Resolve();
+    EXPECT_EQ(target.samples(), 1);
+    ASSERT_EQ(log.Count(Engine::LogType::Warning), 1u);
+    const std::string said = log.Lines().front().message;
+    EXPECT_NE(said.find("with 1024 samples"), std::string::npos) << said;
+    // The next frame is drawn as if nothing had happened.
+    SlantedSquare square(kSize);
+    square.frame.background = Engine::Background::Solid(Color(0.0f, 0.0f, 1.0f));
+    gl->renderer->Render(square.frame);
+    const Image image = gl->renderer->ReadPixels();
+    EXPECT_GT(image.pixel(0, 0)[2], 240);
+    EXPECT_GT(image.pixel(kSize / 2, kSize / 2)[0], 240);
 }
 
 }  // namespace
