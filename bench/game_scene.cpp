@@ -27,6 +27,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -268,12 +269,19 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
+/// Where the composed app keeps its stored settings: RINGFALL_BENCH_DIR (a folder on the disk
+/// to measure) or the temporary folder.
+fs::path BenchDataRoot() {
+    const char* chosen = std::getenv("RINGFALL_BENCH_DIR");
+    return chosen != nullptr ? fs::path(chosen) : fs::temp_directory_path();
+}
+
 /// The application as it ships, headless on the null renderer, in the game scene with the
 /// autopilot playing (past its first frames).
 class ComposedApp {
 public:
     explicit ComposedApp(const fs::path& assets, bool dev = false)
-        : data_(fs::temp_directory_path() / ("ringfall-bench-app-" + std::to_string(::getpid()))) {
+        : data_(BenchDataRoot() / ("ringfall-bench-app-" + std::to_string(::getpid()))) {
         Engine::AudioSystem::UseSilence();
         Engine::Random::InitState(1);
         Main::App::Details::AppHostSettings settings;
@@ -338,16 +346,68 @@ void BM_DevLongestFrame(benchmark::State& state) {
     for (auto _ : state) {
         ComposedApp app(Assets(), true);
         Clock::duration longest{};
+        int longestAt = 0;
         app.host().Start();
         for (int i = 0; i < 120; ++i) {
             const auto start = Clock::now();
             app.runtime().Step(kFrame);
-            longest = std::max(longest, Clock::now() - start);
+            if (Clock::now() - start > longest) {
+                longest = Clock::now() - start;
+                longestAt = i;
+            }
         }
         state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+        state.counters["longest_frame"] = longestAt;
     }
 }
 BENCHMARK(BM_DevLongestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The frames of a level clear, where the profile is saved, on the disk of the data folder: the
+// longest of each clear's frame and the three after it, in wall time and in the main thread's
+// CPU time (which a busy machine inflates less), beside the median frame of the same run.
+void BM_LevelClearFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto threadCpu = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    for (auto _ : state) {
+        ComposedApp app(Assets());
+        app.host().Start();
+        app.runtime().RunFrames(30, kFrame);
+        std::vector<double> frames;
+        double longestWall = 0;
+        double longestCpu = 0;
+        int clears = 0;
+        int watch = 0;  // frames of the current clear still to look at
+        for (int i = 0; i < 20000 && (clears < 3 || watch > 0); ++i) {
+            const bool playing = app.world().state() == GameWorld::State::Playing;
+            const double cpuStart = threadCpu();
+            const auto start = Clock::now();
+            app.runtime().Step(kFrame);
+            const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const double cpu = threadCpu() - cpuStart;
+            frames.push_back(wall);
+            if (playing && app.world().state() == GameWorld::State::GameEnd &&
+                app.world().result() == Main::Game::GameResult::Success) {
+                ++clears;
+                watch = 4;
+            }
+            if (watch > 0) {
+                --watch;
+                longestWall = std::max(longestWall, wall);
+                longestCpu = std::max(longestCpu, cpu);
+            }
+        }
+        std::nth_element(frames.begin(), frames.begin() + static_cast<long>(frames.size() / 2), frames.end());
+        state.counters["clears"] = clears;
+        state.counters["clear_frame_ms"] = longestWall;
+        state.counters["clear_frame_cpu_ms"] = longestCpu;
+        state.counters["median_frame_ms"] = frames[frames.size() / 2];
+    }
+}
+BENCHMARK(BM_LevelClearFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_FeelEffects(benchmark::State& state) {
     using Outcome = GameEvents::Outcome;

@@ -36,4 +36,8 @@ inline constexpr const char* kSettingsFileName = "settings.json";
 /// Folder below $XDG_DATA_HOME (or ~/.local/share) holding the game's data, a relative path.
 inline constexpr const char* kDataFolderName = "ringfall";
 
+/// Clips at least this long play streamed, decoded a chunk at a time as they sound instead of
+/// whole before the first, in seconds (the music; every effect is shorter).
+inline constexpr float kStreamedClipSeconds = 5.0f;
+
 }  // namespace Engine::Config

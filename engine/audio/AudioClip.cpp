@@ -2,20 +2,44 @@
 
 #include <fmt/format.h>
 
-#include <cstring>
+#include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/audio/OggVorbisHeader.h"
 #include "engine/backends/sndfile/SndfileDecoder.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
 
 struct AudioClip::Encoded {
-    std::vector<std::byte> bytes;
+    std::shared_ptr<const std::vector<std::byte>> bytes;  // shared with the streams reading it
     std::string origin;
 };
+
+namespace {
+
+// A clip already decoded, read from its samples.
+class SamplesStream final : public AudioClipStream {
+public:
+    SamplesStream(const std::vector<std::int16_t>& samples, int channels) : samples_(samples), channels_(channels) {}
+
+    std::size_t Read(std::span<std::int16_t> out) override {
+        const std::size_t taken = std::min(out.size() / channels_ * channels_, samples_.size() - at_);
+        std::copy_n(samples_.begin() + static_cast<std::ptrdiff_t>(at_), taken, out.begin());
+        at_ += taken;
+        return taken / channels_;
+    }
+    void Seek(std::size_t frame) override { at_ = std::min(frame * channels_, samples_.size()); }
+
+private:
+    const std::vector<std::int16_t>& samples_;  // the clip's, which outlives its streams
+    std::size_t channels_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int frequency,
                      std::vector<std::int16_t> samples)
@@ -57,19 +81,27 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
     }
     auto encoded = std::make_unique<Encoded>();
     encoded->origin = path.string();
-    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    encoded->bytes.resize(chars.size());
-    std::memcpy(encoded->bytes.data(), chars.data(), chars.size());
-    const SoundHeader header = ReadSoundHeader(encoded->bytes, encoded->origin);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    auto bytes = std::make_shared<std::vector<std::byte>>(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+    if (!in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()))) {
+        throw std::runtime_error(fmt::format("{0}: cannot read sound file", path.string()));
+    }
+    encoded->bytes = bytes;
+    std::optional<SoundHeader> header = ReadOggVorbisHeader(*bytes, encoded->origin);
+    if (!header) {
+        header = ReadSoundHeader(*bytes, encoded->origin);
+    }
     return std::shared_ptr<AudioClip>(
-        new AudioClip(path.stem().string(), header.channels, header.frequency, header.frames, std::move(encoded)));
+        new AudioClip(path.stem().string(), header->channels, header->frequency, header->frames, std::move(encoded)));
 }
 
 const std::vector<std::int16_t>& AudioClip::data() const {
     if (encoded_) {
         const std::unique_ptr<Encoded> encoded = std::move(encoded_);
         try {
-            samples_ = DecodeSound(encoded->bytes, encoded->origin).samples;
+            samples_ = DecodeSound(*encoded->bytes, encoded->origin).samples;
         } catch (const std::runtime_error& error) {
             Log::Error("Audio", "{0}; the sound stays silent", error.what());
             samples_.clear();
@@ -77,6 +109,13 @@ const std::vector<std::int16_t>& AudioClip::data() const {
         frames_ = samples_.size() / static_cast<std::size_t>(channels_);
     }
     return samples_;
+}
+
+std::unique_ptr<AudioClipStream> AudioClip::OpenStream() const {
+    if (encoded_) {
+        return OpenSoundStream(encoded_->bytes, encoded_->origin);
+    }
+    return std::make_unique<SamplesStream>(samples_, channels_);
 }
 
 std::shared_ptr<void> AudioClip::BackendBuffer(std::uint64_t owner) const {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClipStream.h"
+
 namespace Engine {
 
 class AudioClip {
@@ -43,6 +45,13 @@ public:
     float length() const { return static_cast<float>(samples()) / static_cast<float>(frequency_); }
     /// Interleaved 16-bit samples (decoded now when the clip was loaded from a file).
     const std::vector<std::int16_t>& data() const;
+    /// Whether the samples are in memory: false for a loaded file until its first `data()`.
+    bool decoded() const { return encoded_ == nullptr; }
+
+    /// Reads the clip a block at a time from its start, decoding as it goes when it was loaded
+    /// from a file and not decoded whole. The stream must not outlive the clip. Errors as
+    /// `LoadFile`'s, thrown by the stream's `Read`.
+    std::unique_ptr<AudioClipStream> OpenStream() const;
 
     /// The buffer the backend numbered `owner` (never 0) made of this clip, or none; backends
     /// cache uploads here so a clip is uploaded once and freed with the clip.

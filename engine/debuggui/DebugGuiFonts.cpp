@@ -17,6 +17,10 @@ void AddFont(ImFontAtlas& atlas, const std::string& file, float size, const ImWc
     ImFontConfig config;
     config.MergeMode = merge;
     config.SizePixels = size;
+    // Each size is drawn at the size it was built for, on whole pixels: oversampling would only
+    // triple the rasterising of every rebuild.
+    config.OversampleH = 1;
+    config.PixelSnapH = true;
     if (atlas.AddFontFromFileTTF(file.c_str(), size, &config, ranges) == nullptr) {
         throw std::runtime_error(file + ": the debug GUI could not load this font");
     }
@@ -29,12 +33,16 @@ DebugGuiFonts& DebugGuiFonts::Shared() {
     return fonts;
 }
 
-DebugGuiFonts::DebugGuiFonts()
-    : textFile_(FontLibrary::TextFont().string()), hangulFile_([] {
-          const auto found = FontLibrary::FindInstalled(FontLibrary::kHangulFamily);
-          return found ? found->string() : std::string();
-      }()) {
+DebugGuiFonts::DebugGuiFonts() : textFile_(FontLibrary::TextFont().string()) {
     Build();
+}
+
+const std::string& DebugGuiFonts::HangulFile() {
+    if (!hangulFile_) {
+        const auto found = FontLibrary::FindInstalled(FontLibrary::kHangulFamily);
+        hangulFile_ = found ? found->string() : std::string();
+    }
+    return *hangulFile_;
 }
 
 DebugGuiFonts::Choice DebugGuiFonts::For(float pixels, std::string_view text) {
@@ -73,18 +81,21 @@ void DebugGuiFonts::Build() {
     atlas_.Clear();
     sized_.clear();
 
-    // Only the characters asked for are drawn into the atlas: every Hangul syllable at every
-    // size would cost a quarter of a second at each rebuild.
-    ranges_ = {0x20, 0xFF};
+    // Only printable ASCII and the characters asked for are drawn into the atlas: every Hangul
+    // syllable at every size would cost a quarter of a second at each rebuild, and even all of
+    // Latin-1 at every size makes a rebuild last longer than a frame.
+    ranges_ = {0x20, 0x7E};
     for (ImWchar c : needed_) {
         ranges_.push_back(c);
         ranges_.push_back(c);
     }
     ranges_.push_back(0);
+    const bool beyondLatin1 = !needed_.empty() && *needed_.rbegin() > 0xFF;
+    const std::string& hangul = beyondLatin1 ? HangulFile() : std::string();
     auto addSize = [&](float size) {
         AddFont(atlas_, textFile_, size, ranges_.data(), false);
-        if (!hangulFile_.empty()) {
-            AddFont(atlas_, hangulFile_, size, ranges_.data(), true);
+        if (!hangul.empty()) {
+            AddFont(atlas_, hangul, size, ranges_.data(), true);
         }
     };
     addSize(kBaseFontSize);

@@ -3,7 +3,7 @@
 // sizes the GUI draws so small text stays sharp. Start with
 // `DebugGuiFonts::Shared().For(pixels, text)` inside a frame and `Rebuild()` between frames.
 //
-// Every font holds Latin-1 and the characters asked for so far; sizes and characters asked for
+// Every font holds printable ASCII and the characters asked for so far; sizes and characters asked for
 // are built at the next `Rebuild`. Until then `For` answers with the base font scaled, and a
 // character met for the first time shows one frame late.
 #pragma once
@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -51,8 +52,12 @@ private:
     DebugGuiFonts();
     void Build();
 
+    /// The installed Hangul font, empty when there is none; looked up (starting fontconfig)
+    /// only once a character beyond Latin-1 is asked for (see `Build`).
+    const std::string& HangulFile();
+
     const std::string textFile_;
-    const std::string hangulFile_;  // empty when no Hangul font is installed
+    std::optional<std::string> hangulFile_;
     ImFontAtlas atlas_;
     std::unique_ptr<UiTexture> texture_;
     std::unique_ptr<UiTexture> retired_;  // drawn by lists made before the last rebuild

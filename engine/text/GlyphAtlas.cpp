@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/text/FontLibrary.h"
 
@@ -16,15 +18,20 @@ constexpr int kPadding = 1;  // empty pixels around each glyph so smooth samplin
 std::unique_ptr<UiTexture> BlankPage(int size) {
     auto texture = std::make_unique<UiTexture>(size, size);
     auto& pixels = texture->pixels();
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    const std::size_t row = static_cast<std::size_t>(size) * 4;
+    for (std::size_t i = 0; i < row; i += 4) {
         pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+    }
+    // Row by row: a page is a few megabytes, filled at every new page.
+    for (std::size_t at = row; at < pixels.size(); at += row) {
+        std::memcpy(pixels.data() + at, pixels.data(), row);
     }
     return texture;
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(std::vector<std::shared_ptr<Font>> fonts, int pageSize)
-    : fonts_(std::move(fonts)), pageSize_(pageSize) {
+GlyphAtlas::GlyphAtlas(std::vector<std::shared_ptr<Font>> fonts, int pageSize, FallbackFont fallback)
+    : fonts_(std::move(fonts)), fallback_(std::move(fallback)), pageSize_(pageSize) {
     if (fonts_.empty() || std::find(fonts_.begin(), fonts_.end(), nullptr) != fonts_.end()) {
         throw std::invalid_argument("fonts");
     }
@@ -34,13 +41,12 @@ GlyphAtlas::GlyphAtlas(std::vector<std::shared_ptr<Font>> fonts, int pageSize)
 }
 
 GlyphAtlas& GlyphAtlas::Default() {
-    static GlyphAtlas atlas([] {
-        std::vector<std::shared_ptr<Font>> fonts{Font::Open(FontLibrary::TextFont())};
-        if (auto hangul = FontLibrary::FindInstalled(FontLibrary::kHangulFamily)) {
-            fonts.push_back(Font::Open(*hangul));
-        }
-        return fonts;
-    }());
+    // Finding the Hangul font starts fontconfig, which costs more than the rest of a start:
+    // only a Hangul text pays for it.
+    static GlyphAtlas atlas({Font::Open(FontLibrary::TextFont())}, 1024, []() -> std::shared_ptr<Font> {
+        const auto hangul = FontLibrary::FindInstalled(FontLibrary::kHangulFamily);
+        return hangul ? Font::Open(*hangul) : nullptr;
+    });
     return atlas;
 }
 
@@ -69,6 +75,11 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t codePoint, int pixelSize) {
             glyph.fontIndex = static_cast<int>(i);
             glyph.missing = false;
             break;
+        }
+        if (i + 1 == fonts_.size() && fallback_) {
+            if (auto font = std::exchange(fallback_, {})()) {
+                fonts_.push_back(std::move(font));
+            }
         }
     }
     const GlyphBitmap bitmap = fonts_[static_cast<std::size_t>(glyph.fontIndex)]->Render(codePoint, pixelSize);

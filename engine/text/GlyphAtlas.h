@@ -1,6 +1,7 @@
 // Glyphs of a list of fonts packed into fixed-size texture pages, rasterised on first use. Each
 // glyph comes from the first font that has it, so Hangul falls back to the Hangul font instead
-// of a box. Start with `GlyphAtlas::Default()` (the text font, then NanumGothic if installed) and
+// of a box. Start with `GlyphAtlas::Default()` (the text font, then NanumGothic if installed,
+// looked up only once a character the text font lacks is asked for) and
 // `Get(codePoint, size)`; call `Trim()` once a frame before listing quads to drop pages no
 // longer drawn.
 //
@@ -12,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -40,10 +42,14 @@ public:
     /// Trims a page survives without a glyph taken from it.
     static constexpr int kKeepUnusedPages = 120;
 
+    /// Opens a further font, or none; asked once, when a character no font has is first met.
+    using FallbackFont = std::function<std::shared_ptr<Font>()>;
+
     /// Pages of `pageSize` × `pageSize` pixels (at least kMaxPixelSize + padding).
     /// std::invalid_argument ("fonts") for an empty list or a null font, ("pageSize") when
-    /// a page could not hold the largest glyph.
-    explicit GlyphAtlas(std::vector<std::shared_ptr<Font>> fonts, int pageSize = 1024);
+    /// a page could not hold the largest glyph. `fallback` joins the end of `fonts()` when it
+    /// opens one.
+    explicit GlyphAtlas(std::vector<std::shared_ptr<Font>> fonts, int pageSize = 1024, FallbackFont fallback = {});
 
     /// The process-wide atlas of the game's text font (`FontLibrary::TextFont()`) with the
     /// installed Hangul font as fallback when there is one, made on first use.
@@ -75,6 +81,7 @@ private:
     Page& PageFor(const glm::ivec2& size, glm::ivec2& at);
 
     std::vector<std::shared_ptr<Font>> fonts_;
+    FallbackFont fallback_;  // until asked
     int pageSize_;
     std::vector<Page> pages_;
     std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;

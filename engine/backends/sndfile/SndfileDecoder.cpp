@@ -106,4 +106,48 @@ DecodedSound DecodeSound(std::span<const std::byte> encoded, std::string_view or
     return {info.channels, info.samplerate, std::move(samples)};
 }
 
+namespace {
+
+class SndfileStream final : public AudioClipStream {
+public:
+    SndfileStream(std::shared_ptr<const std::vector<std::byte>> encoded, std::string origin)
+        : encoded_(std::move(encoded)),
+          origin_(std::move(origin)),
+          reader_{*encoded_},
+          io_{&ReaderLength, &ReaderSeek, &ReaderRead, &ReaderWrite, &ReaderTell},
+          file_(Open(reader_, io_, info_, origin_)) {}
+
+    std::size_t Read(std::span<std::int16_t> samples) override {
+        const auto frames = static_cast<sf_count_t>(samples.size() / static_cast<std::size_t>(info_.channels));
+        const sf_count_t read = sf_readf_short(file_.get(), samples.data(), frames);
+        if (read < 0 || sf_error(file_.get()) != SF_ERR_NO_ERROR) {
+            throw std::runtime_error(fmt::format("{0}: decoding failed ({1})", origin_, sf_strerror(file_.get())));
+        }
+        return static_cast<std::size_t>(read);
+    }
+
+    void Seek(std::size_t frame) override {
+        const auto target = std::min(static_cast<sf_count_t>(frame), std::max<sf_count_t>(info_.frames, 0));
+        if (sf_seek(file_.get(), target, SEEK_SET) < 0) {
+            throw std::runtime_error(fmt::format("{0}: cannot seek to frame {1} ({2})", origin_, target,
+                                                 sf_strerror(file_.get())));
+        }
+    }
+
+private:
+    std::shared_ptr<const std::vector<std::byte>> encoded_;
+    std::string origin_;
+    MemoryReader reader_;
+    SF_VIRTUAL_IO io_;
+    SF_INFO info_{};
+    OpenSound file_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioClipStream> OpenSoundStream(std::shared_ptr<const std::vector<std::byte>> encoded,
+                                                 std::string origin) {
+    return std::make_unique<SndfileStream>(std::move(encoded), std::move(origin));
+}
+
 }  // namespace Engine

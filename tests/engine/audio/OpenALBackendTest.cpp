@@ -17,6 +17,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "tests/support/AssetFolder.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToneClip.h"
@@ -81,6 +82,37 @@ TEST(OpenALBackend, AClipCanPlayOnManySourcesAndOutliveThem) {
     later.clip_set(clip);
     later.Play();
     EXPECT_TRUE(later.isPlaying());
+}
+
+// A muted run decodes no sound, yet each plays and ends as long as it lasts; heard again, the
+// clip decodes.
+TEST(OpenALBackend, WhileMutedNothingIsDecodedAndSoundsStillLastTheirLength) {
+    const fs::path audios = Testing::AssetFolder::Shipped() / "Audios";
+    auto effect = Engine::AudioClip::LoadFile(audios / "ball_bounce.ogg");
+    auto music = Engine::AudioClip::LoadFile(audios / "music_loop.ogg");
+    Engine::AudioSystem system(Engine::OpenALBackend::Open(5.0f));
+    system.muted_set(true);
+    Engine::AudioSource source(system);
+    Engine::AudioSource musicSource(system);
+    source.clip_set(effect);
+    musicSource.clip_set(music);
+    musicSource.loop_set(true);
+    const auto started = std::chrono::steady_clock::now();
+    source.Play();
+    musicSource.Play();
+    EXPECT_TRUE(source.isPlaying());
+    ASSERT_TRUE(WaitUntilStopped(source));
+    const double lasted = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GT(lasted, effect->length() - 0.05);
+    EXPECT_TRUE(musicSource.isPlaying());
+    EXPECT_GT(musicSource.time(), 0.0f);
+    EXPECT_FALSE(effect->decoded());
+    EXPECT_FALSE(music->decoded());
+
+    system.muted_set(false);
+    source.clip_set(effect);
+    source.Play();
+    EXPECT_TRUE(effect->decoded());
 }
 
 // [SECTION] child processes with their own OpenAL configuration

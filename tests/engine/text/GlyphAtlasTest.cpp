@@ -52,6 +52,31 @@ TEST(GlyphAtlasTest, HangulFallsBackToTheHangulFontWithRealGlyphs) {
 
 std::shared_ptr<Engine::Font> TextFont() { return Engine::Font::Open(Engine::FontLibrary::Find("DejaVu Sans")); }
 
+// Finding an installed font costs more than the rest of a start, so the fallback is opened only
+// for a character the fonts lack, and once.
+TEST(GlyphAtlasTest, TheFallbackFontOpensOnceAtTheFirstCharacterNoFontHas) {
+    int opened = 0;
+    Engine::GlyphAtlas atlas({TextFont()}, 1024, [&] {
+        ++opened;
+        return Engine::Font::Open(Engine::FontLibrary::Find("NanumGothic"));
+    });
+    for (char32_t c : Engine::DecodeUtf8("Level 12 é")) {
+        EXPECT_EQ(atlas.Get(c, 20).fontIndex, 0);
+    }
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(atlas.fonts().size(), 1u);
+    EXPECT_EQ(atlas.Get(U'닫', 20).fontIndex, 1);
+    EXPECT_FALSE(atlas.Get(U'기', 20).missing);
+    EXPECT_TRUE(atlas.Get(U'\U000F0000', 20).missing);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(atlas.fonts().size(), 2u);
+
+    Engine::GlyphAtlas without({TextFont()}, 1024, [&] { ++opened; return std::shared_ptr<Engine::Font>(); });
+    EXPECT_TRUE(without.Get(U'닫', 20).missing);
+    EXPECT_TRUE(without.Get(U'기', 20).missing);
+    EXPECT_EQ(opened, 2) << "a fallback that found nothing is not asked again";
+}
+
 TEST(GlyphAtlasTest, FillsFixedPagesAndNeverMovesAGlyphPlacedBefore) {
     constexpr int kPage = Engine::GlyphAtlas::kMaxPixelSize + 2;
     Engine::GlyphAtlas atlas({TextFont()}, kPage);

@@ -1,8 +1,9 @@
 // The audio service under the game's load, heard through OpenAL's wave driver: 10 s of 30
 // effects a second (bounce and break alternating, fever and click sounds among them) in a child
 // process, then every fever and click sound is looked for in the recording. The child notes
-// where in the output each effect was asked for by the device's own clock, so a mixer thread
-// that runs late on a busy machine does not move the places looked at.
+// where in the output each effect was asked for by the device's own clock, before and after the
+// request, so a mixer thread that runs late or a first play's decoding on a busy machine does not
+// move the places looked at.
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <gtest/gtest.h>
@@ -103,11 +104,18 @@ long long DeviceFrames() {
                 last = now;
             }
         };
+        // Never faster than 30 a second: a request held up does not bring the next ones at once.
+        constexpr auto kPeriod = std::chrono::microseconds(1000000 / 30);
+        auto due = start;
         for (int index = 0; index < kEffects; ++index) {
-            frameUntil(start + std::chrono::microseconds(index * 1000000LL / 30));
+            frameUntil(due);
             Request request = RequestAt(index);
-            requests << request.clip << ' ' << DeviceFrames() << '\n';
+            // A clip's first play decodes it, which a busy machine can stretch past the window
+            // looked in: the request spans both clock reads.
+            const long long asked = DeviceFrames();
             audio.PlayRandomPitch(audio.audioClips().at(request.clip), request.priority);
+            requests << request.clip << ' ' << asked << ' ' << DeviceFrames() << '\n';
+            due = std::max(due, Clock::now()) + kPeriod;
         }
         frameUntil(Clock::now() + std::chrono::milliseconds(1500));
     } catch (const std::exception& error) {
@@ -185,22 +193,24 @@ TEST(AudioServiceWave, AtThirtyEffectsASecondEveryFeverAndClickSoundIsHeard) {
     int looked = 0;
     std::string clip;
     long long frame = 0;
+    long long played = 0;  // the device clock once the request returned
     // A sound heard whole among the others matches from about 0.38 up; where it was not
     // asked for, the best match stays under 0.17.
     constexpr double kHeard = 0.27;
-    // The sound starts within a few mixer updates of the device clock read before asking.
+    // The sound starts within a few mixer updates of the device clock read before asking, or of
+    // the one read after.
     const long long before = kRate / 100;
     const long long after = kRate / 10;
-    while (in >> clip >> frame) {
+    while (in >> clip >> frame >> played) {
         auto sound = sounds.find(clip);
         if (sound == sounds.end()) {
             continue;
         }
         ++looked;
-        double match = BestMatch(recording, sound->second, frame - before, frame + after);
+        double match = BestMatch(recording, sound->second, frame - before, played + after);
         EXPECT_GT(match, kHeard) << clip << " at " << double(frame) / kRate << " s was not heard";
         // Where it was not asked for, the same search finds nothing: it tells sounds apart.
-        long long elsewhere = frame + kRate * 35 / 100;
+        long long elsewhere = played + kRate * 35 / 100;
         double absent = BestMatch(recording, sound->second, elsewhere - before, elsewhere + after);
         EXPECT_LT(absent, kHeard) << clip << " heard at " << double(elsewhere) / kRate << " s";
     }
