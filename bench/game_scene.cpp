@@ -390,7 +390,7 @@ void BM_LevelClearFrame(benchmark::State& state) {
             const double cpu = threadCpu() - cpuStart;
             frames.push_back(wall);
             if (playing && app.world().state() == GameWorld::State::GameEnd &&
-                app.world().result == Main::Game::GameResult::Success) {
+                app.world().result() == Main::Game::GameResult::Success) {
                 ++clears;
                 watch = 4;
             }
