@@ -13,6 +13,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "framework/info/BaseInfo.h"
+#include "framework/info/InfoTypeOf.h"
 #include "framework/info/details/InfoService.h"
 #include "framework/resource/details/ResourceService.h"
 

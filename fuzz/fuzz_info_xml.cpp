@@ -2,7 +2,8 @@
 // the asset store and the resource service and loaded in both forms. The harness parses the
 // input itself and checks what was loaded against it: one record per child of the root, in
 // file order, each found by its id and key, with the ids and counts the file writes. Files that
-// must load do; a refusal is one of the documented errors and registers nothing. A difference,
+// must load do (records of plain numbers and texts); a refusal is one of the documented errors
+// and registers nothing. A difference,
 // a crash, a hang or a sanitizer report is a bug.
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/log/Log.h"
 #include "framework/info/BaseInfo.h"
+#include "framework/info/InfoTypeOf.h"
 #include "framework/info/details/InfoService.h"
 #include "framework/resource/details/ResourceService.h"
 #include "framework/utils/XmlUtil.h"
@@ -99,6 +101,7 @@ struct Expected {
     std::optional<std::uint32_t> id;     // a plain decimal <id>, as a writer of records writes one
     std::optional<int> count;            // a plain decimal <count>
     bool plain = true;                   // no <prototype>, no <key>, no <id> of another form
+    bool simple = true;                  // an element whose fields are all plain <id>, <count> or <text>
 };
 
 std::optional<std::uint32_t> PlainNumber(pugi::xml_node field) {
@@ -122,18 +125,33 @@ std::optional<std::vector<Expected>> ReadExpected(const std::string& text) {
         record.id = PlainNumber(node.child("id"));
         record.count = PlainNumber(node.child("count"));
         record.plain = !node.child("prototype") && !node.child("key") && (!node.child("id") || record.id);
+        record.simple = node.type() == pugi::node_element;
+        for (pugi::xml_node field : node.children()) {
+            if (field.type() != pugi::node_element) continue;
+            const std::string_view name = field.name();
+            const bool number = (name == "id" || name == "count") && PlainNumber(field);
+            record.simple = record.simple && (number || name == "text");
+        }
         records.push_back(record);
     }
     return records;
 }
 
-// Files of plain records with distinct ids leave the loader nothing to refuse.
+// Files of simple records leave the list form nothing to refuse; with distinct ids, the single
+// form neither.
+bool ListMustLoad(const std::vector<Expected>& records) {
+    for (const Expected& record : records) {
+        if (!record.simple) return false;
+    }
+    return true;
+}
+
 bool MustLoad(const std::vector<Expected>& records) {
     std::set<std::uint32_t> ids;
     for (const Expected& record : records) {
         if (!record.plain || (record.id && !ids.insert(*record.id).second)) return false;
     }
-    return true;
+    return ListMustLoad(records);
 }
 
 void CheckSingleForm(Quor::Info::Details::InfoService& infos, const std::optional<std::vector<Expected>>& expected) {
@@ -143,7 +161,7 @@ void CheckSingleForm(Quor::Info::Details::InfoService& infos, const std::optiona
     } catch (const std::runtime_error&) {  // malformed, or no root element
         Check(!expected || !MustLoad(*expected));
         refused = true;
-    } catch (const std::invalid_argument&) {  // a duplicate id or key
+    } catch (const std::invalid_argument&) {  // a duplicate id or key, a field that does not read
         Check(expected && !MustLoad(*expected));
         refused = true;
     } catch (const std::out_of_range&) {  // a prototype that names no earlier record
@@ -174,8 +192,11 @@ void CheckSingleForm(Quor::Info::Details::InfoService& infos, const std::optiona
 void CheckListForm(Quor::Info::Details::InfoService& infos, const std::optional<std::vector<Expected>>& expected) {
     try {
         infos.LoadInfos<FuzzGroup>();
-    } catch (const std::runtime_error&) {  // malformed, no root: nothing else stops the list form
+    } catch (const std::runtime_error&) {  // malformed, or no root
         Check(!expected);
+        return;
+    } catch (const std::invalid_argument&) {  // a field that does not read
+        Check(expected && !ListMustLoad(*expected));
         return;
     }
     Check(expected.has_value());

@@ -14,15 +14,14 @@ struct BhvTags {
     static constexpr const char* DeathPiece = "DeathPiece";
 };
 
-/// The physics layers the game's templates stand on, as masks; `Define()` names them.
+/// The physics layers the game's templates stand on, as masks; "Settings/Layers" names them
+/// (`LayersInstaller`).
 struct BhvLayers {
     static constexpr int PadLayer = 8;
     static constexpr int BallLayer = 9;
     static constexpr unsigned Pad = 1u << PadLayer;
     static constexpr unsigned Ball = 1u << BallLayer;
     static constexpr unsigned Collide = Pad | Ball;
-    /// Names layers 8 and 9 "Pad" and "Ball" so templates can use the names.
-    static void Define();
 };
 
 /// Sent to every entity; pads answer it by logging "Kill".

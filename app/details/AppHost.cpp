@@ -22,7 +22,6 @@
 #include "engine/window/IWindow.h"
 #include "engine/window/WindowHost.h"
 #include "engine/window/WindowPlacement.h"
-#include "game/BhvTags.h"
 #include "game/details/GameInstaller.h"
 
 namespace Main::App::Details {
@@ -65,7 +64,6 @@ AppHost::AppHost(AppHostSettings settings)
         runtime_->UseSettingsFile(settings_.settingsFile);
     }
     RegisterAppComponents();
-    Game::BhvLayers::Define();
 
     if (!settings_.display.window.icon) {
         settings_.display.window.icon = LoadWindowIcon(store_->root() / kWindowIcon);

@@ -46,7 +46,8 @@ public:
           hook_(runtime, Engine::FramePhase::FrameEnd, [this] { Watch(); }) {}
 
     bool done() const { return options_.levels > 0 && cleared_ + givenUp_ >= options_.levels; }
-    /// Why the demo stopped short: no level ended for `GameRunOptions::demoStallFrames`.
+    /// Why the demo stopped short: no level ended for `GameRunOptions::demoStallFrames`, or
+    /// `demoFailuresInRow` levels failed in a row.
     const std::string& stalled() const { return stalled_; }
 
     /// The line that ends a headless demo.
@@ -102,6 +103,13 @@ private:
         ++(clear ? cleared_ : failed_);
         failedInRow_ = clear ? 0 : failedInRow_ + 1;
         best_ = std::max(best_, world.score());
+        if (options_.demo && options_.levels > 0 && options_.giveUp == 0 && options_.demoFailuresInRow > 0 &&
+            failedInRow_ >= options_.demoFailuresInRow && stalled_.empty()) {
+            // Failures end levels, but a demo that never clears never reaches its count.
+            stalled_ = fmt::format("the demo made no progress: {0} levels failed in a row without a clear",
+                                   failedInRow_);
+            runtime_.Quit();
+        }
     }
 
     // How the ball met the deadly piece: dropping through a gap onto it, on a pad worn deadly

@@ -54,6 +54,12 @@ struct GameRunOptions {
     int demoStallFrames = kDemoStallFrames;
     /// Three minutes of play at 60 frames a second: many times the longest level the autopilot plays.
     static constexpr int kDemoStallFrames = 3 * 60 * 60;
+    /// A demo with `levels` to clear and no `giveUp` stops with an error after this many failed
+    /// levels in a row: it would retry for ever; 0: never.
+    int demoFailuresInRow = kDemoFailuresInRow;
+    /// Far more than the models of a person fail one level in a row (a novice at level 20 clears
+    /// one try in ten).
+    static constexpr int kDemoFailuresInRow = 1000;
 };
 
 /// The process exit code: 0, or 1 (the reason on stderr) when the application could not start,

@@ -175,7 +175,7 @@ GameObject& Scene::BuildTree(const Template::Node& node, Transform* parent, cons
     const ComponentRegistry& registry = ComponentRegistry::Shared();
     for (const Template::ComponentEntry& entry : node.components) {
         try {
-            registry.Create(object, entry.type, entry.fields, &build);
+            registry.Create(object, entry.type, *entry.fields, &build);
         } catch (const std::exception& error) {
             throw std::invalid_argument(build.original().source() + ": object '" + path + "', component '" +
                                         entry.type + "': " + error.what());

@@ -1,5 +1,7 @@
 #include "engine/core/Template.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -100,17 +102,16 @@ public:
         if (type == object.end() || !type->is_string() || type->get<std::string>().empty()) {
             Fail(path + "/type", "expected the component's type name");
         }
-        Template::ComponentEntry entry;
-        entry.type = type->get<std::string>();
+        nlohmann::json fields = nlohmann::json::object();
         for (const auto& [key, value] : object.items()) {
             if (key == "fields") {
                 if (!value.is_object()) Fail(path + "/fields", "expected an object, got " + value.dump());
-                entry.fields = value;
+                fields = value;
             } else if (key != "type") {
                 Fail(path + "/" + key, "unknown member");
             }
         }
-        return entry;
+        return {type->get<std::string>(), std::make_shared<const nlohmann::json>(std::move(fields))};
     }
 
 private:
@@ -141,7 +142,9 @@ private:
             bool found = false;
             for (Template::ComponentEntry& entry : node.components) {
                 if (entry.type == type) {
-                    entry.fields.update(fields);
+                    nlohmann::json overridden = *entry.fields;
+                    overridden.update(fields);
+                    entry.fields = std::make_shared<const nlohmann::json>(std::move(overridden));
                     found = true;
                 }
             }
@@ -209,7 +212,7 @@ private:
         const ComponentRegistry& registry = ComponentRegistry::Shared();
         for (const ComponentEntry& entry : node.components) {
             try {
-                registry.Check(entry.type, entry.fields, this);
+                registry.Check(entry.type, *entry.fields, this);
             } catch (const std::exception& error) {
                 throw std::invalid_argument(result_.source_ + ": object '" + path + "', component '" + entry.type +
                                             "': " + error.what());

@@ -29,7 +29,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <map>
@@ -47,9 +47,13 @@ class AssetStore;
 /// One object of a template: its members, components with their fields, and children.
 /// (At namespace level, so a header that only passes nodes along can declare it.)
 struct TemplateNode {
+    /// A component's type and its field values as stored: a JSON object, never null in a parsed
+    /// template. Held behind a pointer so this header needs only <nlohmann/json_fwd.hpp>; read
+    /// `*entry.fields` where <nlohmann/json.hpp> is included. Shared and never changed, so
+    /// copying a node (an instance of another template) copies no fields.
     struct ComponentEntry {
         std::string type;
-        nlohmann::json fields = nlohmann::json::object();
+        std::shared_ptr<const nlohmann::json> fields;
     };
     std::string name = "GameObject";
     std::string tag = "Untagged";

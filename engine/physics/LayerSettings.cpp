@@ -49,6 +49,13 @@ LayerSettings LayerSettings::Parse(const nlohmann::json& document, const std::st
             }
             settings.names_[number] = name.get<std::string>();
         }
+        // A name a built-in layer keeps (one the file does not rename) would be given twice.
+        for (const auto& [number, name] : settings.names_) {
+            const int holder = Layers::NameToLayer(name);
+            if (holder >= 0 && holder != number && !settings.names_.count(holder)) {
+                Fail(source, "/layers/" + std::to_string(number), fmt::format("layer {0} already has that name", holder));
+            }
+        }
     }
     auto layerNamed = [&](const nlohmann::json& name, const std::string& at) {
         if (name.is_string()) {
@@ -95,7 +102,8 @@ void LayerSettings::Apply(IPhysicsWorld& world) const {
             const bool ignore = std::any_of(ignored_.begin(), ignored_.end(), [&](const std::pair<int, int>& pair) {
                 return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
             });
-            world.IgnoreLayerCollision(a, b, ignore);
+            // A pair set anew wakes and re-filters every body: only changes are made.
+            if (world.GetIgnoreLayerCollision(a, b) != ignore) world.IgnoreLayerCollision(a, b, ignore);
         }
     }
 }

@@ -16,12 +16,12 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/ScreenMarkup.h"
 
 namespace Engine {
 
 class AssetStore;
 class Scene;
+class ScreenMarkup;
 class Transform;
 class ViewAnimation;
 

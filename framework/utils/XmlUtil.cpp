@@ -18,16 +18,19 @@ void AppendText(pugi::xml_node node, std::string& text) {
     }
 }
 
+std::size_t LineAt(std::string_view xml, std::ptrdiff_t offset) {
+    const auto end = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), xml.size());
+    return 1 + static_cast<std::size_t>(std::count(xml.begin(), xml.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+}
+
 }  // namespace
 
 std::shared_ptr<pugi::xml_document> XmlUtil::CreateDocument(std::string_view xml, std::string_view sourceName) {
     auto document = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result result = document->load_buffer(xml.data(), xml.size(), pugi::parse_default);
     if (!result) {
-        auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0));
-        offset = std::min(offset, xml.size());
-        auto line = 1 + std::count(xml.begin(), xml.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
-        throw std::runtime_error(fmt::format("{0}: line {1}: {2}", sourceName, line, result.description()));
+        throw std::runtime_error(
+            fmt::format("{0}: line {1}: {2}", sourceName, LineAt(xml, result.offset), result.description()));
     }
     return document;
 }
@@ -40,6 +43,8 @@ std::optional<std::vector<pugi::xml_node>> XmlUtil::GetChilds(pugi::xml_node nod
     if (found.empty()) return std::nullopt;
     return found;
 }
+
+std::size_t XmlUtil::LineOf(pugi::xml_node node, std::string_view xml) { return LineAt(xml, node.offset_debug()); }
 
 std::string XmlUtil::InnerText(pugi::xml_node node) {
     std::string text;

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ public:
         /// Fills `objectToOverride` in place; only fields whose element is present and converts change.
         void Override(T& objectToOverride) const { Details::FillRecord(objectToOverride, Source{node}); }
 
+        /// As `Override`, but a text that does not convert throws `BadFieldText` instead of the
+        /// warning; fields read before it keep their new values.
+        void Read(T& record) const { Details::FillRecord(record, Source{node}, Details::BadText::Throw); }
+
     private:
         struct Source {
             static constexpr bool kHasLists = true;
@@ -69,6 +74,9 @@ public:
 
     /// The children called `name`, in document order; none when there are none.
     static std::optional<std::vector<pugi::xml_node>> GetChilds(pugi::xml_node node, std::string_view name);
+
+    /// The 1-based line of `node` in `xml`, the text its document was parsed from.
+    static std::size_t LineOf(pugi::xml_node node, std::string_view xml);
 
     /// All text inside `node`, nested elements' text included.
     static std::string InnerText(pugi::xml_node node);

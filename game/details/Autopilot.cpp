@@ -102,7 +102,7 @@ const TowerSight* Autopilot::Seen(float now) const {
 }
 
 void Autopilot::Update() {
-    GameWorld* world = scene().FindObjectOfType<GameWorld>();
+    const GameWorld* world = scene().FindObjectOfType<GameWorld>();
     if (world == nullptr || !world->helixPoll()) {
         Release();
         sights_.clear();
@@ -133,7 +133,7 @@ void Autopilot::Update() {
     }
 }
 
-void Autopilot::Drive(GameWorld& world) {
+void Autopilot::Drive(const GameWorld& world) {
     const Ball* ball = world.ball();
     Engine::Transform* holder = world.helixPoll()->holder();
     if (ball == nullptr || holder == nullptr) return;

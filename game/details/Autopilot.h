@@ -51,7 +51,7 @@ protected:
 private:
     void Press(float viewportX);
     void Release();
-    void Drive(GameWorld& world);
+    void Drive(const GameWorld& world);
     /// The newest sight at least a reaction time old.
     const TowerSight* Seen(float now) const;
     /// The spread of the hand on the gaps of the pad in `sight`.

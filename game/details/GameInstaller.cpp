@@ -14,6 +14,8 @@
 #include "game/details/HelixPad.h"
 #include "game/details/HelixPoll.h"
 #include "game/details/HelixRecords.h"
+#include "game/details/LayersInstaller.h"
+#include "game/details/PadTemplateCheck.h"
 #include "game/details/LevelSetup.h"
 #include "game/details/Panels.h"
 #include "game/details/PrototypeCache.h"
@@ -35,7 +37,7 @@ constexpr int kLiveFragments = 60;
 void GameInstaller::Install(Engine::Container& c) {
     using Quor::World::BhvFactoryByPrefab;
     RegisterGameComponents();
-    BhvLayers::Define();
+    LayersInstaller::Install(c);
     if (!c.HasBinding<Quor::AInput::IHandHeld>()) {
         // The device's vibrator, with the bounce's pulse shaped into a short waveform.
         c.BindSingle<Quor::AInput::IHandHeld>([](Engine::Container&) {
@@ -76,6 +78,8 @@ void GameInstaller::Install(Engine::Container& c) {
         GameConfigInstaller::Install(c);
     }
     HelixRecords::LoadAndCheck(*c.Resolve<Quor::Info::IInfoService>());
+    PadTemplateCheck::CheckAll(*c.Resolve<Quor::Info::IInfoService>(), *c.Resolve<Quor::Resource::IResourceService>(),
+                               *c.Resolve<GameConfig>());
 }
 
 }  // namespace Main::Game::Details

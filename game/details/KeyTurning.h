@@ -40,7 +40,7 @@ protected:
     void Update() override;
 
 private:
-    GameWorld* world_ = nullptr;
+    const GameWorld* world_ = nullptr;
     std::shared_ptr<LevelStart> levelStart_;
     std::shared_ptr<RotatingPoll> rotatingPoll_;
     std::shared_ptr<const GameConfig> config_;

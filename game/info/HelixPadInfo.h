@@ -2,13 +2,17 @@
 // "Info/HelixPadInfo", loaded as groups: the records of a group share an id.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "framework/info/BaseInfo.h"
+#include "framework/info/FieldProblem.h"
 
 namespace Main::Info {
 
@@ -24,6 +28,14 @@ struct HelixPadInfo : Quor::Info::BaseInfoOf<HelixPadInfo> {
     std::int32_t GetRarity(std::int32_t level) const {
         const auto last = static_cast<std::int32_t>(rarities.size()) - 1;
         return rarities[static_cast<std::size_t>(std::clamp(level - 1, 0, last))];
+    }
+
+    /// A weight below 0 has no meaning: the record is refused when it loads.
+    std::optional<Quor::Info::FieldProblem> Problem() const {
+        for (std::int32_t weight : rarities) {
+            if (weight < 0) return Quor::Info::FieldProblem{"rarities", fmt::format("weight {0} is below 0", weight)};
+        }
+        return std::nullopt;
     }
 
     static constexpr auto Fields() {

@@ -11,7 +11,7 @@
 #include "framework/info/IInfoService.h"
 #include "game/info/HelixLevelInfo.h"
 #include "game/info/HelixPadInfo.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 
 namespace AppTesting {
 namespace {

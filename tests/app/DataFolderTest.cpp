@@ -13,7 +13,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "game/details/Autopilot.h"
 #include "game/details/Rules.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 #include "tests/support/FailingSettingsFile.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TempDir.h"

@@ -10,7 +10,7 @@
 #include "framework/dev/DebugPanel.h"
 #include "framework/dev/LogPanel.h"
 #include "game/details/GameDevPanel.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 #include "tests/support/GuiClicker.h"
 
 namespace AppTesting {

@@ -15,7 +15,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/View.h"
 #include "game/details/Autopilot.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 #include "ui/details/UIHUD.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/details/HelixPoll.h"
 #include "game/details/HierarchyFolders.h"
 #include "game/details/Rules.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 #include "tests/support/LogRecorder.h"
 
 namespace AppTesting {

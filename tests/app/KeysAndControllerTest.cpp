@@ -20,7 +20,7 @@
 #include "game/details/HelixPad.h"
 #include "game/details/HelixPoll.h"
 #include "game/details/Rules.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 #include "ui/IUIService.h"
 #include "ui/details/UIPause.h"
 #include "ui/details/UIResult.h"

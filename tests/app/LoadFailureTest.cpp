@@ -3,6 +3,9 @@
 // window sees a screen naming the file, the object and the field.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,6 +57,27 @@ public:
 private:
     Testing::TempDir dir_;
 };
+
+// The line of the shipped file `relative` on which `text` first stands.
+std::size_t LineOf(const std::filesystem::path& relative, const std::string& text) {
+    std::ifstream in(Testing::AssetFolder::Shipped() / relative, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    const std::string whole = content.str();
+    return 1 + static_cast<std::size_t>(std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.find(text)), '\n'));
+}
+
+// The autopilot playing `levels` levels headless from the game scene.
+GameRunOptions HeadlessDemo(const std::filesystem::path& assets, const std::filesystem::path& data, int levels) {
+    GameRunOptions options;
+    options.assets = assets;
+    options.dataDir = data;
+    options.headless = true;
+    options.demo = true;
+    options.startInGame = true;
+    options.levels = levels;
+    return options;
+}
 
 // One bad value in the ball's template: its trail wants a material, not a number.
 const char* const kBall = "Prefabs/Game/Ball.json";
@@ -136,18 +160,25 @@ TEST(LoadFailureOfEachFile, ADemoStopsWhicheverTemplateOrSettingOfTheGameSceneIs
         {"Prefabs/Game/helixpads/first.json", {R"("name": "first")", R"("name": null)"}, "/name"},
         {"Materials/Ball/Trail.json", {"{", "{\"colour\": 1, "}, "colour"},
         {"Settings/GameConfig.json", {R"("rotateSpeed": 300)", R"("rotateSpeed": "fast")"}, "rotateSpeed"},
+        // The records: a value that does not read, an unknown element, a weight below 0.
+        {"Info/HelixLevelInfo.xml", {"<pad_degree>30</pad_degree>", "<pad_degree>4x0</pad_degree>"}, "<pad_degree>: '4x0'"},
+        {"Info/HelixLevelInfo.xml", {"<level><id>2</id>", "<level><id>two</id>"}, "<id>: 'two'"},
+        {"Info/HelixPadInfo.xml", {"<rarities>5</rarities>", "<rarities>-5</rarities>"}, "<rarities>: weight -5"},
+        {"Info/HelixPadInfo.xml", {"<prefab>open90</prefab>", "<prefab>open90</prefab><colour>red</colour>"},
+         "<colour> is no field of HelixPadInfo"},
+        // The layers the physics takes.
+        {"Settings/Layers.json", {R"("8": "Pad")", R"("8": 8)"}, "/layers/8"},
+        {"Settings/Layers.json", {R"("9": "Ball")", R"("9": "Bal")"}, "/layers/9"},
+        {"Settings/Layers.json", {R"("ignoreCollisions": [])", R"("ignoreCollisions": [["Pad"]])"}, "/ignoreCollisions/0"},
+        // Templates the first level does not use: a fragment, a pad of later levels.
+        {"Prefabs/HelixPieces/Deadly30.json", {R"("name": "Deadly30")", R"("name": 5)"}, "/name"},
+        {"Prefabs/Game/helixpads/guard60.json", {R"("name": "guard60")", R"("name": 5)"}, "/name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         DamagedAssets damaged(c.file, {c.damage});
         Testing::TempDir data;
-        GameRunOptions options;
-        options.assets = damaged.root();
-        options.dataDir = data.path();
-        options.headless = true;
-        options.demo = true;
-        options.startInGame = true;
-        options.levels = 1;
+        GameRunOptions options = HeadlessDemo(damaged.root(), data.path(), 1);
         int polls = 0;
         options.keepRunning = [&polls] { return ++polls < 2000; };
         ::testing::internal::CaptureStderr();
@@ -158,8 +189,32 @@ TEST(LoadFailureOfEachFile, ADemoStopsWhicheverTemplateOrSettingOfTheGameSceneIs
         const std::string file = std::filesystem::path(c.file).replace_extension().string();
         EXPECT_NE(said.find(file), std::string::npos) << said;
         EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        if (std::filesystem::path(c.file).extension() == ".xml") {
+            const std::string where = fmt::format("{0}: line {1}: ", file, LineOf(c.file, c.damage.from));
+            EXPECT_NE(said.find(where), std::string::npos) << where << " in " << said;
+        }
         EXPECT_EQ(said.find("demo: "), std::string::npos) << "a summary as if the demo had played: " << said;
     }
+}
+
+// A piece may leave no fragments: the game plays, and the load says so once, not every break.
+TEST(LoadFailureOfEachFile, AMissingFragmentTemplateIsSaidOnceAndTheGamePlays) {
+    DamagedAssets damaged("Prefabs/HelixPieces/Safe45_crash.json", {});
+    std::filesystem::remove(damaged.root() / "Prefabs/HelixPieces/Safe45_crash.json");
+    Testing::TempDir data;
+    GameRunOptions options = HeadlessDemo(damaged.root(), data.path(), 3);  // the third has fevers, whose crashes ask for the missing file
+    options.seed = 1;
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    const int code = Main::App::Details::RunGame(options);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0) << said;
+    EXPECT_NE(printed.find("demo: 3 levels cleared"), std::string::npos) << printed;
+    const std::string line = "piece Safe45 leaves no fragments when it breaks in a fever: Prefabs/HelixPieces/Safe45_crash is missing";
+    const std::size_t first = said.find(line);
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("Safe45_crash", first + line.size()), std::string::npos) << "said more than once: " << said;
 }
 
 TEST_F(LoadFailureTest, AReplayStopsAtOnceWithTheReason) {
@@ -213,6 +268,23 @@ TEST_F(LoadFailureTest, AStalledDemoStopsWithAnError) {
     options.demoStallFrames = 600;
     EXPECT_EQ(Run(options), 1);
     EXPECT_NE(said.find("ringfall: the demo made no progress: no level ended in 600 frames"), std::string::npos)
+        << said;
+}
+
+TEST_F(LoadFailureTest, ADemoThatFailsEveryLevelStopsWithAnError) {
+    // A pilot whose finger touches but cannot drag: the level starts, the tower stays, the ball
+    // wears the first pad deadly. Every try is a level ended, none a level cleared.
+    GameRunOptions options = Options();
+    options.assets = Testing::AssetFolder::Shipped();
+    options.pilot.dragWidthsPerSecond = 0;
+    options.headless = true;
+    options.demo = true;
+    options.startInGame = true;
+    options.levels = 1;
+    options.demoFailuresInRow = 3;
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(said.find("ringfall: the demo made no progress: 3 levels failed in a row without a clear"),
+              std::string::npos)
         << said;
 }
 

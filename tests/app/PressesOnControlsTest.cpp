@@ -10,7 +10,7 @@
 #include "game/details/GameDevPanel.h"
 #include "game/details/HelixPoll.h"
 #include "game/details/Rules.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 #include "ui/IUIService.h"
 #include "ui/details/UIHUD.h"
 #include "ui/details/UIPause.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/View.h"
 #include "engine/ui/ViewAnimation.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 #include "tests/support/game/PlayDataSeam.h"
 #include "ui/IUIService.h"
 #include "ui/details/UIHUD.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/window/Screen.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 #include "ui/details/UISplashScene.h"
 
 namespace AppTesting {

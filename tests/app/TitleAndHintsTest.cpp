@@ -10,7 +10,7 @@
 #include "engine/ui/View.h"
 #include "game/FeelSignals.h"
 #include "game/ReducedMotionOption.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 #include "tests/support/game/PlayDataSeam.h"
 #include "ui/IUIService.h"
 #include "ui/details/UIEdgeFlash.h"

@@ -14,7 +14,6 @@
 #include "framework/resource/details/ResourceService.h"
 #include "framework/utils/MicrosoftRNG.h"
 #include "game/details/Ball.h"
-#include "game/BhvTags.h"
 #include "game/details/GameConfigInstaller.h"
 #include "game/details/GameInstaller.h"
 #include "game/details/HelixRecords.h"
@@ -172,7 +171,6 @@ TEST_F(Records, SettingsTheGameCannotPlayWithAreRefusedNamingTheFileAndField) {
 
 TEST(ShippedData, TheRecordsAndSettingsLoadAndHoldSixtyLevels) {
     Main::Game::Details::RegisterGameComponents();
-    Main::Game::BhvLayers::Define();
     auto store = std::make_shared<Engine::AssetStore>(AssetRoot());
     Engine::Template::RegisterLoader(*store);
     Engine::RegisterRenderAssets(*store);

@@ -61,8 +61,9 @@ const LibraryRule kLibraries[] = {
 
 // Headers nearly every source file includes: a parser behind one of them is parsed everywhere.
 const std::string_view kWidelyIncluded[] = {
-    "engine/core/GameObject.h", "engine/core/Scene.h",          "engine/core/Component.h",
-    "engine/di/Container.h",    "framework/resource/IResourceService.h",
+    "engine/core/GameObject.h",    "engine/core/Scene.h",   "engine/core/Component.h",
+    "engine/core/Template.h",      "engine/di/Container.h", "engine/ui/ScreenBuilder.h",
+    "framework/info/IInfoService.h", "framework/resource/IResourceService.h",
 };
 // The forward declarations (<nlohmann/json_fwd.hpp>) cost nothing and may stay.
 const std::string_view kParsers[] = {"nlohmann/json.hpp", "pugixml.hpp"};

@@ -3,6 +3,8 @@
 //   std::string FirstText(std::string_view field) const;                 // empty = keep the value
 //   std::vector<std::string> AllTexts(std::string_view field) const;      // list fields (XML only)
 //   static constexpr bool kHasLists;
+// A text that does not convert is warned about and skipped (`BadText::Warn`), or refused with
+// `BadFieldText` (`BadText::Throw`).
 #pragma once
 
 #include <memory>
@@ -18,10 +20,14 @@
 #include "engine/log/Log.h"
 #include "framework/base/Fields.h"
 #include "framework/base/Range.h"
-#include "framework/utils/TextValue.h"
 #include "framework/base/TypeName.h"
+#include "framework/utils/BadFieldText.h"
+#include "framework/utils/TextValue.h"
 
 namespace Quor::Utils::Details {
+
+/// What a fill does with a text that does not convert.
+enum class BadText { Warn, Throw };
 
 template <class T>
 struct IsList : std::false_type {};
@@ -105,7 +111,7 @@ std::optional<T> ConvertItem(std::string_view text) {
 }
 
 template <class List, class Source>
-std::optional<List> ConvertList(std::string_view field, const Source& source) {
+std::optional<List> ConvertList(std::string_view field, const Source& source, BadText onBad) {
     using E = typename List::value_type;
     List list;
     for (const std::string& text : source.AllTexts(field)) {
@@ -114,6 +120,10 @@ std::optional<List> ConvertList(std::string_view field, const Source& source) {
             if (part.empty()) continue;
             std::optional<E> item = ConvertItem<E>(part);
             if (!item) {
+                if (onBad == BadText::Throw) {
+                    throw BadFieldText(std::string(field), std::string(part),
+                                       fmt::format("'{0}' is not a {1}", part, Base::TypeName<E>()));
+                }
                 Engine::Log::Warning(fmt::format("'{0} = {1}' failed to convert to item {2}.", field, part,
                                                  Base::TypeName<E>()));
                 continue;
@@ -125,28 +135,36 @@ std::optional<List> ConvertList(std::string_view field, const Source& source) {
 }
 
 template <class V, class Source>
-std::optional<V> ConvertField(std::string_view field, std::string_view text, const Source& source) {
+std::optional<V> ConvertField(std::string_view field, std::string_view text, const Source& source, BadText onBad) {
     try {
         if constexpr (IsList<V>::value && Source::kHasLists) {
-            return ConvertList<V>(field, source);
+            return ConvertList<V>(field, source, onBad);
         } else {
-            return ConvertItem<V>(text);
+            std::optional<V> value = ConvertItem<V>(text);
+            if (!value && onBad == BadText::Throw) {
+                throw BadFieldText(std::string(field), std::string(text),
+                                   fmt::format("'{0}' is not a {1}", text, Base::TypeName<V>()));
+            }
+            return value;
         }
-    } catch (const std::exception&) {
+    } catch (const BadFieldText&) {
+        throw;
+    } catch (const std::exception& error) {
+        if (onBad == BadText::Throw) throw BadFieldText(std::string(field), std::string(text), error.what());
         return std::nullopt;
     }
 }
 
 /// Fills every declared field of `record` whose text is present and converts; others keep
-/// their value, with the field warning for text that does not convert.
+/// their value, with the field warning for text that does not convert (or `BadFieldText`).
 template <class Record, class Source>
-void FillRecord(Record& record, const Source& source) {
+void FillRecord(Record& record, const Source& source, BadText onBad = BadText::Warn) {
     Base::ForEachField(record, [&](std::string_view field, auto& value) {
         using Declared = std::decay_t<decltype(value)>;
         using V = typename Unwrapped<Declared>::type;
         std::string text = source.FirstText(field);
         if (text.empty()) return;
-        std::optional<V> converted = ConvertField<V>(field, text, source);
+        std::optional<V> converted = ConvertField<V>(field, text, source, onBad);
         if (converted) {
             Store(value, std::move(*converted));
         } else {

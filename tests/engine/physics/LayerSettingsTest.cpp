@@ -66,6 +66,7 @@ TEST_F(LayerSettingsTest, MistakesNameTheFileAndTheMember) {
         {R"({"layers": {"40": "Far"}})", "L: /layers/40: expected a layer number 0..31"},
         {R"({"layers": {"eight": "Pad"}})", "L: /layers/eight: expected a layer number"},
         {R"({"layers": {"20": "LsA", "21": "LsA"}})", "L: /layers/21: layer 20 already has that name"},
+        {R"({"layers": {"20": "UI"}})", "L: /layers/20: layer 5 already has that name"},
         {R"({"ignoreCollisions": [["LsNope", "Default"]]})", "L: /ignoreCollisions/0/0: no layer named \"LsNope\""},
         {R"({"ignoreCollisions": [["Default"]]})", "L: /ignoreCollisions/0: expected [\"A\", \"B\"]"},
     };

@@ -10,6 +10,7 @@
 #include "engine/input/SyntheticInput.h"
 #include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/ScreenLayer.h"
+#include "engine/ui/ScreenMarkup.h"
 #include "engine/window/WindowHost.h"
 #include "tests/engine/render/OffscreenContext.h"
 #include "tests/support/EngineFixture.h"

@@ -10,6 +10,7 @@
 #include "engine/input/SyntheticInput.h"
 #include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/ScreenLayer.h"
+#include "engine/ui/ScreenMarkup.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/window/Screen.h"

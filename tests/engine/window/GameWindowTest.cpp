@@ -43,7 +43,19 @@ protected:
         env.Set("WAYLAND_DISPLAY", nullptr);
         env.Set("SDL_VIDEODRIVER", nullptr);
     }
+    /// Opens a 64x48 window that draws into `settings.screenshot`; `window` stays empty and the
+    /// test is skipped where the machine has no GL context for it.
+    void OpenShotWindow(Engine::GameWindowSettings settings) {
+        settings.window.width = 64;
+        settings.window.height = 48;
+        try {
+            window.emplace(runtime(), settings);
+        } catch (const Engine::WindowError& error) {
+            SKIP_WHEN_MISSING(error.what());
+        }
+    }
     EnvironmentOverride env;
+    std::optional<Engine::GameWindow> window;
 };
 
 TEST_F(GameWindowTest, HeadlessRunRefusesAScreenshot) {
@@ -86,14 +98,8 @@ TEST_F(GameWindowTest, QuitBeforeTheLastFrameTakesNoScreenshotAndFails) {
     Engine::GameWindowSettings settings;
     settings.frames = 100;
     settings.screenshot = dataDir() / "never.png";
-    settings.window.width = 64;
-    settings.window.height = 48;
-    std::optional<Engine::GameWindow> window;
-    try {
-        window.emplace(runtime(), settings);
-    } catch (const Engine::WindowError& error) {
-        SKIP_WHEN_MISSING(error.what());
-    }
+    OpenShotWindow(settings);
+    if (!window) return;
     EXPECT_EQ(window->Run(), 1);
     EXPECT_EQ(time().frameCount(), 5);
     EXPECT_FALSE(std::filesystem::exists(settings.screenshot));
@@ -104,14 +110,8 @@ TEST_F(GameWindowTest, ScreenshotIsDrawnOffscreenWithoutADisplay) {
     Engine::GameWindowSettings settings;
     settings.frames = 2;
     settings.screenshot = dataDir() / "shot.png";
-    settings.window.width = 64;
-    settings.window.height = 48;
-    std::optional<Engine::GameWindow> window;
-    try {
-        window.emplace(runtime(), settings);
-    } catch (const Engine::WindowError& error) {
-        SKIP_WHEN_MISSING(error.what());
-    }
+    OpenShotWindow(settings);
+    if (!window) return;
     auto& camera = scene().CreateGameObject("Camera").AddComponent<Engine::Camera>();
     camera.background_set(Engine::Background::Solid(Engine::Color(1.0f, 0.0f, 0.0f)));
     EXPECT_FALSE(window->headless());

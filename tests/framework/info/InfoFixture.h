@@ -7,12 +7,15 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TextAsset.h"
 #include "framework/info/BaseInfo.h"
+#include "framework/info/FieldProblem.h"
+#include "framework/info/InfoTypeOf.h"
 #include "framework/info/details/InfoService.h"
 #include "framework/resource/details/ResourceService.h"
 #include "tests/support/AssetFolder.h"
@@ -29,6 +32,10 @@ struct LevelRecord : Quor::Info::BaseInfoOf<LevelRecord> {
         using Quor::Base::Field;
         return std::tuple{Field("pads", &LevelRecord::pads), Field("rarities", &LevelRecord::rarities),
                           Field("names", &LevelRecord::names)};
+    }
+    std::optional<Quor::Info::FieldProblem> Problem() const {
+        if (pads < 0) return Quor::Info::FieldProblem{"pads", "a level has no fewer than 0 pads"};
+        return std::nullopt;
     }
 };
 

@@ -9,7 +9,6 @@
 namespace InfoTesting {
 namespace {
 
-using Engine::LogType;
 using Quor::Info::InfoID;
 using Quor::Info::InfoKey;
 
@@ -105,13 +104,6 @@ TEST_F(InfoXmlLoaderTest, EmptyRootGivesEmptyTables) {
     EXPECT_EQ(log_.Lines().size(), 0u);
 }
 
-TEST_F(InfoXmlLoaderTest, BadFieldTextWarnsAndTheRecordStillLoads) {
-    WriteRecords("LevelRecord", "<r><l><id>2</id><pads>many</pads></l></r>");
-    infos_.LoadInfo<LevelRecord>();
-    EXPECT_EQ(infos_.GetInfo<LevelRecord>(InfoID(2))->pads, 0);
-    EXPECT_TRUE(log_.Contains(LogType::Warning, "'pads = many' failed to convert to field int."));
-}
-
 struct BadFile {
     const char* name;
     const char* xml;  ///< null: no file at all
@@ -144,8 +136,36 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"KeyEqualsDefaultKey", "<r><l><id>1</id><key>2</key></l><l><id>2</id></l></r>",
                 "Info/LevelRecord: record 2: duplicate key '2'"},
         BadFile{"PrototypeWithoutOwnKey", "<r><l><key>a</key></l><l><prototype>a</prototype></l></r>",
-                "Info/LevelRecord: record 2: duplicate key 'a'"}),
+                "Info/LevelRecord: record 2: duplicate key 'a'"},
+        // What a record says must be what it holds: a text that does not read, a misspelt or
+        // unknown element, a value the record's own rules refuse.
+        BadFile{"TextThatIsNoNumber", "<r>\n<l><id>1</id></l>\n<l><id>2</id><pads>many</pads></l></r>",
+                "Info/LevelRecord: line 3: <pads>: 'many' is not a valid int"},
+        BadFile{"IdThatIsNoNumber", "<r>\n\n  <l>\n    <id>two</id>\n  </l>\n</r>",
+                "Info/LevelRecord: line 4: <id>: 'two' is not an unsigned 32-bit number"},
+        BadFile{"NumberTooLarge", "<r><l><pads>10000000000</pads></l></r>",
+                "Info/LevelRecord: line 1: <pads>: '10000000000' is out of the range of int"},
+        BadFile{"BadListItem", "<r>\n<l><rarities>3,x</rarities></l></r>", "Info/LevelRecord: line 2: <rarities>: 'x' is not a valid int"},
+        BadFile{"MisspeltElement", "<r>\n<l><id>1</id>\n<pad>3</pad></l></r>",
+                "Info/LevelRecord: line 3: <pad> is no field of LevelRecord (its fields: id, key, pads, rarities, names)"},
+        BadFile{"TextBesideTheRecords", "<r><l><id>1</id></l>\nlevel two</r>",
+                "Info/LevelRecord: line 1: only record elements and comments belong under the root"},
+        BadFile{"ValueTheRecordRefuses", "<r>\n<l>\n<id>1</id>\n<pads>-2</pads></l></r>",
+                "Info/LevelRecord: line 4: <pads>: a level has no fewer than 0 pads"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InfoXmlLoaderTest, TheListFormRefusesTheSameWay) {
+    WriteRecords("PadRecord", "<pads>\n<pad><id>1</id><degree>10</degree></pad>\n<pad><id>1</id><degre>4</degre></pad></pads>");
+    try {
+        infos_.LoadInfos<PadRecord>();
+        FAIL() << "a misspelt element must be refused";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_EQ(std::string(error.what()), "Info/PadRecord: line 3: <degre> is no field of PadRecord (its fields: id, key, degree)");
+    }
+    // A prototype element has no effect in the list form, but it is no mistake.
+    WriteRecords("LevelRecord", "<r><l><id>1</id></l><l><prototype>1</prototype><id>2</id></l></r>");
+    EXPECT_NO_THROW(infos_.LoadInfos<LevelRecord>());
+}
 
 TEST_F(InfoXmlLoaderTest, NumbersHandedOutBeforeAFailureStayUsed) {
     WriteRecords("LevelRecord", "<r><l/><l><id>1</id></l><l><id>1</id></l></r>");

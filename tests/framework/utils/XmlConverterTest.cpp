@@ -9,6 +9,7 @@
 #include "framework/base/EntityID.h"
 #include "framework/base/Range.h"
 #include "framework/info/BaseInfo.h"
+#include "framework/utils/BadFieldText.h"
 #include "framework/utils/XmlUtil.h"
 #include "tests/support/LogRecorder.h"
 
@@ -103,6 +104,22 @@ TEST_P(XmlConverterBadField, WarnsOnceAndKeepsTheValue) {
     EXPECT_EQ(pad.rarities, defaults.rarities);
     EXPECT_EQ(pad.shape, defaults.shape);
     EXPECT_EQ(pad.span, defaults.span);
+}
+
+TEST_P(XmlConverterBadField, ReadRefusesItNamingTheFieldAndTheText) {
+    const std::string body = GetParam().body;
+    const std::string field = body.substr(1, body.find('>') - 1);
+    document_ = XmlUtil::CreateDocument("<pad>" + body + "</pad>");
+    PadRecord pad;
+    try {
+        XmlUtil::Converter<PadRecord>(document_->document_element()).Read(pad);
+        ADD_FAILURE() << body << " was read";
+    } catch (const Quor::Utils::BadFieldText& bad) {
+        EXPECT_EQ(bad.field(), field);
+        EXPECT_NE(body.find(bad.text()), std::string::npos) << bad.text();
+        EXPECT_FALSE(bad.reason().empty());
+    }
+    EXPECT_EQ(log_.Count(LogType::Warning), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

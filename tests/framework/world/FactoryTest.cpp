@@ -14,6 +14,7 @@
 #include "framework/resource/details/ResourceService.h"
 #include "framework/world/BaseBehaviour.h"
 #include "framework/info/BhvInfo.h"
+#include "framework/info/InfoTypeOf.h"
 #include "framework/info/details/InfoService.h"
 #include "framework/world/BhvFactoryByInfo.h"
 #include "framework/world/BhvFactoryByPrefab.h"

@@ -6,7 +6,6 @@
 #include "app/details/AppComposition.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "game/BhvTags.h"
 #include "game/details/GameInstaller.h"
 #include "game/details/GameWorld.h"
 
@@ -17,7 +16,6 @@ namespace App = Main::App;
 GameSession::GameSession(Engine::Runtime& runtime, std::filesystem::path assets)
     : runtime_(runtime), store_(App::Details::OpenAppAssets(assets)) {
     App::Details::RegisterAppComponents();
-    Main::Game::BhvLayers::Define();
     App::Details::ComposeApplication(shipped_, store_, App::LaunchOptions{});
 
     scenes_ = std::make_unique<Engine::SceneContext>(runtime_, doubles_);

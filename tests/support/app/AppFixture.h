@@ -55,6 +55,9 @@ protected:
     void GoGame();
     /// A tap in the middle of the screen: the first touch of a level starts play.
     void Tap();
+    /// Opens the application in the game scene and starts the level with a tap; the ball
+    /// cannot die, so no death piece ends the test's run.
+    void Play();
 
     /// The game world of the current scene; fails the test when there is none.
     Main::Game::Details::GameWorld& world();

@@ -1,6 +1,7 @@
-#include "tests/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 
 #include "engine/window/Screen.h"
+#include "game/details/Rules.h"
 #include "tests/support/AssetFolder.h"
 
 namespace AppTesting {
@@ -40,6 +41,14 @@ void AppFixture::Tap() {
     player_.PointerUp();
     Step();
     Step();
+}
+
+void AppFixture::Play() {
+    Open();
+    GoGame();
+    Main::Game::Details::TweaksHandler::SetInvincible(world(), true);
+    Tap();
+    ASSERT_EQ(world().state(), Main::Game::Details::GameWorld::State::Playing);
 }
 
 Main::Game::Details::GameWorld& AppFixture::world() {
