@@ -6,8 +6,9 @@
 //                         host and the debug GUI; /100 a tower of 100 pads, `pads_ratio` its frame
 //                         over /20's, at most 1.2
 //     both report, beside a bare Bullet world stepping the same bodies (the tower, the ball and
-//     one collider-less dynamic body per flying fragment): `ratio` game / bare at most 1.3; the
-//     heap allocations of frames that add no component and destroy no object (`quiet`, goal
+//     one collider-less dynamic body per flying fragment): `ratio` game / bare at most 1.3, and
+//     `tower_ratio` beside the tower and ball alone (what the game's Bullet world holds now
+//     that fragments fly outside it); the heap allocations of frames that add no component and destroy no object (`quiet`, goal
 //     none), of frames that do (`spawn`), and of frames that break a pad (`break`, goal ≤ 20)
 //   BM_FeelEffects        heap allocations of the game feel's answers to every outcome once its
 //                         pools are warm (goal: none)
@@ -53,8 +54,8 @@
 #include "engine/window/GameWindow.h"
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticInput.h"
+#include "engine/physics/Ballistic.h"
 #include "engine/physics/ConvexCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/random/Random.h"
 #include "game/details/Autopilot.h"
 #include "game/details/Ball.h"
@@ -156,14 +157,8 @@ std::unique_ptr<BareBulletTower> BareTowerOf(GameWorld& world) {
     return bare;
 }
 
-/// Dynamic bodies other than the ball: the flying fragments.
-std::size_t FlyingFragments(const Engine::Scene& scene) {
-    std::size_t dynamic = 0;
-    for (const Engine::RigidBody* body : scene.FindObjectsOfType<Engine::RigidBody>()) {
-        dynamic += body->isKinematic() ? 0 : 1;
-    }
-    return dynamic > 0 ? dynamic - 1 : 0;
-}
+/// The flying fragments: the ballistic bodies in flight.
+std::size_t FlyingFragments(const Engine::Scene& scene) { return scene.FindObjectsOfType<Engine::Ballistic>().size(); }
 
 /// What a frame changed in the scene: components added, objects destroyed.
 class FrameChurn final : public Engine::ISceneListener {
@@ -181,13 +176,13 @@ private:
 };
 
 /// Frame times and heap allocations of the played frames, by kind of frame, beside the bare
-/// Bullet world stepping the same bodies.
+/// Bullet world stepping the same bodies, and beside the bare tower alone.
 class FrameTally {
 public:
     using Clock = std::chrono::steady_clock;
 
     FrameTally(Engine::Runtime& runtime, GameWorld& world)
-        : runtime_(runtime), churn_(runtime.scene()), bare_(BareTowerOf(world)) {}
+        : runtime_(runtime), churn_(runtime.scene()), bare_(BareTowerOf(world)), bareTower_(BareTowerOf(world)) {}
 
     void Frame() {
         churn_.Reset();
@@ -201,7 +196,10 @@ public:
         bare_->KeepFlyers(fragments, {0.0f, 0.0f, 2.0f});
         const auto bareStart = Clock::now();
         bare_->Step(2.0f, kFrame);
-        bareTime_ += Clock::now() - bareStart;
+        const auto towerStart = Clock::now();
+        bareTower_->Step(2.0f, kFrame);
+        bareTime_ += towerStart - bareStart;
+        bareTowerTime_ += Clock::now() - towerStart;
         gameTime_ += middle - start;
         ++frames_;
         if (churn_.added == 0 && churn_.destroyed == 0) {
@@ -219,8 +217,11 @@ public:
     void Report(benchmark::State& state) const {
         state.counters["game_us"] = Micro(gameTime_);
         state.counters["bare_bullet_us"] = Micro(bareTime_);
+        state.counters["bare_tower_us"] = Micro(bareTowerTime_);
         state.counters["ratio"] = std::chrono::duration<double>(gameTime_).count() /
                                   std::chrono::duration<double>(bareTime_).count();
+        state.counters["tower_ratio"] = std::chrono::duration<double>(gameTime_).count() /
+                                        std::chrono::duration<double>(bareTowerTime_).count();
         quiet_.Report(state, "quiet");
         spawn_.Report(state, "spawn");
         breaks_.Report(state, "break");
@@ -250,8 +251,10 @@ private:
     Engine::Runtime& runtime_;
     FrameChurn churn_;
     std::unique_ptr<BareBulletTower> bare_;
+    std::unique_ptr<BareBulletTower> bareTower_;  // without the fragments
     Clock::duration gameTime_{};
     Clock::duration bareTime_{};
+    Clock::duration bareTowerTime_{};
     long long frames_ = 0;
     Kind quiet_;
     Kind spawn_;
@@ -339,6 +342,13 @@ void BM_ComposedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMicrosecond)->Arg(20)->Arg(100)->Iterations(3000);
 
+/// CPU time the calling thread has used, in milliseconds.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Starting straight in the game scene with the developer overlay: its fonts are built at the
 // sizes and characters it draws, on the frames that first draw them.
 void BM_DevLongestFrame(benchmark::State& state) {
@@ -347,15 +357,19 @@ void BM_DevLongestFrame(benchmark::State& state) {
         ComposedApp app(Assets(), true);
         Clock::duration longest{};
         int longestAt = 0;
+        double longestCpu = 0;  // the main thread's CPU time, which a busy machine inflates less
         app.host().Start();
         for (int i = 0; i < 120; ++i) {
+            const double cpuStart = ThreadCpuMilliseconds();
             const auto start = Clock::now();
             app.runtime().Step(kFrame);
+            longestCpu = std::max(longestCpu, ThreadCpuMilliseconds() - cpuStart);
             if (Clock::now() - start > longest) {
                 longest = Clock::now() - start;
                 longestAt = i;
             }
         }
+        state.counters["longest_frame_cpu_ms"] = longestCpu;
         state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longest).count();
         state.counters["longest_frame"] = longestAt;
     }
@@ -367,11 +381,6 @@ BENCHMARK(BM_DevLongestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 // CPU time (which a busy machine inflates less), beside the median frame of the same run.
 void BM_LevelClearFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    auto threadCpu = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-    };
     for (auto _ : state) {
         ComposedApp app(Assets());
         app.host().Start();
@@ -383,11 +392,11 @@ void BM_LevelClearFrame(benchmark::State& state) {
         int watch = 0;  // frames of the current clear still to look at
         for (int i = 0; i < 20000 && (clears < 3 || watch > 0); ++i) {
             const bool playing = app.world().state() == GameWorld::State::Playing;
-            const double cpuStart = threadCpu();
+            const double cpuStart = ThreadCpuMilliseconds();
             const auto start = Clock::now();
             app.runtime().Step(kFrame);
             const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            const double cpu = threadCpu() - cpuStart;
+            const double cpu = ThreadCpuMilliseconds() - cpuStart;
             frames.push_back(wall);
             if (playing && app.world().state() == GameWorld::State::GameEnd &&
                 app.world().result() == Main::Game::GameResult::Success) {

@@ -154,7 +154,8 @@ Json Pad(const PadSpec& spec) {
 }
 
 // [SECTION] Fragments: each piece breaks into slices that fly outward (their backward axis
-// points away from the tower) and fall.
+// points away from the tower) and fall. They touch nothing, so they fly as Ballistic bodies,
+// outside the physics world.
 Json Fragments(const std::string& name, float span, float thickness, int slices, const Json& material) {
     Json children = Json::array();
     const float slice = span / static_cast<float>(slices);
@@ -168,7 +169,7 @@ Json Fragments(const std::string& name, float span, float thickness, int slices,
                 {{"name", fmt::format("Shard{0}", children.size())},
                  {"rotation", Vec(0, turn, 0)},
                  {"components",
-                  {{{"type", "RigidBody"}, {"fields", {{"mass", 1.0}}}},
+                  {{{"type", "Ballistic"}, {"fields", {{"mass", 1.0}}}},
                    Renderer(Ring(inner + 0.05f, outer - 0.05f, middle - slice / 2 - turn, slice * 0.9f, thickness, slice * 0.9f),
                             material)}}});
         }

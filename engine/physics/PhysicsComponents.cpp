@@ -10,6 +10,7 @@
 
 #include "engine/core/JsonNumber.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/physics/Ballistic.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -89,6 +90,12 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
         Field(f, "mass", [&](const Json& v, const char* n) { b.mass_set(ReadFloat(v, n)); });
         Field(f, "useGravity", [&](const Json& v, const char* n) { b.useGravity_set(ReadBool(v, n)); });
         Field(f, "isKinematic", [&](const Json& v, const char* n) { b.isKinematic_set(ReadBool(v, n)); });
+        Field(f, "drag", [&](const Json& v, const char* n) { b.drag_set(ReadFloat(v, n)); });
+        Field(f, "angularDrag", [&](const Json& v, const char* n) { b.angularDrag_set(ReadFloat(v, n)); });
+    });
+    registry.Register<Ballistic>("Ballistic", [](Ballistic& b, const ComponentFields& f) {
+        Field(f, "mass", [&](const Json& v, const char* n) { b.mass_set(ReadFloat(v, n)); });
+        Field(f, "useGravity", [&](const Json& v, const char* n) { b.useGravity_set(ReadBool(v, n)); });
         Field(f, "drag", [&](const Json& v, const char* n) { b.drag_set(ReadFloat(v, n)); });
         Field(f, "angularDrag", [&](const Json& v, const char* n) { b.angularDrag_set(ReadFloat(v, n)); });
     });

@@ -7,7 +7,7 @@ namespace Engine {
 
 class ComponentRegistry;
 
-/// Registers RigidBody, SphereCollider, BoxCollider, ConvexCollider, CircleCollider2D,
+/// Registers RigidBody, Ballistic, SphereCollider, BoxCollider, ConvexCollider, CircleCollider2D,
 /// BoxCollider2D and PolygonCollider2D with their template fields.
 void RegisterPhysicsComponents(ComponentRegistry& registry);
 

@@ -58,10 +58,13 @@ FadeOut::FadeOut(const FadeOut& other) : Behaviour(other), settings_(other.setti
     fadeSpan_ = settings_.lifetime - fadeFrom_;
 }
 
-FadeOut::~FadeOut() {
+FadeOut::~FadeOut() { LeaveBudget(); }
+
+void FadeOut::LeaveBudget() {
     if (joined_ && budget_) {
         budget_->Leave(*this);
     }
+    joined_ = false;
 }
 
 float FadeOut::alpha() const {
@@ -81,29 +84,43 @@ void FadeOut::Retire() {
 
 void FadeOut::Update() { Advance(time().deltaTime()); }
 
-void FadeOut::OnDestroy() {
-    if (joined_ && budget_) {
-        budget_->Leave(*this);
-        joined_ = false;
-    }
+// A hidden object shows nothing, so it leaves its place under the cap to those that do.
+void FadeOut::OnDisable() { LeaveBudget(); }
+
+void FadeOut::OnDestroy() { LeaveBudget(); }
+
+void FadeOut::Restart() {
+    LeaveBudget();
+    begun_ = false;
+    retiring_ = false;
+    removed_ = false;
+    age_ = 0.0f;
+    fadeFrom_ = settings_.lifetime * settings_.opaqueShare;
+    fadeSpan_ = settings_.lifetime - fadeFrom_;
+    fadeAlpha_ = 1.0f;
 }
 
 void FadeOut::Advance(float seconds) {
     if (removed_) {
         return;
     }
-    if (!joined_) {
-        joined_ = true;
+    if (!begun_) {
+        begun_ = true;
         baseScale_ = transform().localScale();
-        if (budget_) {
-            budget_->Join(*this);
-        }
+    }
+    if (!joined_ && budget_) {
+        joined_ = true;
+        budget_->Join(*this);
     }
     age_ += seconds;
     const float a = alpha();
     if (a <= 0.0f || a < settings_.removeBelow) {
         removed_ = true;
-        scene().Destroy(gameObject());
+        if (settings_.end == FadeEnd::Hide) {
+            gameObject().SetActive(false);
+        } else {
+            scene().Destroy(gameObject());
+        }
         return;
     }
     Apply();
@@ -113,9 +130,14 @@ void FadeOut::Apply() {
     auto* renderer = GetComponent<Renderer>();
     const float a = alpha();
     if (renderer != nullptr && renderer->material()) {
-        // The material is shared with other fragments: fade a copy of whatever is set now.
+        // The material is shared with other fragments: fade a copy of whatever is set now,
+        // refilling the copy made before when there is one.
         if (renderer->material() != ownMaterial_) {
-            ownMaterial_ = std::make_shared<Material>(*renderer->material());
+            if (ownMaterial_) {
+                *ownMaterial_ = *renderer->material();
+            } else {
+                ownMaterial_ = std::make_shared<Material>(*renderer->material());
+            }
             baseAlpha_ = ownMaterial_->color().a;
             renderer->material_set(ownMaterial_);
         }

@@ -2,6 +2,8 @@
 // first, then fading and shrinking; hidden fragments cost nothing, so one is removed once it is
 // too faint to see. Start with `AddComponent<FadeOut>(FadeSettings{...}, budget)` on the object
 // that carries the renderer; a shared `FadeBudget` caps how many live at once, oldest fading first.
+// A pool that reuses its objects asks for `FadeEnd::Hide` and calls `Restart()` on each reuse;
+// the faded copy of the material is kept and refilled, so a reuse allocates nothing.
 #pragma once
 
 #include <deque>
@@ -15,6 +17,12 @@ namespace Engine {
 class FadeOut;
 class Renderer;
 
+/// What the end of a fade does to the object.
+enum class FadeEnd {
+    Destroy,  ///< removes it from the scene
+    Hide,     ///< switches it off, for reuse after `Restart()`
+};
+
 struct FadeSettings {
     /// Seconds from the first frame to the end of the fade.
     float lifetime = 3.0f;
@@ -26,6 +34,7 @@ struct FadeSettings {
     float removeBelow = 0.25f;
     /// Seconds a fully opaque fragment takes to fade when the budget retires it early.
     float retireSeconds = 0.4f;
+    FadeEnd end = FadeEnd::Destroy;
 };
 
 /// How many fading objects may live at once; beyond it the oldest start to fade at once.
@@ -64,19 +73,25 @@ public:
 
     /// Ages the object by `seconds` and updates its renderer; `Update` calls it each frame.
     void Advance(float seconds);
+    /// Starts the life afresh for an object used again: opaque, at the scale it has when it
+    /// next ages, and a newcomer to the budget. It does not switch the object on.
+    void Restart();
 
 protected:
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     friend class FadeBudget;
     void Retire();
     void Apply();
+    void LeaveBudget();
 
     FadeSettings settings_;
     std::shared_ptr<FadeBudget> budget_;
-    bool joined_ = false;
+    bool joined_ = false;  // in the budget
+    bool begun_ = false;   // base scale taken
     bool retiring_ = false;
     bool removed_ = false;
     float age_ = 0.0f;

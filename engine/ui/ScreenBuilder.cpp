@@ -410,9 +410,15 @@ std::string ScreenBuilder::MissingMessage(const GameObject& root, std::string_vi
 }
 
 ViewAnimation* ScreenBuilder::FindAnimation(const GameObject& root, std::string_view id) {
-    for (ViewAnimation* animation : root.GetComponentsInChildren<ViewAnimation>(true)) {
-        if (animation->id == id) {
+    // Depth first without collecting a list, as Find: a score plays its animation on every pass.
+    for (const auto& component : root.components()) {
+        if (auto* animation = dynamic_cast<ViewAnimation*>(component.get()); animation != nullptr && animation->id == id) {
             return animation;
+        }
+    }
+    for (const Transform* child : root.transform().children()) {
+        if (ViewAnimation* found = FindAnimation(child->gameObject(), id)) {
+            return found;
         }
     }
     return nullptr;

@@ -36,12 +36,18 @@ public:
     static GameObject& Build(Scene& scene, const ScreenMarkup& markup, const ScreenHandlers& handlers,
                              Transform* parent = nullptr, const AssetStore* assets = nullptr);
 
-    /// The first T on an object named `name` at or below `root`, inactive ones included.
+    /// The first T on an object named `name` at or below `root` (depth first), inactive ones
+    /// included. Screens ask this every frame, so it walks without allocating.
     template <class T>
     static T* Find(const GameObject& root, std::string_view name) {
-        for (T* candidate : root.GetComponentsInChildren<T>(true)) {
-            if (candidate->gameObject().name() == name) {
-                return candidate;
+        if (root.name() == name) {
+            if (T* own = root.GetComponent<T>()) {
+                return own;
+            }
+        }
+        for (const Transform* child : root.transform().children()) {
+            if (T* found = Find<T>(child->gameObject(), name)) {
+                return found;
             }
         }
         return nullptr;

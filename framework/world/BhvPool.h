@@ -1,5 +1,6 @@
 // Keeps made behaviours for reuse: idle items are switched off, handed-out ones switched on.
-// Start with `Preserve(count)` and `Get()` / `Return(t)`; an empty pool with a factory doubles.
+// Start with `Preserve(count)` and `Get()` / `Return(t)` (or `ReclaimHidden()` for items that
+// switch themselves off when done); an empty pool with a factory doubles.
 //
 //   BhvPool<Spark> sparks([&] { return factory.Create<Spark>("Spark"); });
 //   sparks.Preserve(4);
@@ -86,6 +87,18 @@ public:
             actives_.erase(found);
         }
         inactives_.emplace_back(t);
+    }
+
+    /// Takes back the handed-out items whose objects were switched off, for items that hide
+    /// themselves when they are done (a floating text at the end of its life).
+    void ReclaimHidden() {
+        for (std::size_t i = actives_.size(); i-- > 0;) {
+            T* item = actives_[i].get();
+            if (item != nullptr && !item->gameObject().activeSelf()) {
+                actives_.erase(actives_.begin() + static_cast<std::ptrdiff_t>(i));
+                inactives_.emplace_back(item);
+            }
+        }
     }
 
     /// Destroys every item (handed-out ones first) with `DestroySelf()` and empties the pool.

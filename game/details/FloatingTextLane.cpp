@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "framework/world/BaseBehaviour.h"
 
 namespace Main::Game::Details {
 
@@ -20,15 +18,24 @@ glm::vec2 FloatingTextLane::ColumnOffset(int column, float canvasWidth) {
 
 void FloatingTextLane::GiveWay(Slot& slot) {
     if (Engine::GameObject* old = slot.text.get()) {
-        // Hidden at once; gone through the world (its registry forgets it) after the frame.
-        old->SetActive(false);
-        if (auto* behaviour = old->GetComponent<Quor::World::BaseBehaviour>()) {
-            behaviour->DestroySelf();
-        } else {
-            old->scene().Destroy(*old);
-        }
+        old->SetActive(false);  // hidden at once, for its factory to hand out again
     }
     slot.text = {};
+}
+
+bool FloatingTextLane::Standing(const Slot& slot) {
+    const Engine::GameObject* text = slot.text.get();
+    return text != nullptr && text->activeSelf();
+}
+
+void FloatingTextLane::Forget(const Engine::GameObject& text) {
+    auto forget = [&text](Slot& slot) {
+        if (slot.text.get() == &text) {
+            slot.text = {};
+        }
+    };
+    std::for_each(columns_.begin(), columns_.end(), forget);
+    forget(banner_);
 }
 
 FloatingTextLane::Place FloatingTextLane::Claim(Engine::GameObject& text, bool banner, float canvasWidth) {
@@ -39,7 +46,7 @@ FloatingTextLane::Place FloatingTextLane::Claim(Engine::GameObject& text, bool b
     }
     int column = -1;
     for (int candidate : kPreference) {
-        if (columns_[static_cast<std::size_t>(candidate)].text.get() == nullptr) {
+        if (!Standing(columns_[static_cast<std::size_t>(candidate)])) {
             column = candidate;
             break;
         }
@@ -60,7 +67,7 @@ FloatingTextLane::Place FloatingTextLane::Claim(Engine::GameObject& text, bool b
 }
 
 std::optional<int> FloatingTextLane::newestColumn() const {
-    if (newest_ < 0 || columns_[static_cast<std::size_t>(newest_)].text.get() == nullptr) {
+    if (newest_ < 0 || !Standing(columns_[static_cast<std::size_t>(newest_)])) {
         return std::nullopt;
     }
     return newest_;

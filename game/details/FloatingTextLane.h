@@ -1,7 +1,8 @@
 // Where floating texts ("+9", "x5", "CRASH") stand so none covers another: a row of columns
 // just below the HUD for the scores, each holding one text at a time, and a banner row below it
 // for a text that must stand alone. A new score takes a free column, or the oldest one (whose
-// text then gives way). Start with `Claim(text, banner)` when a text is created.
+// text then gives way). Start with `Claim(text, banner)` when a text is created, and `Forget(text)`
+// when a text object is used again.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -32,10 +33,14 @@ public:
     };
 
     /// Takes a place for `text` on a canvas `canvasWidth` units wide. A previous text in that
-    /// place is destroyed so the two never overlap.
+    /// place is hidden so the two never overlap.
     Place Claim(Engine::GameObject& text, bool banner, float canvasWidth);
 
-    /// The column of the newest score text still standing, if any.
+    /// Lets go of `text` wherever it stands in the lane, without hiding it: it is being used
+    /// again for another text.
+    void Forget(const Engine::GameObject& text);
+
+    /// The column of the newest score text still standing (shown), if any.
     std::optional<int> newestColumn() const;
     /// Counts the claims of `column`: what stands beside its text belongs to it while this holds.
     long long claimOf(int column) const { return columns_[static_cast<std::size_t>(column)].claimedAt; }
@@ -49,6 +54,8 @@ private:
     };
 
     static void GiveWay(Slot& slot);
+    /// Its text is still shown: a text that ended hides and leaves its place free.
+    static bool Standing(const Slot& slot);
 
     std::array<Slot, kColumns> columns_{};
     Slot banner_{};

@@ -11,12 +11,22 @@ void GameBehaviour::Inject(Engine::Container& container) {
     tickOwner_ = container.Resolve<Quor::Base::TickControl>();
     tickControl = tickOwner_.get();
     folders_ = container.Resolve<HierarchyFolders>().get();
-    world_->Register(this);
+    JoinWorld();
 }
 
-void GameBehaviour::OnDestroy() {
-    if (world_) {
+void GameBehaviour::OnDestroy() { LeaveWorld(); }
+
+void GameBehaviour::JoinWorld() {
+    if (world_ && !inWorld_) {
+        world_->Register(this);
+        inWorld_ = true;
+    }
+}
+
+void GameBehaviour::LeaveWorld() {
+    if (world_ && inWorld_) {
         world_->Unregister(uid());
+        inWorld_ = false;
     }
 }
 

@@ -33,6 +33,11 @@ protected:
     /// Unregisters from the world; subclasses that override it call it too.
     void OnDestroy() override;
     void PlaceUnder(HierarchyFolders::FolderType type);
+    /// For pooled entities: an idle one leaves the world service's registry, so a world reset
+    /// leaves it alone, and enters it again (under a new id) when it is handed out. Nothing when
+    /// it is out already, or in already.
+    void LeaveWorld();
+    void JoinWorld();
 
     Quor::Base::TickControl* tickControl = nullptr;
 
@@ -40,6 +45,7 @@ private:
     std::shared_ptr<Quor::Base::TickControl> tickOwner_;
     std::shared_ptr<Quor::World::IWorldService> world_;
     HierarchyFolders* folders_ = nullptr;
+    bool inWorld_ = false;
 };
 
 }  // namespace Main::Game::Details

@@ -18,6 +18,7 @@
 #include "game/details/PadTemplateCheck.h"
 #include "game/details/LevelSetup.h"
 #include "game/details/Panels.h"
+#include "game/details/FragmentPool.h"
 #include "game/details/PrototypeCache.h"
 #include "game/details/ParticleB.h"
 #include "game/details/Rules.h"
@@ -58,6 +59,12 @@ void GameInstaller::Install(Engine::Container& c) {
     c.BindSingle<Panels>();
     c.BindSingle<Engine::FadeBudget>([](Engine::Container&) { return std::make_shared<Engine::FadeBudget>(kLiveFragments); });
     c.BindSingle<PrototypeCache>([](Engine::Container& scene) { return std::make_shared<PrototypeCache>(scene.scene()); });
+    c.BindSingle<FragmentPool>([](Engine::Container& scene) {
+        const Engine::FadeSettings fade{.lifetime = scene.Resolve<GameConfig>()->helixPiece.lifetime};
+        return std::make_shared<FragmentPool>(scene.scene().runtime(), scene.scene(),
+                                              scene.Resolve<Quor::Resource::IResourceService>(),
+                                              scene.Resolve<PrototypeCache>(), fade, scene.Resolve<Engine::FadeBudget>());
+    });
     c.BindSingle<BhvFactoryByPrefab>([](Engine::Container& scene) {
         return std::make_shared<BhvFactoryByPrefab>(scene, scene.Resolve<Quor::Resource::IResourceService>());
     });

@@ -8,8 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/render/FadeOut.h"
+#include "engine/physics/Ballistic.h"
 #include "engine/render/Renderer.h"
 #include "framework/utils/RandomUtil.h"
 #include "game/BhvTags.h"
@@ -61,11 +60,8 @@ HelixPad* HelixPad::Factory::Create(const std::string& name, const glm::vec3& po
 void HelixPad::Inject(Engine::Container& container) {
     GameBehaviour::Inject(container);
     config_ = container.Resolve<GameConfig>();
-    resources_ = container.Resolve<Quor::Resource::IResourceService>();
-    tasks_ = container.Resolve<Quor::Task::ITaskService>();
-    prototypes_ = container.Resolve<PrototypeCache>();
+    fragments_ = container.Resolve<FragmentPool>();
     events_ = container.Resolve<GameEvents>();
-    fadeBudget_ = container.Resolve<Engine::FadeBudget>();
 }
 
 void HelixPad::Initialize(const glm::vec3& pos, float rotateDegree, int theme) {
@@ -75,6 +71,12 @@ void HelixPad::Initialize(const glm::vec3& pos, float rotateDegree, int theme) {
     pieces.clear();
     for (Engine::Transform* child : transform().children()) {
         pieces.emplace_back(child->gameObject());
+    }
+    // The fragments are ready before the pad breaks, so the breaking frame only places them.
+    for (const auto& piece : pieces) {
+        const auto same = std::count_if(pieces.begin(), pieces.end(),
+                                        [&](const auto& other) { return other->name() == piece->name(); });
+        fragments_->Prepare(piece->name(), static_cast<int>(same));
     }
     transform().localRotation_set(glm::angleAxis(glm::radians(rotateDegree), glm::vec3(0.0f, 1.0f, 0.0f)));
     Paint(BhvTags::SafePiece, this->theme().safeMaterials.front());
@@ -122,25 +124,23 @@ void HelixPad::Bounce() {
 
 void HelixPad::Explode(bool crash) {
     for (const auto& piece : pieces) {
-        if (!piece) {
-            continue;
-        }
-        const std::string path = fmt::format("{0}{1}{2}", kFragmentPath, piece->name(), crash ? "_crash" : "");
-        std::shared_ptr<Engine::Template> fragments;
-        if (resources_->TryLoadPrefab(path, fragments)) {
-            ExplodePiece(*piece, *fragments);
+        if (piece) {
+            ExplodePiece(*piece, crash);
         }
     }
     DestroySelf();
 }
 
-void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Template& fragments) {
+void HelixPad::ExplodePiece(const Engine::GameObject& piece, bool crash) {
+    Engine::GameObject* launched =
+        fragments_->Launch(piece.name(), crash, piece.transform().position(), piece.transform().rotation());
+    if (launched == nullptr) {
+        return;  // no fragments for this piece
+    }
+    Engine::GameObject& instance = *launched;
     const auto& settings = config_->helixPiece;
     const MaterialRef& colour = theme().safeMaterials.front();
-    Engine::GameObject& instance =
-        scene().Instantiate(prototypes_->Of(fragments), piece.transform().position(), piece.transform().rotation());
-    instance.SetActive(true);
-    auto push = [&](Engine::RigidBody& body, const glm::vec3& direction) {
+    auto push = [&](Engine::Ballistic& body, const glm::vec3& direction) {
         const float force = RandomUtil::Range(settings.minForce, settings.maxForce);
         body.AddRelativeForce(direction * force);
     };
@@ -148,10 +148,9 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
         if (auto* renderer = instance.GetComponent<Engine::Renderer>()) {
             renderer->material_set(colour.asset());
         }
-        if (auto* body = instance.GetComponent<Engine::RigidBody>()) {
+        if (auto* body = instance.GetComponent<Engine::Ballistic>()) {
             push(*body, glm::vec3(0.0f, 0.0f, -1.0f));
         }
-        instance.AddComponent<Engine::FadeOut>(Engine::FadeSettings{.lifetime = settings.lifetime}, fadeBudget_);
         events_->sigFragments.Fire(instance);
         return;
     }
@@ -160,23 +159,12 @@ void HelixPad::ExplodePiece(const Engine::GameObject& piece, const Engine::Templ
         if (auto* renderer = part.GetComponent<Engine::Renderer>()) {
             renderer->material_set(colour.asset());
         }
-        if (auto* body = part.GetComponent<Engine::RigidBody>()) {
+        if (auto* body = part.GetComponent<Engine::Ballistic>()) {
             const glm::vec3 direction = RandomUtil::RandomCone(glm::radians(settings.angle), glm::vec3(0.0f, 0.0f, -1.0f));
             push(*body, direction);
         }
-        part.AddComponent<Engine::FadeOut>(Engine::FadeSettings{.lifetime = settings.lifetime}, fadeBudget_);
     }
-    DestroyLater(instance);
     events_->sigFragments.Fire(instance);
-}
-
-void HelixPad::DestroyLater(Engine::GameObject& object) {
-    Engine::WeakRef<Engine::GameObject> doomed(object);
-    tasks_->After(config_->helixPiece.lifetime, [doomed] {
-        if (Engine::GameObject* target = doomed.get()) {
-            target->scene().Destroy(*target);
-        }
-    });
 }
 
 void HelixPad::OnEvent(Engine::GameObject* sender, const Quor::World::IEvent& ev) {

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "engine/render/FadeOut.h"
 #include "framework/resource/IResourceService.h"
-#include "framework/task/ITaskService.h"
 #include "framework/world/BhvFactoryByPrefab.h"
 #include "game/details/GameBehaviour.h"
+#include "game/details/FragmentPool.h"
 #include "game/details/GameConfig.h"
 #include "game/details/PrototypeCache.h"
 
@@ -51,7 +50,8 @@ public:
     void Initialize(const glm::vec3& pos, float rotateDegree, int themeIndex);
     /// One bounce of the ball during play.
     void Bounce();
-    /// Replaces every piece by its fragments ("_crash" ones when `crash`) and destroys the pad.
+    /// Replaces every piece by its fragments ("_crash" ones when `crash`), taken from the
+    /// scene's FragmentPool, and destroys the pad.
     void Explode(bool crash);
     void OnEvent(Engine::GameObject* sender, const Quor::World::IEvent& ev) override;
 
@@ -59,20 +59,14 @@ public:
     int themeIndex = 0;
     std::vector<Engine::WeakRef<Engine::GameObject>> pieces;
 
-    static constexpr const char* kFragmentPath = "Prefabs/HelixPieces/";
-
 private:
     const GameConfig::HelixPadSetting::PadTheme& theme() const;
     void Paint(const char* tag, const MaterialRef& material);
-    void ExplodePiece(const Engine::GameObject& piece, const Engine::Template& fragments);
-    void DestroyLater(Engine::GameObject& object);
+    void ExplodePiece(const Engine::GameObject& piece, bool crash);
 
     std::shared_ptr<const GameConfig> config_;
-    std::shared_ptr<Quor::Resource::IResourceService> resources_;
-    std::shared_ptr<Quor::Task::ITaskService> tasks_;
-    std::shared_ptr<PrototypeCache> prototypes_;
+    std::shared_ptr<FragmentPool> fragments_;
     std::shared_ptr<GameEvents> events_;
-    std::shared_ptr<Engine::FadeBudget> fadeBudget_;  // the scene's cap on live fragments
 };
 
 }  // namespace Main::Game::Details

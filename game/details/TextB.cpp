@@ -1,10 +1,8 @@
 #include "game/details/TextB.h"
 
-#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -12,11 +10,10 @@
 namespace Main::Game::Details {
 
 TextB* TextB::Factory::Spawn(const Engine::Template& prefab) {
-    TextB* created = factory_->Create<TextB>(prefab);
-    if (created == nullptr) {
-        throw std::invalid_argument(fmt::format("prefab: {0} has no TextB on its root", prefab.source()));
-    }
-    return created;
+    TextB* text = pool_.Get(prefab);
+    text->config = text->made_;
+    lane_.Forget(text->gameObject());  // the lane's place of its last use is not this text's
+    return text;
 }
 
 TextB* TextB::Factory::Create(const Engine::Template& prefab, const glm::vec3& pos, const std::string& text) {
@@ -52,6 +49,7 @@ void TextB::Inject(Engine::Container& container) {
     PlaceUnder(HierarchyFolders::FolderType::Canvas);
     uiText = gameObject().GetComponentInChildren<Engine::UIText>(true);
     uiImage = gameObject().GetComponentInChildren<Engine::UIImage>(true);
+    made_ = config;
 }
 
 void TextB::Initialize(const glm::vec3& pos, const std::string& text, Engine::GameObject* linkTo) {
@@ -65,9 +63,9 @@ void TextB::Initialize(const glm::vec3& pos, const std::string& text, Engine::Ga
     if (Engine::GameObject* linked = link.get()) {
         relativePosition = linked->transform().InverseTransformPoint(relativePosition);
     }
-    if (!subscribed_) {
-        tickControl->sigPost.Add<&TextB::PostTick>(this);
-        subscribed_ = true;
+    Subscribe();
+    if (config.lifeTime > 0.0f) {
+        Apply(GetFrame(EaseCubic(config.ease, 0.0f)));  // a reused text shows its first look, not its last
     }
 }
 
@@ -81,7 +79,7 @@ void TextB::PostTick(float dt) {
         return;
     }
     if (life.Update(dt)) {
-        DestroySelf();
+        gameObject().SetActive(false);
         return;
     }
     Apply(GetFrame(EaseCubic(config.ease, life.Progress())));
@@ -129,8 +127,29 @@ void TextB::Apply(const AnimFrame& frame) {
     }
 }
 
+void TextB::OnEnable() {
+    JoinWorld();
+    Subscribe();
+}
+
+void TextB::OnDisable() {
+    Unsubscribe();
+    LeaveWorld();
+}
+
+void TextB::Subscribe() {
+    if (!subscribed_ && tickControl != nullptr) {
+        tickControl->sigPost.Add<&TextB::PostTick>(this);
+        subscribed_ = true;
+    }
+}
+
 void TextB::OnDestroy() {
     GameBehaviour::OnDestroy();
+    Unsubscribe();
+}
+
+void TextB::Unsubscribe() {
     if (subscribed_) {
         tickControl->sigPost.Remove<&TextB::PostTick>(this);
         subscribed_ = false;

@@ -1,7 +1,9 @@
 // A floating text of the screen overlay ("+9", "CRASH"): lives for a set time and animates
 // colour, scale, roll and rise through keyframes against eased progress. Start with
 // `TextB::Factory::CreateByViewPoint(template, {0.5, 0.5, 0}, "9")`; texts made by view point
-// share the factory's `FloatingTextLane`, so they never stand on one another.
+// share the factory's `FloatingTextLane`, so they never stand on one another. A text hides at
+// the end of its life (or when the lane gives its place away) and the factory hands it out
+// again, so a score shown builds nothing once each template has its few copies.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -17,6 +19,7 @@
 #include "engine/ui/UIText.h"
 #include "framework/base/MiniTimer.h"
 #include "framework/world/BhvFactoryByPrefab.h"
+#include "framework/world/BhvPoolByPrefab.h"
 #include "game/details/FloatingTextLane.h"
 #include "game/details/GameBehaviour.h"
 
@@ -26,7 +29,7 @@ class TextB final : public GameBehaviour {
 public:
     class Factory {
     public:
-        explicit Factory(std::shared_ptr<Quor::World::BhvFactoryByPrefab> factory) : factory_(std::move(factory)) {}
+        explicit Factory(std::shared_ptr<Quor::World::BhvFactoryByPrefab> factory) : pool_(std::move(factory)) {}
         /// A text at screen position `pos` (pixels, origin bottom left).
         TextB* Create(const Engine::Template& prefab, const glm::vec3& pos, const std::string& text);
         /// A text in the lane centred on the viewport point `pos` (fractions of the screen) of
@@ -36,10 +39,11 @@ public:
         const FloatingTextLane& lane() const { return lane_; }
 
     private:
+        /// A hidden text of `prefab` switched on, or a new one.
         TextB* Spawn(const Engine::Template& prefab);
 
-        std::shared_ptr<Quor::World::BhvFactoryByPrefab> factory_;
         FloatingTextLane lane_;
+        Quor::World::BhvPoolByPrefab<TextB> pool_;
     };
 
     struct AnimFrame {
@@ -78,13 +82,20 @@ public:
     Engine::WeakRef<Engine::GameObject> link;
 
 protected:
+    /// Hidden, a text is idle until its factory hands it out again: it leaves the world and
+    /// its tick.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void Apply(const AnimFrame& frame);
+    void Subscribe();
+    void Unsubscribe();
     /// Screen pixels to the units of the canvas the text stands on.
     glm::vec3 ToCanvas(const glm::vec3& screen) const;
 
+    Config made_;  // as the template set it, for each reuse
     bool subscribed_ = false;
 };
 

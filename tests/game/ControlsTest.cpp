@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -133,21 +134,33 @@ TEST(TextAnimation, EaseAndKeyframes) {
     EXPECT_EQ(outside.frontcolor, glm::vec4(0.0f));
 }
 
-TEST_F(ControlsTest, TextsAndEffectsEndWithTheirLives) {
+// Texts and effects hide when their lives end, and the next one of their template is the same
+// object shown again, as it was made.
+TEST_F(ControlsTest, TextsAndEffectsEndWithTheirLivesAndAreUsedAgain) {
     Start();
     auto& texts = *session().scene()->Resolve<TextB::Factory>();
     TextB* score = texts.CreateByViewPoint(*config().helixPiece.pfScoreText, {0.5f, 0.5f, 0.0f}, "7");
     Engine::WeakRef<TextB> scoreRef(*score);
     EXPECT_EQ(score->uiText->text(), "7");
     EXPECT_EQ(score->transform().parent(), world().scene().Find("Canvas")->transform().GetChild(0).parent());
-    RunFrames(static_cast<int>(score->config.lifeTime * 60) + 2);
-    EXPECT_FALSE(scoreRef);
+    const float lifeTime = score->config.lifeTime;
+    RunFrames(static_cast<int>(lifeTime * 60) + 2);
+    ASSERT_TRUE(scoreRef);
+    EXPECT_FALSE(score->gameObject().activeSelf());
 
     TextB* forever = texts.Create(*config().helixPiece.pfScoreText, {10, 10, 0}, "stay");
+    EXPECT_EQ(forever, score);
+    EXPECT_TRUE(forever->gameObject().activeSelf());
+    EXPECT_EQ(forever->uiText->text(), "stay");
     forever->config.lifeTime = 0;
     Engine::WeakRef<TextB> foreverRef(*forever);
     RunFrames(300);
-    EXPECT_TRUE(foreverRef);
+    ASSERT_TRUE(foreverRef);
+    EXPECT_TRUE(forever->gameObject().activeSelf());
+    forever->gameObject().SetActive(false);
+    TextB* again = texts.Create(*config().helixPiece.pfScoreText, {10, 10, 0}, "8");
+    EXPECT_EQ(again, forever);
+    EXPECT_FLOAT_EQ(again->config.lifeTime, lifeTime);  // what the template says, not the last use's
 
     auto& effects = *session().scene()->Resolve<ParticleB::Factory>();
     EXPECT_EQ(effects.Create(nullptr, glm::vec3(0.0f)), nullptr);
@@ -159,15 +172,45 @@ TEST_F(ControlsTest, TextsAndEffectsEndWithTheirLives) {
     EXPECT_FLOAT_EQ(bounce->life.Delay(), bounce->particle->settings().duration);  // life 0: the system's
     Engine::WeakRef<ParticleB> bounceRef(*bounce);
     RunFrames(90);
-    EXPECT_FALSE(bounceRef);
+    ASSERT_TRUE(bounceRef);
+    EXPECT_FALSE(bounce->gameObject().activeSelf());
 
     ParticleB* riding = effects.Create(*ball.config.particle, &ball, glm::vec3(0, 1, 0));
+    EXPECT_EQ(riding, bounce);
+    ASSERT_TRUE(riding->particle);
+    EXPECT_TRUE(riding->particle->IsAlive());  // played again from its start
     Engine::WeakRef<ParticleB> ridingRef(*riding);
     Step();
     EXPECT_LT(glm::distance(riding->position(), ball.position() + glm::vec3(0, 1, 0)), 1e-4f);
     scene().Destroy(ball.gameObject());
-    RunFrames(6);  // gone on the next 15 Hz tick after its owner
-    EXPECT_FALSE(ridingRef);
+    RunFrames(6);  // over on the next 15 Hz tick after its owner
+    ASSERT_TRUE(ridingRef);
+    EXPECT_FALSE(riding->gameObject().activeSelf());
+}
+
+// A score stands in the centre column when the centre's last text has ended, and a text used
+// again elsewhere is not hidden later for the place it had before.
+TEST_F(ControlsTest, ATextThatEndedLeavesItsColumnFreeAndIsNotHiddenForItOnceUsedAgain) {
+    Start();
+    auto& texts = *session().scene()->Resolve<TextB::Factory>();
+    const auto& score = *config().helixPiece.pfScoreText;
+    TextB* first = texts.CreateByViewPoint(score, {0.5f, 0.5f, 0.0f}, "1");
+    ASSERT_EQ(texts.lane().newestColumn(), 1);
+    RunFrames(static_cast<int>(first->config.lifeTime * 60) + 2);
+    ASSERT_FALSE(first->gameObject().activeSelf());
+    EXPECT_EQ(texts.lane().newestColumn(), std::nullopt) << "an ended text stands nowhere";
+
+    TextB* second = texts.CreateByViewPoint(score, {0.5f, 0.5f, 0.0f}, "2");
+    EXPECT_EQ(texts.lane().newestColumn(), 1) << "the centre is free again";
+    RunFrames(static_cast<int>(second->config.lifeTime * 60) + 2);
+
+    TextB* placed = texts.Create(score, {10, 10, 0}, "stay");  // the ended one, used again
+    placed->config.lifeTime = 0;
+    for (const char* next : {"3", "4", "5", "6"}) {
+        texts.CreateByViewPoint(score, {0.5f, 0.5f, 0.0f}, next);
+    }
+    EXPECT_TRUE(placed->gameObject().activeSelf());
+    EXPECT_EQ(placed->uiText->text(), "stay");
 }
 
 TEST_F(ControlsTest, DelayedCallsOfAReplacedSceneDoNothing) {

@@ -87,6 +87,12 @@ protected:
         for (Engine::GameObject* root : scene().roots()) count += root->name() == name && !root->destroyPending();
         return count;
     }
+    /// Fragments in flight (their pool keeps idle copies switched off).
+    int FlyingNamed(const std::string& name) {
+        int count = 0;
+        for (Engine::GameObject* root : scene().roots()) count += root->name() == name && root->activeSelf();
+        return count;
+    }
 };
 
 TEST_F(PadAndBallTest, BouncesDarkenTheSafePiecesUntilTheyTurnDeadlyWithEverythingBelow) {
@@ -240,11 +246,11 @@ TEST_F(PadAndBallTest, AnInstantFeverCrashesTheNextPadShowsCrashAndRebounds) {
     rule<BreakingPad>().Do(&pad(0));
     rule<BreakingPad>().Do(&pad(0));
     EXPECT_FALSE(ball().isFeverMode);
-    EXPECT_EQ(ObjectsNamed("Safe45_crash"), 0);
+    EXPECT_EQ(FlyingNamed("Safe45_crash"), 0);
     rule<BreakingPad>().Do(&pad(0));  // the third in a row
     EXPECT_TRUE(ball().isFeverMode);
     EXPECT_EQ(ball().crashStepRemain, 1);
-    EXPECT_GT(ObjectsNamed("Safe45_crash"), 0);  // this pad already breaks into crash fragments
+    EXPECT_GT(FlyingNamed("Safe45_crash"), 0);  // this pad already breaks into crash fragments
     Step();
 
     HelixPad& next = pad(0);
@@ -260,19 +266,59 @@ TEST_F(PadAndBallTest, AnInstantFeverCrashesTheNextPadShowsCrashAndRebounds) {
     EXPECT_EQ(world().helixPoll()->pads().size(), static_cast<std::size_t>(config().helix.stepPerLevel - 4));
 }
 
-TEST_F(PadAndBallTest, FragmentsGoAfterTheirLifetime) {
+// Fragments are kept for reuse: they go idle after their lifetime, and the next pad's break
+// flies the same objects again instead of building new ones.
+TEST_F(PadAndBallTest, FragmentsGoIdleAfterTheirLifetimeAndTheNextBreakReusesThem) {
     Start();
     Play();
+    ball().gameObject().SetActive(false);  // it breaks no pads of its own meanwhile
+    auto piecesNamed = [](const HelixPad& pad, const std::string& name) {
+        return static_cast<int>(std::count_if(pad.pieces.begin(), pad.pieces.end(),
+                                              [&](const auto& piece) { return piece && piece->name() == name; }));
+    };
+    const int first = piecesNamed(pad(0), "Safe45");
+    ASSERT_GT(first, 0);
     rule<BreakingPad>().Do(&pad(0));
     std::vector<Engine::WeakRef<Engine::GameObject>> fragments;
     for (Engine::GameObject* root : scene().roots()) {
-        if (root->name() == "Safe45") fragments.emplace_back(*root);
+        if (root->name() == "Safe45" && root->activeSelf()) fragments.emplace_back(*root);
     }
-    ASSERT_FALSE(fragments.empty());
-    RunFrames(static_cast<int>(config().helixPiece.lifetime * 60) - 3);
-    EXPECT_TRUE(fragments.front());
+    ASSERT_EQ(static_cast<int>(fragments.size()), first);
+    const int lifetime = static_cast<int>(config().helixPiece.lifetime * 60);
+    RunFrames(lifetime / 2);  // opaque still
+    for (const auto& fragment : fragments) EXPECT_TRUE(fragment->activeSelf());
+    RunFrames(lifetime / 2 - 3);
+    for (const auto& fragment : fragments) {
+        bool shown = false;
+        for (Engine::Transform* part : fragment->transform().children()) shown = shown || part->gameObject().activeSelf();
+        EXPECT_EQ(fragment->activeSelf(), shown) << "idle only once nothing of it shows";
+    }
     RunFrames(6);
-    for (const auto& fragment : fragments) EXPECT_FALSE(fragment);
+    for (const auto& fragment : fragments) {
+        ASSERT_TRUE(fragment);
+        EXPECT_FALSE(fragment->activeSelf());
+    }
+
+    // Only idle copies are handed out again.
+    const int second = piecesNamed(pad(0), "Safe45");
+    const int made = ObjectsNamed("Safe45");
+    int idle = 0;
+    for (Engine::GameObject* root : scene().roots()) idle += root->name() == "Safe45" && !root->activeSelf();
+    rule<BreakingPad>().Do(&pad(0));
+    const int reused = static_cast<int>(std::count_if(fragments.begin(), fragments.end(), [](const auto& f) { return f->activeSelf(); }));
+    EXPECT_EQ(reused, std::min(first, second));
+    EXPECT_EQ(ObjectsNamed("Safe45") - made, std::max(0, second - idle));
+    Step();
+    for (const auto& fragment : fragments) {
+        if (!fragment->activeSelf()) continue;
+        for (Engine::Transform* part : fragment->transform().children()) {
+            EXPECT_TRUE(part->gameObject().activeSelf()) << "a part hidden by its last fade shows again";
+            EXPECT_GT(part->localScale().x, 0.99f) << "a part shrunk by its last fade is whole again";
+            const auto* renderer = part->gameObject().GetComponent<Engine::Renderer>();
+            ASSERT_TRUE(renderer != nullptr && renderer->material());
+            EXPECT_GT(renderer->material()->color().a, 0.99f) << "opaque again";
+        }
+    }
 }
 
 TEST_F(PadAndBallTest, FragmentsOfManyPadsFadeUnderTheScenesOneCap) {
@@ -286,8 +332,17 @@ TEST_F(PadAndBallTest, FragmentsOfManyPadsFadeUnderTheScenesOneCap) {
     const auto fading = scene().FindObjectsOfType<Engine::FadeOut>();
     ASSERT_GT(static_cast<int>(fading.size()), budget->cap());
     EXPECT_EQ(budget->liveCount(), budget->cap());  // the rest, oldest first, fade early
-    EXPECT_TRUE(fading.front()->retiring());
-    EXPECT_FALSE(fading.back()->retiring());
+    // Oldest first: no fragment still live is older than one told to leave.
+    float oldestLive = 0.0f, youngestRetiring = 1e9f;
+    for (const Engine::FadeOut* fade : fading) {
+        if (fade->retiring()) {
+            youngestRetiring = std::min(youngestRetiring, fade->age());
+        } else {
+            oldestLive = std::max(oldestLive, fade->age());
+        }
+    }
+    EXPECT_LE(oldestLive, youngestRetiring);
+    EXPECT_LT(youngestRetiring, 1e9f);
 }
 
 TEST_F(PadAndBallTest, AfterDeathNoFurtherContactIsResolved) {

@@ -9,7 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/Ballistic.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -120,7 +120,7 @@ void GameFeel::PlayAccent(int streak) {
 void GameFeel::OnFragments(Engine::GameObject& fragments) {
     Engine::RandomStream& cosmetic = Engine::Random::cosmetic();
     auto spin = [&cosmetic](Engine::GameObject& part) {
-        auto* body = part.GetComponent<Engine::RigidBody>();
+        auto* body = part.GetComponent<Engine::Ballistic>();
         if (body == nullptr) return;
         glm::vec3 axis(cosmetic.Range(-1.0f, 1.0f), cosmetic.Range(-1.0f, 1.0f), cosmetic.Range(-1.0f, 1.0f));
         if (glm::length(axis) < 1e-3f) axis = glm::vec3(1.0f, 0.0f, 0.0f);

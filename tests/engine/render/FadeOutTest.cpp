@@ -50,6 +50,37 @@ TEST_F(FadeOutTest, FadesWhateverMaterialTheGameSetsAfterCreation) {
     EXPECT_FLOAT_EQ(later->color().a, 0.8f);
 }
 
+// A pooled fragment: its fade hides it instead of removing it, and a restart shows it whole
+// again, under the cap as a newcomer, fading the next material into the copy it already has.
+TEST_F(FadeOutTest, AHidingFadeRestartsForReuseOnItsOwnMaterialCopy) {
+    auto budget = std::make_shared<FadeBudget>(4);
+    const FadeSettings settings{.lifetime = 1.0f, .opaqueShare = 0.5f, .removeBelow = 0.25f, .end = FadeEnd::Hide};
+    FadeOut& fade = Fragment(Material::Lit(Color::White()), settings, budget);
+    WeakRef<GameObject> object(fade.gameObject());
+    fade.Advance(0.1f);
+    const Material* copy = fade.GetComponent<MeshRenderer>()->material().get();
+    EXPECT_EQ(budget->liveCount(), 1);
+    fade.Advance(0.85f);  // alpha 0.1
+    Step();
+    ASSERT_TRUE(object);
+    EXPECT_FALSE(object->activeSelf());
+    EXPECT_EQ(budget->liveCount(), 0) << "a hidden fragment keeps no place under the cap";
+
+    object->transform().localScale_set(glm::vec3(1.0f));
+    fade.Restart();
+    object->SetActive(true);
+    const auto next = Material::Lit(Color(0.0f, 1.0f, 0.0f, 0.9f));
+    fade.GetComponent<MeshRenderer>()->material_set(next);
+    fade.Advance(0.1f);
+    EXPECT_EQ(fade.GetComponent<MeshRenderer>()->material().get(), copy);
+    EXPECT_FLOAT_EQ(Alpha(fade), 0.9f);
+    EXPECT_EQ(fade.GetComponent<MeshRenderer>()->material()->color().g, 1.0f);
+    EXPECT_FLOAT_EQ(fade.transform().localScale().x, 1.0f);
+    EXPECT_FALSE(fade.retiring());
+    EXPECT_EQ(budget->liveCount(), 1);
+    EXPECT_FLOAT_EQ(next->color().a, 0.9f);
+}
+
 TEST_F(FadeOutTest, BudgetRetiresTheOldestFirstFromTheirCurrentAlpha) {
     auto budget = std::make_shared<FadeBudget>(2);
     const auto material = Material::Lit(Color::White());

@@ -121,4 +121,22 @@ TEST_F(BhvPoolTest, AnItemAWorldResetMarkedThisFrameIsNotLent) {
     EXPECT_TRUE(lent->alive());
 }
 
+TEST_F(BhvPoolTest, ItemsThatHideThemselvesAreReclaimedAndHandedOutAgain) {
+    BhvPool<Spark> pool(Maker());
+    pool.Preserve(3);
+    pool.Get();
+    Spark* b = pool.Get();
+    pool.Get();
+    b->gameObject().SetActive(false);  // done: it hid itself
+    pool.ReclaimHidden();
+    EXPECT_EQ(pool.actives().size(), 2u);
+    ASSERT_EQ(pool.inactives().size(), 1u);
+    EXPECT_EQ(pool.Get(), b);
+    EXPECT_TRUE(b->gameObject().activeSelf());
+    EXPECT_EQ(made, 3);
+    pool.ReclaimHidden();  // nothing hidden: nothing moves
+    EXPECT_EQ(pool.actives().size(), 3u);
+    EXPECT_TRUE(pool.inactives().empty());
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "framework/world/BhvFactoryByInfo.h"
 #include "framework/world/BhvFactoryByPrefab.h"
 #include "framework/world/BhvPool.h"
+#include "framework/world/BhvPoolByPrefab.h"
 #include "framework/world/IPrefabPoolNode.h"
 #include "framework/world/ManualInjector.h"
 #include "framework/world/MultiPrefabPool.h"
@@ -175,6 +176,27 @@ TEST_F(FactoryTest, BhvPoolFilledByTheFactory) {
     ASSERT_NE(pad, nullptr);
     EXPECT_TRUE(pad->gameObject().activeSelf());
     EXPECT_TRUE(pad->injected);
+}
+
+TEST_F(FactoryTest, BhvPoolByPrefabHandsOutAHiddenItemOfTheSameTemplateAgain) {
+    auto factory = std::make_shared<BhvFactoryByPrefab>(container, resources);
+    Quor::World::BhvPoolByPrefab<Pad> pads(factory);
+    auto a = resources->LoadBehaviour<Engine::Template>("helixpads/a");
+    auto spark = resources->LoadBehaviour<Engine::Template>("Spark");
+    Pad* first = pads.Get(*a);
+    Pad* second = pads.Get(*a);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second) << "a shown item is not handed out twice";
+    EXPECT_TRUE(first->injected);
+    first->gameObject().SetActive(false);  // done
+    EXPECT_EQ(pads.Get(*a), first);
+    EXPECT_TRUE(first->gameObject().activeSelf());
+    try {
+        pads.Get(*spark);
+        ADD_FAILURE() << "a template without the type was accepted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("Spark.json has no Pad"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(FactoryTest, MultiPrefabPoolMakesFiveAtOnceAndDoublesWhenEmpty) {
