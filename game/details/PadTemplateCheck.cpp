@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/log/Log.h"
 #include "game/BhvTags.h"
+#include "game/details/FragmentPool.h"
 #include "game/details/HelixPad.h"
 #include "game/info/HelixLevelInfo.h"
 #include "game/info/HelixPadInfo.h"
@@ -25,7 +26,7 @@ public:
         for (const Engine::TemplateNode& piece : pad.root().children) {
             if (piece.tag == BhvTags::PassZone) continue;
             Fragments(piece.name, "");
-            Fragments(piece.name, "_crash");
+            Fragments(piece.name, FragmentPool::kCrashSuffix);
         }
     }
 
@@ -42,7 +43,7 @@ public:
 
 private:
     void Fragments(const std::string& piece, const char* suffix) {
-        const std::string path = fmt::format("{0}{1}{2}", HelixPad::kFragmentPath, piece, suffix);
+        const std::string path = fmt::format("{0}{1}{2}", FragmentPool::kPath, piece, suffix);
         if (!fragments_.insert(path).second) return;
         std::shared_ptr<Engine::Template> fragments;
         if (!resources_.TryLoadPrefab(path, fragments)) {
