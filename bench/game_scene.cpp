@@ -342,6 +342,13 @@ void BM_ComposedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMicrosecond)->Arg(20)->Arg(100)->Iterations(3000);
 
+/// CPU time the calling thread has used, in milliseconds.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Starting straight in the game scene with the developer overlay: its fonts are built at the
 // sizes and characters it draws, on the frames that first draw them.
 void BM_DevLongestFrame(benchmark::State& state) {
@@ -350,15 +357,19 @@ void BM_DevLongestFrame(benchmark::State& state) {
         ComposedApp app(Assets(), true);
         Clock::duration longest{};
         int longestAt = 0;
+        double longestCpu = 0;  // the main thread's CPU time, which a busy machine inflates less
         app.host().Start();
         for (int i = 0; i < 120; ++i) {
+            const double cpuStart = ThreadCpuMilliseconds();
             const auto start = Clock::now();
             app.runtime().Step(kFrame);
+            longestCpu = std::max(longestCpu, ThreadCpuMilliseconds() - cpuStart);
             if (Clock::now() - start > longest) {
                 longest = Clock::now() - start;
                 longestAt = i;
             }
         }
+        state.counters["longest_frame_cpu_ms"] = longestCpu;
         state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longest).count();
         state.counters["longest_frame"] = longestAt;
     }
@@ -370,11 +381,6 @@ BENCHMARK(BM_DevLongestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 // CPU time (which a busy machine inflates less), beside the median frame of the same run.
 void BM_LevelClearFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    auto threadCpu = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-    };
     for (auto _ : state) {
         ComposedApp app(Assets());
         app.host().Start();
@@ -386,11 +392,11 @@ void BM_LevelClearFrame(benchmark::State& state) {
         int watch = 0;  // frames of the current clear still to look at
         for (int i = 0; i < 20000 && (clears < 3 || watch > 0); ++i) {
             const bool playing = app.world().state() == GameWorld::State::Playing;
-            const double cpuStart = threadCpu();
+            const double cpuStart = ThreadCpuMilliseconds();
             const auto start = Clock::now();
             app.runtime().Step(kFrame);
             const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            const double cpu = threadCpu() - cpuStart;
+            const double cpu = ThreadCpuMilliseconds() - cpuStart;
             frames.push_back(wall);
             if (playing && app.world().state() == GameWorld::State::GameEnd &&
                 app.world().result() == Main::Game::GameResult::Success) {

@@ -1,9 +1,10 @@
-// Frame time of the GL renderer at 720 x 1280 offscreen with 4x MSAA: a 20-pad tower scene
+// Frame time of the GL renderer at 720 x 1280 offscreen, the scene with 4x MSAA: a 20-pad tower scene
 // (ring pieces, pole, ball, trail, a burst of particles), the worst-case game frame (the tower,
 // 300 fading pad fragments, two particle bursts, HUD text and floating scores) and a frame that
 // only clears and swaps. `ratio` is a frame's cost over clear-and-swap measured in the same run.
 //   build/bench/bench_render --benchmark_counters_tabular=true
 //   LP_NUM_THREADS=2 build/bench/bench_render ...   (Mesa's software renderer on two cores)
+//   RINGFALL_BENCH_AA=off|2x|4x|auto build/bench/bench_render ...   another anti-aliasing
 //   RINGFALL_BENCH_SHOT=DIR build/bench/bench_render ...   also saves each scene's last frame as
 //   DIR/tower.png and DIR/game_capN.png, to look at what was timed
 #include <benchmark/benchmark.h>
@@ -57,7 +58,9 @@ struct Offscreen {
                 settings.hidden = true;
                 settings.vsync = false;
                 made.window = std::make_unique<SdlWindow>(settings);
-                made.renderer = std::make_unique<GlRenderer>();
+                const char* antiAliasing = std::getenv("RINGFALL_BENCH_AA");
+                made.renderer =
+                    std::make_unique<GlRenderer>(AntiAliasing::Parse(antiAliasing != nullptr ? antiAliasing : "4x"));
             } catch (const std::exception& error) {
                 made.failure = error.what();
             }

@@ -1,5 +1,6 @@
-// Fuzzes the sound assets a user may replace: the input is read both as a mixer file
-// (Audios/<name>.mixer, JSON) and as an encoded sound decoded from memory. A mixer that loads
+// Fuzzes the sound assets a user may replace: the input is read as a mixer file
+// (Audios/<name>.mixer, JSON), as an Ogg Vorbis file's pages and headers, and as an encoded
+// sound decoded from memory. A mixer that loads
 // has its groups walked and its parameters set. Bad content is refused with std::runtime_error;
 // any other exception, a crash, a hang or a sanitizer report is a bug. The decoders themselves live in libsndfile, which is not
 // instrumented: only our reader callbacks and the block loop steer the search there.
@@ -12,6 +13,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/OggVorbisHeader.h"
 
 namespace {
 
@@ -43,6 +45,17 @@ void LoadMixer(std::string_view text) {
     }
 }
 
+void ReadHeader(std::span<const std::byte> bytes) {
+    try {
+        if (const auto header = Engine::ReadOggVorbisHeader(bytes, "Audios/fuzz.ogg")) {
+            if (header->channels != 1 && header->channels != 2) {
+                __builtin_trap();  // a header read is always of a playable sound
+            }
+        }
+    } catch (const std::runtime_error&) {  // the documented rejection of a damaged stream
+    }
+}
+
 void DecodeClip(std::span<const std::byte> bytes) {
     try {
         const auto clip = Engine::AudioClip::Decode(bytes, "fuzz", "Audios/fuzz.ogg");
@@ -65,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     LoadMixer(std::string_view(reinterpret_cast<const char*>(data), size));
+    ReadHeader(std::as_bytes(std::span(data, size)));
     DecodeClip(std::as_bytes(std::span(data, size)));
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
 #include "engine/log/Log.h"
+#include "engine/render/AntiAliasing.h"
 #include "engine/render/Image.h"
 #include "engine/settings/ISettingsFile.h"
 #include "engine/text/FontLibrary.h"
@@ -70,6 +71,9 @@ AppHost::AppHost(AppHostSettings settings)
     }
     if (settings_.rememberWindow) {
         RestoreWindow(runtime_->settings(), settings_.display.window);
+    }
+    if (!settings_.display.headless) {
+        settings_.display.antiAliasing = Engine::AntiAliasing::Load(runtime_->settings());
     }
     window_ = std::make_unique<Engine::GameWindow>(*runtime_, settings_.display);
     screens_ = std::make_unique<Engine::ScreenLayer>(*runtime_);

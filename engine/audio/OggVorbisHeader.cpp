@@ -90,6 +90,7 @@ std::optional<SoundHeader> ReadOggVorbisHeader(std::span<const std::byte> bytes,
     std::int64_t granule = 0;
     bool packetOpen = false;
     bool ended = false;
+    std::size_t packets = 0;
     std::size_t offset = 0;
     for (std::uint32_t page = 0; offset < bytes.size(); ++page) {
         auto damaged = [&](std::string_view why) {
@@ -145,6 +146,7 @@ std::optional<SoundHeader> ReadOggVorbisHeader(std::span<const std::byte> bytes,
         for (std::byte lacing : table) {
             const std::size_t size = std::to_integer<std::size_t>(lacing);
             packetOpen = size == 255;
+            packets += packetOpen ? 0 : 1;
             headers.Add(rest.subspan(at, size), !packetOpen);
             at += size;
         }
@@ -184,8 +186,11 @@ std::optional<SoundHeader> ReadOggVorbisHeader(std::span<const std::byte> bytes,
     if (rate <= 0 || rate > 0x7FFFFFFF) {
         throw std::runtime_error(fmt::format("{0}: sample rate {1} Hz is not positive", origin, rate));
     }
-    if (granule < 0) {
-        throw damaged(fmt::format("its length {0} is negative", granule));
+    // A packet holds at most half of the largest block, 8,192 samples: a longer length is a lie
+    // that would size buffers after it.
+    constexpr std::int64_t kMostPerPacket = 4096;
+    if (granule < 0 || granule > static_cast<std::int64_t>(packets) * kMostPerPacket) {
+        throw damaged(fmt::format("its length of {0} samples does not fit its {1} packets", granule, packets));
     }
     return SoundHeader{channels, static_cast<int>(rate), static_cast<std::size_t>(granule)};
 }

@@ -50,7 +50,20 @@ public:
     }
     void OnComponentAdded(Component& component) override { Consider(component); }
     void OnComponentRemoving(Component& component) override {
-        std::erase_if(entries_, [&](const Entry& entry) { return static_cast<Component*>(entry.item) == &component; });
+        // Found among its object's entries, not by a walk of all: a level's end removes thousands.
+        T* typed = dynamic_cast<T*>(&component);
+        if (typed == nullptr) {
+            return;
+        }
+        const std::uint64_t object = component.gameObject().creationNumber();
+        auto at = std::lower_bound(entries_.begin(), entries_.end(), object,
+                                   [](const Entry& entry, std::uint64_t number) { return entry.object < number; });
+        for (; at != entries_.end() && at->object == object; ++at) {
+            if (at->item == typed) {
+                entries_.erase(at);
+                return;
+            }
+        }
     }
 
 private:

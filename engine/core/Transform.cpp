@@ -66,6 +66,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
+    Moved();
     if (worldPositionStays) {
         position_set(worldPosition);
         rotation_set(worldRotation);
@@ -75,6 +76,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                 localScale_[axis] = worldScale[axis] / parentScale[axis];
             }
         }
+        Moved();
     }
     scene().RefreshActive(gameObject());
 }
@@ -84,6 +86,18 @@ void Transform::DetachFromParent() {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         parent_ = nullptr;
+        Moved();
+    }
+}
+
+void Transform::Moved() {
+    if (!worldKnown_ && !worldRotationKnown_) {
+        return;
+    }
+    worldKnown_ = false;
+    worldRotationKnown_ = false;
+    for (Transform* child : children_) {
+        child->Moved();
     }
 }
 
@@ -141,7 +155,10 @@ bool Transform::IsChildOf(const Transform& other) const {
 // [SECTION] Placement
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::localEulerAngles_set(const glm::vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::localEulerAngles_set(const glm::vec3& degrees) {
+    localRotation_ = EulerToQuat(degrees);
+    Moved();
+}
 
 glm::vec3 Transform::position() const {
     if (parent_ == nullptr) {
@@ -156,13 +173,15 @@ void Transform::position_set(const glm::vec3& value) {
     } else {
         localPosition_ = glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(value, 1.0f));
     }
+    Moved();
 }
 
 glm::quat Transform::rotation() const {
-    if (parent_ == nullptr) {
-        return localRotation_;
+    if (!worldRotationKnown_) {
+        worldRotation_ = parent_ == nullptr ? localRotation_ : glm::normalize(parent_->rotation() * localRotation_);
+        worldRotationKnown_ = true;
     }
-    return glm::normalize(parent_->rotation() * localRotation_);
+    return worldRotation_;
 }
 
 void Transform::rotation_set(const glm::quat& value) {
@@ -171,6 +190,7 @@ void Transform::rotation_set(const glm::quat& value) {
     } else {
         localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * value);
     }
+    Moved();
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
@@ -186,9 +206,13 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
+    if (!worldKnown_) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                                glm::scale(glm::mat4(1.0f), localScale_);
+        world_ = parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
+        worldKnown_ = true;
+    }
+    return world_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -237,6 +261,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     const glm::quat delta = EulerToQuat(eulerDegrees);
     if (relativeTo == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * delta);
+        Moved();
     } else {
         rotation_set(delta * rotation());
     }
@@ -246,6 +271,7 @@ void Transform::Rotate(const glm::vec3& axis, float degrees, Space relativeTo) {
     const glm::quat delta = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
     if (relativeTo == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * delta);
+        Moved();
     } else {
         rotation_set(delta * rotation());
     }

@@ -39,11 +39,20 @@ public:
 
     // [SECTION] Local placement
     const glm::vec3& localPosition() const { return localPosition_; }
-    void localPosition_set(const glm::vec3& value) { localPosition_ = value; }
+    void localPosition_set(const glm::vec3& value) {
+        localPosition_ = value;
+        Moved();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void localRotation_set(const glm::quat& value) { localRotation_ = glm::normalize(value); }
+    void localRotation_set(const glm::quat& value) {
+        localRotation_ = glm::normalize(value);
+        Moved();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void localScale_set(const glm::vec3& value) { localScale_ = value; }
+    void localScale_set(const glm::vec3& value) {
+        localScale_ = value;
+        Moved();
+    }
     glm::vec3 localEulerAngles() const;
     void localEulerAngles_set(const glm::vec3& degrees);
 
@@ -58,6 +67,7 @@ public:
     glm::vec3 lossyScale() const;
     void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
 
+    /// Kept from the last ask until this node or one above it moves.
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& point) const;
@@ -81,12 +91,20 @@ private:
     friend class Scene;
     friend class GameObject;
     void DetachFromParent();
+    /// The world placement of this node and everything below it is out of date. A node whose
+    /// world values are known has its parent's known too, so the walk stops at one already out
+    /// of date.
+    void Moved();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool worldKnown_ = false;
+    mutable bool worldRotationKnown_ = false;
 };
 
 /// Quaternion of Euler angles in degrees (Z first, then X, then Y).

@@ -12,7 +12,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/NodePoseCache.h"
 #include "engine/physics/RigidBody.h"
 
 namespace Engine {
@@ -64,9 +63,8 @@ PhysicsSystem& PhysicsSystem::Of(Runtime& runtime) {
 PhysicsSystem& PhysicsSystem::Current() { return Of(Runtime::Current()); }
 
 void PhysicsSystem::Simulate(float seconds) {
-    NodePoseCache poses;
     for (RigidBody* body : bodies_) {
-        body->SyncBeforeStep(poses);
+        body->SyncBeforeStep();
     }
     SyncLayers();
     for (const Bound& bound : colliders_) {

@@ -7,7 +7,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/NodePoseCache.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/ValueChecks.h"
 
@@ -181,8 +180,8 @@ void RigidBody::Destroy() {
     }
 }
 
-void RigidBody::SyncBeforeStep(NodePoseCache& poses) {
-    const Pose node = poses.Of(transform());
+void RigidBody::SyncBeforeStep() {
+    const Pose node = NodePose(transform());
     if (jumpPending_) {
         body_->pose_set(node);
         written_ = node;

@@ -16,7 +16,6 @@
 namespace Engine {
 
 class Collider;
-class NodePoseCache;
 class PhysicsSystem;
 
 class RigidBody final : public Component {
@@ -79,7 +78,7 @@ private:
     static RigidBody* FindLive(const Transform& node);
     /// Before a step: a kinematic body heads for its node, a dynamic one jumps to a moved node;
     /// a body with a jump pending jumps to its node either way.
-    void SyncBeforeStep(NodePoseCache& poses);
+    void SyncBeforeStep();
     void SyncAfterStep();
     BodyType type() const { return isKinematic_ ? BodyType::Kinematic : BodyType::Dynamic; }
 

@@ -138,8 +138,10 @@ void ParticleSystem::CollectDrawItems(const CameraView& camera, std::vector<Draw
     const glm::vec3 right = camera.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 up = camera.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
     const glm::vec3 normal = camera.rotation * glm::vec3(0.0f, 0.0f, -1.0f);
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<Vertex>& vertices = vertices_;
+    std::vector<std::uint32_t>& indices = indices_;
+    vertices.clear();
+    indices.clear();
     vertices.reserve(particles_.size() * 4);
     indices.reserve(particles_.size() * 6);
     for (const Particle& particle : particles_) {
@@ -156,7 +158,7 @@ void ParticleSystem::CollectDrawItems(const CameraView& camera, std::vector<Draw
         // Clockwise as the camera sees it, the renderer's front face: a one-sided material shows too.
         indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
     }
-    mesh_.Set(std::move(vertices), std::move(indices));
+    mesh_.Swap(vertices, indices);  // the last frame's storage comes back for the next
     out.push_back(DrawItem{&mesh_, material().get(), glm::mat4(1.0f)});
 }
 

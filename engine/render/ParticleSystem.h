@@ -117,6 +117,8 @@ private:
     float rateCarry_ = 0.0f;
     std::size_t nextBurst_ = 0;
     Mesh mesh_;
+    std::vector<Vertex> vertices_;  ///< the draw's scratch, kept so a frame allocates nothing
+    std::vector<std::uint32_t> indices_;
 };
 
 }  // namespace Engine

@@ -95,6 +95,9 @@ void StoredSettings::Load() {
             keys += (keys.empty() ? "\"" : ", \"") + key + "\" = " + value.dump().substr(0, 40);
         }
     }
+    if (unusable.empty() && Text() == *original_) {
+        handed_ = original_;  // the file holds what a save would write
+    }
     if (!unusable.empty()) {
         writer_->KeepAside(unusable.dump(2) + "\n", "these values are not a text, an integer or a float: " + keys +
                                                         "; every other key is kept");
@@ -122,15 +125,30 @@ bool StoredSettings::Save() {
     if (unreadable_) {
         return false;
     }
-    writer_->Write(Text());
+    std::string text = Text();
+    if (text == handed_) {
+        // The writer ends with the last text handed to it: once it is done the disk holds this,
+        // and a write with its two syncs costs a frame or more.
+        WaitForSaves();
+        if (problem_.empty()) {
+            return true;
+        }
+    }
+    handed_ = text;
+    writer_->Write(std::move(text));
     writer_->Wait();
     CollectResults();
     return problem_.empty();
 }
 
 void StoredSettings::SaveInBackground() {
-    if (!unreadable_) {
-        writer_->Write(Text());
+    if (unreadable_) {
+        return;
+    }
+    std::string text = Text();
+    if (text != handed_ || !problem_.empty()) {
+        handed_ = text;
+        writer_->Write(std::move(text));
     }
 }
 

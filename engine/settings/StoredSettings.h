@@ -56,7 +56,8 @@ public:
     void DeleteAll();
 
     /// Writes the store now and waits: true when it reached the disk. A failure is logged once,
-    /// kept as `problem()`, and the next save tries again.
+    /// kept as `problem()`, and the next save tries again. A store the file already holds as it
+    /// stands is not written again.
     bool Save();
     /// Hands the store's text to the writer thread and returns at once (the frame does not wait
     /// for the disk); the outcome is collected by `CollectResults`, which the engine calls each frame.
@@ -92,6 +93,9 @@ private:
     std::unique_ptr<SettingsWriter> writer_;
     std::map<std::string, Value, std::less<>> values_;
     std::optional<std::string> original_;  ///< the document as read at start, when one was
+    /// What the file holds once the writer is done: the last text handed to it, or the file as
+    /// read when it is what a save would write. A save of the same text writes nothing.
+    std::optional<std::string> handed_;
     bool originalAside_ = false;  ///< asked to be kept aside already
     bool unreadable_ = false;     ///< a file is there that was not read: never replace it
     std::string problem_;

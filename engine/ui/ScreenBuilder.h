@@ -36,10 +36,10 @@ public:
     static GameObject& Build(Scene& scene, const ScreenMarkup& markup, const ScreenHandlers& handlers,
                              Transform* parent = nullptr, const AssetStore* assets = nullptr);
 
-    /// The first T on an object named `name` at or below `root`, inactive ones included.
+    /// The first T on an object named `name` at or below `root` (depth first), inactive ones
+    /// included. Screens ask this every frame, so it walks without allocating.
     template <class T>
     static T* Find(const GameObject& root, std::string_view name) {
-        // Depth first without collecting a list: screens look views up every frame.
         if (root.name() == name) {
             if (T* own = root.GetComponent<T>()) {
                 return own;

@@ -47,7 +47,7 @@ GameWindow::GameWindow(Runtime& runtime, GameWindowSettings settings)
             WindowSettings windowSettings = settings_.window;
             windowSettings.hidden = windowSettings.hidden || wantsPicture;
             auto window = std::make_unique<SdlWindow>(windowSettings);
-            renderer_ = std::make_unique<GlRenderer>();
+            renderer_ = std::make_unique<GlRenderer>(settings_.antiAliasing);
             window_ = std::move(window);
         } catch (const std::exception& error) {
             if (wantsPicture) {

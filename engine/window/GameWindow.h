@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/render/AntiAliasing.h"
 #include "engine/window/WindowSettings.h"
 
 namespace Engine {
@@ -34,6 +35,8 @@ struct GameWindowSettings {
     /// Shown live, but every frame 1/60 s on the fed clock, so the run repeats exactly.
     bool fedClock = false;
     WindowSettings window;
+    /// Samples per pixel of the scene; "auto" picks them by the GL renderer.
+    AntiAliasing antiAliasing;
 };
 
 class GameWindow {

@@ -105,12 +105,12 @@ void Autopilot::Update() {
     const GameWorld* world = scene().FindObjectOfType<GameWorld>();
     if (world == nullptr || !world->helixPoll()) {
         Release();
-        sights_.clear();
+        sights_.Clear();
         return;
     }
     switch (world->state()) {
         case GameWorld::State::Waiting:
-            sights_.clear();
+            sights_.Clear();
             if (!pressed_ && time().time() - lastPress_ > GameInputDetector::kDoubleTouchSeconds) {
                 Press(0.5f);
                 dragStartX_ = 0.5f;
@@ -119,15 +119,15 @@ void Autopilot::Update() {
             break;
         case GameWorld::State::Playing: {
             const float now = time().time();
-            if (auto sight = TowerSight::Look(*world, now)) sights_.push_back(std::move(*sight));
+            if (TowerSight::Look(*world, now, sights_.Next())) sights_.Commit();
             // Keep the newest sight old enough to act on, and all the younger ones.
-            while (sights_.size() > 1 && sights_[1].time <= now - limits.reactionSeconds + 1e-4f) sights_.pop_front();
+            while (sights_.size() > 1 && sights_[1].time <= now - limits.reactionSeconds + 1e-4f) sights_.PopFront();
             Drive(*world);
             break;
         }
         default:
             Release();
-            sights_.clear();
+            sights_.Clear();
             tapStep_ = 0;
             break;
     }

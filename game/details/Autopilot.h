@@ -9,12 +9,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <random>
 
 #include "engine/core/Behaviour.h"
 #include "engine/input/SyntheticInput.h"
 #include "game/details/PilotLimits.h"
+#include "game/details/SightQueue.h"
 #include "game/details/TowerSight.h"
 
 namespace Main::Game::Details {
@@ -59,7 +59,7 @@ private:
 
     Engine::SyntheticInput* input_;
     std::mt19937_64 aim_;
-    std::deque<TowerSight> sights_;
+    SightQueue sights_;
     bool pressed_ = false;
     float lastPress_ = -10;
     float pointerX_ = 0.5f;  ///< viewport

@@ -56,12 +56,17 @@ std::optional<TowerSight::Arc> ArcOf(const Engine::GameObject& piece, float& top
 }  // namespace
 
 std::optional<TowerSight> TowerSight::Look(const GameWorld& world, float now) {
+    TowerSight sight;
+    if (!Look(world, now, sight)) return std::nullopt;
+    return sight;
+}
+
+bool TowerSight::Look(const GameWorld& world, float now, TowerSight& sight) {
     const Ball* ball = world.ball();
-    if (ball == nullptr || !world.helixPoll() || world.helixPoll()->holder() == nullptr) return std::nullopt;
+    if (ball == nullptr || !world.helixPoll() || world.helixPoll()->holder() == nullptr) return false;
     const auto& pads = world.helixPoll()->pads();
     const HelixPad* next = pads.empty() ? nullptr : pads.front().get();
-    if (next == nullptr) return std::nullopt;
-    TowerSight sight;
+    if (next == nullptr) return false;
     sight.time = now;
     sight.yaw = RotatingPoll::YawOf(*world.helixPoll()->holder());
     const glm::vec3 at = ball->position();
@@ -75,20 +80,25 @@ std::optional<TowerSight> TowerSight::Look(const GameWorld& world, float now) {
     sight.fever = ball->isFeverMode;
     sight.pad = next;
     float top = 0;
-    sight.pieces = ArcsOf(*next, &top);
+    ArcsOf(*next, sight.pieces, &top);
     sight.ballHeight = at.y - radius - top;
-    return sight;
+    return true;
 }
 
 std::vector<TowerSight::Arc> TowerSight::ArcsOf(const HelixPad& pad, float* top) {
     std::vector<Arc> arcs;
+    ArcsOf(pad, arcs, top);
+    return arcs;
+}
+
+void TowerSight::ArcsOf(const HelixPad& pad, std::vector<Arc>& arcs, float* top) {
+    arcs.clear();
     float highest = -std::numeric_limits<float>::infinity();
     for (const auto& piece : pad.pieces) {
         if (!piece) continue;
         if (auto arc = ArcOf(*piece, highest)) arcs.push_back(*arc);
     }
     if (top != nullptr) *top = std::isfinite(highest) ? highest : pad.transform().position().y;
-    return arcs;
 }
 
 float TowerSight::AngleAround(const glm::vec3& p) { return glm::degrees(std::atan2(-p.z, p.x)); }

@@ -36,10 +36,14 @@ struct TowerSight {
 
     /// The sight of `world` now; nothing while there is no ball or no pad below it.
     static std::optional<TowerSight> Look(const GameWorld& world, float now);
+    /// The same into `sight`, reusing its storage; false (and `sight` unspecified) for nothing.
+    static bool Look(const GameWorld& world, float now, TowerSight& sight);
 
     /// The pieces of `pad` as they stand in the world now; `top`, when given, receives the
     /// height of the pieces' top.
     static std::vector<Arc> ArcsOf(const HelixPad& pad, float* top = nullptr);
+    /// The same into `arcs`, which it empties first.
+    static void ArcsOf(const HelixPad& pad, std::vector<Arc>& arcs, float* top = nullptr);
 
     /// Where `p` stands round the tower axis, degrees from +x toward -z (the way pads turn).
     static float AngleAround(const glm::vec3& p);

@@ -288,66 +288,85 @@ TEST_F(LoadFailureTest, ADemoThatFailsEveryLevelStopsWithAnError) {
         << said;
 }
 
-// A person in a window: the splash stays up until it hands over to the game, which fails; the
-// error screen replaces it, naming the damage, and Escape ends the run, which answers 1.
+// A person in a window: the splash stays up until it hands over to the game, which fails (or
+// the splash itself fails, when the records it reads are damaged); the error screen replaces
+// it, naming the damage, and Escape ends the run, which answers 1.
 TEST(LoadErrorScreenTest, AWindowShowsWhyAndEscapeEndsTheRun) {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    DamagedAssets damaged{kBall, {{kGoodTrail, kBadTrail}}};
-    Testing::TempDir data;
-    Main::App::Details::AppHostSettings settings;
-    settings.display.window.width = 360;
-    settings.display.window.height = 640;
-    settings.dataDir = data.path();
-    settings.assetRoot = damaged.root();
-    settings.onLoadFailure = Main::App::Details::OnLoadFailure::ShowErrorScreen;
-    std::unique_ptr<Main::App::Details::AppHost> host;
-    try {
-        host = std::make_unique<Main::App::Details::AppHost>(std::move(settings));
-    } catch (const std::exception& error) {
+    struct Case {
+        const char* file;
+        DamagedAssets::Replacement damage;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {kBall, {kGoodTrail, kBadTrail}, {"scene 'Game' did not load", "Prefabs/Game/Ball", "normalTrail"}},
+        {"Info/HelixLevelInfo.xml",
+         {"<pad_degree>30</pad_degree>", "<pad_degree>4x0</pad_degree>"},
+         {"scene 'Splash' did not load",
+          fmt::format("Info/HelixLevelInfo: line {0}: <pad_degree>", LineOf("Info/HelixLevelInfo.xml", "<pad_degree>30"))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto expectNamed = [&c](const std::string& said) {
+            for (const std::string& name : c.named) EXPECT_NE(said.find(name), std::string::npos) << name << " in " << said;
+        };
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        DamagedAssets damaged{c.file, {c.damage}};
+        Testing::TempDir data;
+        Main::App::Details::AppHostSettings settings;
+        settings.display.window.width = 360;
+        settings.display.window.height = 640;
+        settings.dataDir = data.path();
+        settings.assetRoot = damaged.root();
+        settings.onLoadFailure = Main::App::Details::OnLoadFailure::ShowErrorScreen;
+        std::unique_ptr<Main::App::Details::AppHost> host;
+        try {
+            host = std::make_unique<Main::App::Details::AppHost>(std::move(settings));
+        } catch (const std::exception& error) {
+            driver ? setenv("SDL_VIDEODRIVER", driver, 1) : unsetenv("SDL_VIDEODRIVER");
+            SKIP_WHEN_MISSING(error.what());
+        }
         driver ? setenv("SDL_VIDEODRIVER", driver, 1) : unsetenv("SDL_VIDEODRIVER");
-        SKIP_WHEN_MISSING(error.what());
-    }
-    driver ? setenv("SDL_VIDEODRIVER", driver, 1) : unsetenv("SDL_VIDEODRIVER");
-    if (host->window().headless()) {
-        SKIP_WHEN_MISSING("no offscreen window");
-    }
-    Engine::SyntheticInput keyboard;
-    host->window().input().AddSource(keyboard);
-    Engine::Runtime& runtime = host->runtime();
-    host->Start();
-    for (int frame = 0; frame < 600 && runtime.scene().Find("LoadError") == nullptr; ++frame) {
+        if (host->window().headless()) {
+            SKIP_WHEN_MISSING("no offscreen window");
+        }
+        Engine::SyntheticInput keyboard;
+        host->window().input().AddSource(keyboard);
+        Engine::Runtime& runtime = host->runtime();
+        host->Start();
+        for (int frame = 0; frame < 600 && runtime.scene().Find("LoadError") == nullptr; ++frame) {
+            runtime.Step(1.0f / 60.0f);
+        }
+        expectNamed(host->loadFailure());
+        Engine::GameObject* screen = runtime.scene().Find("LoadError");
+        ASSERT_NE(screen, nullptr) << "no error screen";
+        EXPECT_EQ(runtime.scene().Find("UISplashScene"), nullptr) << "the splash is still up";
+        std::string shown;
+        for (const auto* text : screen->GetComponentsInChildren<Engine::UIText>()) shown += text->text() + "\n";
+        EXPECT_NE(shown.find(Main::App::Details::LoadErrorScreen::kTitle), std::string::npos) << shown;
+        expectNamed(shown);
+
+        // The picture: the screen's own dark red, with light text across its middle.
+        host->window().host().CaptureNextFrame();
         runtime.Step(1.0f / 60.0f);
-    }
-    ExpectNamesTheDamage(host->loadFailure());
-    Engine::GameObject* screen = runtime.scene().Find("LoadError");
-    ASSERT_NE(screen, nullptr) << "no error screen";
-    EXPECT_EQ(runtime.scene().Find("UISplashScene"), nullptr) << "the splash is still up";
-    std::string shown;
-    for (const auto* text : screen->GetComponentsInChildren<Engine::UIText>()) shown += text->text() + "\n";
-    EXPECT_NE(shown.find(Main::App::Details::LoadErrorScreen::kTitle), std::string::npos) << shown;
-    ExpectNamesTheDamage(shown);
+        const Engine::Image& shot = host->window().host().capturedFrame();
+        ASSERT_FALSE(shot.empty());
+        EXPECT_NEAR(shot.pixel(2, 2)[0], 31, 3);
+        EXPECT_NEAR(shot.pixel(2, 2)[1], 13, 3);
+        int light = 0;
+        for (int y = shot.height() / 3; y < shot.height() * 2 / 3; ++y) {
+            for (int x = 0; x < shot.width(); ++x) light += shot.pixel(x, y)[1] > 150 ? 1 : 0;
+        }
+        EXPECT_GT(light, 200) << "no text in the middle of the screen";
+        if (const char* keep = std::getenv("RINGFALL_KEEP_SHOT")) shot.SavePng(keep);
 
-    // The picture: the screen's own dark red, with light text across its middle.
-    host->window().host().CaptureNextFrame();
-    runtime.Step(1.0f / 60.0f);
-    const Engine::Image& shot = host->window().host().capturedFrame();
-    ASSERT_FALSE(shot.empty());
-    EXPECT_NEAR(shot.pixel(2, 2)[0], 31, 3);
-    EXPECT_NEAR(shot.pixel(2, 2)[1], 13, 3);
-    int light = 0;
-    for (int y = shot.height() / 3; y < shot.height() * 2 / 3; ++y) {
-        for (int x = 0; x < shot.width(); ++x) light += shot.pixel(x, y)[1] > 150 ? 1 : 0;
+        EXPECT_FALSE(runtime.quitRequested());
+        keyboard.TapKey(Engine::KeyCode::Escape);
+        runtime.Step(1.0f / 60.0f);
+        runtime.Step(1.0f / 60.0f);
+        EXPECT_TRUE(runtime.quitRequested());
+        host->window().input().RemoveSource(keyboard);
     }
-    EXPECT_GT(light, 200) << "no text in the middle of the screen";
-    if (const char* keep = std::getenv("RINGFALL_KEEP_SHOT")) shot.SavePng(keep);
-
-    EXPECT_FALSE(runtime.quitRequested());
-    keyboard.TapKey(Engine::KeyCode::Escape);
-    runtime.Step(1.0f / 60.0f);
-    runtime.Step(1.0f / 60.0f);
-    EXPECT_TRUE(runtime.quitRequested());
-    host->window().input().RemoveSource(keyboard);
 }
 
 }  // namespace

@@ -273,6 +273,7 @@ void BulletBody::ApplyTypeAndMass() {
                 rb.setMotionState(&motionState_);
             }
             rb.forceActivationState(DISABLE_DEACTIVATION);
+            stillSteps_ = 0;
         } else {
             rb.setMotionState(nullptr);
             rb.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
@@ -343,6 +344,7 @@ glm::vec3 BulletBody::velocity() const {
 void BulletBody::velocity_set(const glm::vec3& value) {
     rigidBody_->setLinearVelocity(ToBt(value));
     rigidBody_->activate(true);
+    KeepKinematicAwake();
 }
 
 glm::vec3 BulletBody::angularVelocity() const {
@@ -352,6 +354,7 @@ glm::vec3 BulletBody::angularVelocity() const {
 void BulletBody::angularVelocity_set(const glm::vec3& value) {
     rigidBody_->setAngularVelocity(ToBt(value));
     rigidBody_->activate(true);
+    KeepKinematicAwake();
 }
 
 Pose BulletBody::pose() const {
@@ -364,6 +367,7 @@ void BulletBody::pose_set(const Pose& value) {
     rigidBody_->setInterpolationWorldTransform(t);
     motionState_.target = t;
     rigidBody_->activate(true);
+    KeepKinematicAwake();
     world_.dynamics().updateSingleAabb(rigidBody_.get());
     if (!isDynamic()) {
         world_.WakeAll();
@@ -375,6 +379,22 @@ void BulletBody::MoveKinematic(const Pose& target) {
         throw std::logic_error("MoveKinematic needs a kinematic body");
     }
     motionState_.target = ToBt(target);
+    // A body held still for one step has the velocity of holding still; after that Bullet may
+    // skip it (its velocity, its bounds) until it moves, which gives the same step.
+    if (motionState_.target == rigidBody_->getWorldTransform()) {
+        if (stillSteps_ < 2 && ++stillSteps_ == 2) {
+            rigidBody_->forceActivationState(ISLAND_SLEEPING);
+        }
+    } else {
+        KeepKinematicAwake();
+    }
+}
+
+void BulletBody::KeepKinematicAwake() {
+    stillSteps_ = 0;
+    if (type_ == BodyType::Kinematic && rigidBody_->getActivationState() != DISABLE_DEACTIVATION) {
+        rigidBody_->forceActivationState(DISABLE_DEACTIVATION);
+    }
 }
 
 void BulletBody::AddForce(const glm::vec3& force, ForceMode mode, ForceSpace space) {
@@ -388,6 +408,7 @@ void BulletBody::AddForce(const glm::vec3& force, ForceMode mode, ForceSpace spa
         rigidBody_->applyCentralImpulse(f);
     }
     rigidBody_->activate(true);
+    KeepKinematicAwake();
 }
 
 IPhysicsCollider& BulletBody::AddCollider(const ShapeDesc& shape, const Pose& localPose) {
@@ -464,6 +485,8 @@ BulletWorld::BulletWorld()
                                                           solver_.get(), configuration_.get())) {
     matrix_.fill(kAllLayers);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    // Bounds of resting bodies stay as they are; whatever places a body updates its bounds.
+    dynamics_->setForceUpdateAllAabbs(false);
     dynamics_->setGravity(btVector3(0.0f, -PhysicsConfig::kDefaultGravity, 0.0f));
 }
 
@@ -581,6 +604,7 @@ void BulletWorld::Step(float seconds) {
     touches_.clear();
     WakeIfPending();
     dynamics_->stepSimulation(seconds, 0, seconds);
+    KeepRestingTriggerTouches();
     CollectSolidTouches();
     FindEntered();
 }
@@ -622,6 +646,20 @@ void BulletWorld::NoteTouch(BulletCollider& a, BulletCollider& b, bool isTrigger
                             const btManifoldPoint& pt) {
     touches_.push_back(Touch{&a, &b, isTrigger, pt.getDistance(), ToGlm(pt.getPositionWorldOnB()),
                              ToGlm(pt.m_normalWorldOnB)});
+}
+
+void BulletWorld::KeepRestingTriggerTouches() {
+    const auto resting = [](const BulletCollider* collider) {
+        return !static_cast<const BulletBody&>(collider->body()).rigidBody().isActive();
+    };
+    for (const Touch& touch : previous_) {
+        // As the pair filter and FilterPairPoints would still see it, had they run.
+        const bool stillTrigger = touch.a->isTrigger() || touch.b->isTrigger();
+        const bool layersTouch = (LayerRow(touch.a->layer()) & LayerBit(touch.b->layer())) != 0;
+        if (touch.isTrigger && stillTrigger && layersTouch && resting(touch.a) && resting(touch.b)) {
+            touches_.push_back(touch);
+        }
+    }
 }
 
 void BulletWorld::CollectSolidTouches() {

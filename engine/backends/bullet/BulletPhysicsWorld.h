@@ -132,6 +132,8 @@ public:
 
 private:
     void ApplyTypeAndMass();
+    /// Undoes a kinematic body's rest: its velocity and bounds are Bullet's to keep again.
+    void KeepKinematicAwake();
 
     BulletWorld& world_;
     BodyType type_;
@@ -144,6 +146,7 @@ private:
     KinematicMotionState motionState_;
     std::unique_ptr<btRigidBody> rigidBody_;
     bool usesCompound_ = false;
+    int stillSteps_ = 0;  ///< steps a kinematic body was asked to stay where it is (2: resting)
     LayerMask layerBits_ = 0;
     LayerMask collideMask_ = 0;
     bool hasTrigger_ = false;
@@ -201,6 +204,8 @@ private:
         glm::vec3 normal;
     };
     void NoteTouch(BulletCollider& a, BulletCollider& b, bool isTrigger, const btManifoldPoint& pt);
+    /// Bullet leaves a pair of resting bodies alone: a trigger touch between them goes on.
+    void KeepRestingTriggerTouches();
     void CollectSolidTouches();
     void FindEntered();
     /// Once the world is empty: the pair search, the solver and the serials start afresh, so

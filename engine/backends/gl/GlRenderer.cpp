@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/backends/gl/GlApi.h"
+#include "engine/backends/gl/GlSceneTarget.h"
+#include "engine/log/Log.h"
 #include "engine/ui/DrawList2D.h"
 #include "engine/ui/UiTexture.h"
 
@@ -258,7 +260,7 @@ struct GlRenderer::GpuTexture {
     void Release() const { glDeleteTextures(1, &name); }
 };
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer(const AntiAliasing& antiAliasing) {
     if (glGetString(GL_VERSION) == nullptr) {
         throw GlError("no current OpenGL context (open a window first)");
     }
@@ -267,6 +269,13 @@ GlRenderer::GlRenderer() {
         throw GlError(std::string(GlApi::kContextName) + " is needed, the context offers " +
                       std::to_string(version / 10) + "." + std::to_string(version % 10));
     }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = renderer != nullptr ? renderer : "";
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    sceneTarget_ = std::make_unique<GlSceneTarget>(antiAliasing.SamplesFor(rendererName, maxSamples));
+    Log::Info("GlRenderer", "{0}: anti-aliasing {1}, the scene at {2} sample(s) per pixel", rendererName,
+              antiAliasing.name(), sceneTarget_->samples());
     programs_ = std::make_unique<Programs>();
     glGenVertexArrays(1, &emptyVertexArray_);
     glGenBuffers(1, &instanceBuffer_);
@@ -415,7 +424,7 @@ void GlRenderer::EvictUnused() {
 void GlRenderer::DrawBackground(const RenderFrame& frame) {
     width_ = frame.camera.pixelWidth;
     height_ = frame.camera.pixelHeight;
-    glViewport(0, 0, width_, height_);
+    sceneTarget_->Begin(width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -432,6 +441,7 @@ void GlRenderer::WaitIdle() { glFinish(); }
 
 void GlRenderer::RenderBackgroundOnly(const RenderFrame& frame) {
     DrawBackground(frame);
+    sceneTarget_->Resolve();
     ++frameCount_;
 }
 
@@ -608,6 +618,7 @@ void GlRenderer::DrawOverlay(const DrawList2D& list) {
 void GlRenderer::Render(const RenderFrame& frame) {
     DrawBackground(frame);
     DrawItems(frame);
+    sceneTarget_->Resolve();
     for (const DrawList2D* overlay : frame.overlays) {
         if (overlay != nullptr) {
             DrawOverlay(*overlay);
@@ -618,6 +629,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
         EvictUnused();
     }
 }
+
+int GlRenderer::sceneSamples() const { return sceneTarget_->samples(); }
 
 void GlRenderer::baseInstanceDraws_set(bool on) { baseInstance_ = on && GlApi::HasBaseInstance(); }
 

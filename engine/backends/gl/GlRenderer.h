@@ -1,7 +1,9 @@
 // The OpenGL 3.3 core renderer: a forward renderer with one directional light and ambient
 // light, a solid or gradient background, depth testing, back-face culling and a blended pass
 // for transparent materials (far to near). Start with `GlRenderer renderer;` after a window
-// made its context current (SdlWindow), then `Render(frame)` each frame.
+// made its context current (SdlWindow), then `Render(frame)` each frame. The scene is drawn
+// with the samples per pixel `AntiAliasing` picks for the context's GL_RENDERER, the 2-D
+// layers over it with one.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +14,13 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/AntiAliasing.h"
 #include "engine/render/IRenderer.h"
 
 namespace Engine {
 
 class DrawList2D;
+class GlSceneTarget;
 class UiTexture;
 
 /// No usable OpenGL 3.3 context, or a shader failed to build; the message says which.
@@ -28,7 +32,7 @@ public:
 class GlRenderer final : public IRenderer {
 public:
     /// Needs a current OpenGL 3.3 (or newer) core context; GlError otherwise.
-    GlRenderer();
+    explicit GlRenderer(const AntiAliasing& antiAliasing = {});
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -50,6 +54,9 @@ public:
 
     /// Surface draw calls of the last frame (items sharing a mesh go in one call).
     int drawCallCount() const { return drawCalls_; }
+
+    /// Samples per pixel the scene is drawn with (1: none).
+    int sceneSamples() const;
 
     /// Meshes and textures held on the GPU (unused ones are released after a while).
     std::size_t cachedMeshCount() const { return meshes_.size(); }
@@ -81,6 +88,7 @@ private:
     void EvictUnused();
 
     std::unique_ptr<Programs> programs_;
+    std::unique_ptr<GlSceneTarget> sceneTarget_;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     unsigned emptyVertexArray_ = 0;

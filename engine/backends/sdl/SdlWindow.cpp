@@ -75,7 +75,9 @@ int ToButton(Uint8 sdlButton) {
     }
 }
 
-SDL_Window* OpenWindow(const WindowSettings& settings, const std::optional<DesktopRect>& rect, bool multisample) {
+// One sample per pixel: the renderer draws the scene into a multisampled framebuffer of its
+// own when its renderer string says that pays (engine/render/AntiAliasing.h).
+SDL_Window* OpenWindow(const WindowSettings& settings, const std::optional<DesktopRect>& rect) {
     SDL_GL_ResetAttributes();
 #ifdef __EMSCRIPTEN__
     // A page's canvas offers WebGL 2, which is OpenGL ES 3.0 (engine/backends/gl/GlApi.h).
@@ -89,8 +91,6 @@ SDL_Window* OpenWindow(const WindowSettings& settings, const std::optional<Deskt
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
@@ -151,14 +151,10 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
     // Controllers turn the tower; a machine without the subsystem still gets its window.
     controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     const std::optional<DesktopRect> rect = FirstRect(settings);
-    // Multisampling smooths the ring edges; drivers without it still get a window.
-    for (const bool multisample : {true, false}) {
-        window_ = OpenWindow(settings, rect, multisample);
-        if (window_ != nullptr) {
-            context_ = SDL_GL_CreateContext(window_);
-            if (context_ != nullptr) {
-                break;
-            }
+    window_ = OpenWindow(settings, rect);
+    if (window_ != nullptr) {
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_ == nullptr) {
             SDL_DestroyWindow(window_);
             window_ = nullptr;
         }

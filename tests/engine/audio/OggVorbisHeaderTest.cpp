@@ -60,6 +60,28 @@ std::vector<std::size_t> PageStarts(const Bytes& bytes) {
     return starts;
 }
 
+// Writes the checksum of the page at `at` anew, so a change inside it reads as the encoder's.
+void Reseal(Bytes& bytes, std::size_t at) {
+    const std::size_t segments = std::to_integer<std::size_t>(bytes[at + 26]);
+    std::size_t length = 27 + segments;
+    for (std::size_t i = 0; i < segments; ++i) {
+        length += std::to_integer<std::size_t>(bytes[at + 27 + i]);
+    }
+    for (std::size_t i = 22; i < 26; ++i) {
+        bytes[at + i] = std::byte{0};
+    }
+    std::uint32_t crc = 0;
+    for (std::size_t i = at; i < at + length; ++i) {
+        crc ^= std::to_integer<std::uint32_t>(bytes[i]) << 24;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        }
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[at + 22 + i] = static_cast<std::byte>(crc >> (8 * i));
+    }
+}
+
 // What the decoder's own open reads, to hold ours against.
 SF_INFO DecoderInfo(const fs::path& path) {
     SF_INFO info{};
@@ -126,6 +148,12 @@ TEST(OggVorbisHeader, DamageAnywhereIsRefusedNamingTheFileAndThePage) {
         {"cut inside a page", [&](Bytes& b) { b.resize(last + 30); }, "cut short"},
         {"the channel count changed", [&](Bytes& b) { b[pages[0] + 28 + 11] = std::byte{2}; }, "page 0 at byte 0"},
         {"junk after the last page", [&](Bytes& b) { b.push_back(std::byte{0}); }, "follows the last page"},
+        {"a length its packets cannot hold",
+         [&](Bytes& b) {
+             b[last + 6 + 5] = std::byte{0x40};  // the granule position, near 2^46 samples
+             Reseal(b, last);
+         },
+         "does not fit"},
     };
     for (const Case& c : cases) {
         Bytes bytes = whole;

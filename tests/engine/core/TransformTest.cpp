@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/compatibility.hpp>
 
+#include <cstring>
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "tests/support/EngineFixture.h"
 
@@ -128,6 +133,94 @@ TEST_F(Nodes, RotateAboutOwnOrWorldAxes) {
     Engine::Transform& looker = Node("l");
     looker.LookAt({0, 0, -5});
     EXPECT_TRUE(Near(looker.forward(), {0, 0, -1}));
+}
+
+// The world placement as composed from the locals up the chain, nothing kept: what a node kept
+// must equal it bit for bit, or a seeded run changes.
+glm::mat4 ComposedWorld(const Engine::Transform& node) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), node.localPosition()) * glm::mat4_cast(node.localRotation()) *
+                            glm::scale(glm::mat4(1.0f), node.localScale());
+    return node.parent() == nullptr ? local : ComposedWorld(*node.parent()) * local;
+}
+
+glm::quat ComposedRotation(const Engine::Transform& node) {
+    return node.parent() == nullptr ? node.localRotation()
+                                    : glm::normalize(ComposedRotation(*node.parent()) * node.localRotation());
+}
+
+glm::vec3 ComposedPosition(const Engine::Transform& node) {
+    return node.parent() == nullptr ? node.localPosition()
+                                    : glm::vec3(ComposedWorld(*node.parent()) * glm::vec4(node.localPosition(), 1.0f));
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST_F(Nodes, AKeptWorldPlacementFollowsEveryMoveOfTheNodeOrAnAncestor) {
+    struct Tree {
+        Engine::Transform* top;
+        Engine::Transform* middle;
+        Engine::Transform* leaf;
+        Engine::Transform* other;  // a second top node, for reparenting
+    };
+    struct Case {
+        const char* move;
+        std::function<void(Tree&)> apply;
+    };
+    const Case cases[] = {
+        {"top local position", [](Tree& t) { t.top->localPosition_set({1, 2, 3}); }},
+        {"top local rotation", [](Tree& t) { t.top->localRotation_set(glm::angleAxis(0.3f, glm::vec3(0, 1, 0))); }},
+        {"top local scale", [](Tree& t) { t.top->localScale_set({2, 1, 0.5f}); }},
+        {"top Euler angles", [](Tree& t) { t.top->localEulerAngles_set({10, 20, 30}); }},
+        {"middle world position", [](Tree& t) { t.middle->position_set({-4, 0, 2}); }},
+        {"middle world rotation", [](Tree& t) { t.middle->rotation_set(glm::angleAxis(1.1f, glm::vec3(1, 0, 0))); }},
+        {"middle turned about itself", [](Tree& t) { t.middle->Rotate(glm::vec3(0, 0, 1), 40.0f, Engine::Space::Self); }},
+        {"middle turned about the world", [](Tree& t) { t.middle->Rotate({0, 35, 0}, Engine::Space::World); }},
+        {"middle translated", [](Tree& t) { t.middle->Translate({0, 1, 0}); }},
+        {"middle looking at a point", [](Tree& t) { t.middle->LookAt({5, 5, 5}); }},
+        {"middle placed and turned", [](Tree& t) { t.middle->SetPositionAndRotation({3, 3, 3}, glm::angleAxis(2.0f, glm::vec3(0, 1, 0))); }},
+        {"middle moved under another, world kept", [](Tree& t) { t.middle->SetParent(t.other, true); }},
+        {"middle moved under another, local kept", [](Tree& t) { t.middle->SetParent(t.other, false); }},
+        {"middle taken to the top", [](Tree& t) { t.middle->SetParent(nullptr, false); }},
+        {"a top node put under the leaf, local kept", [](Tree& t) { t.other->SetParent(t.leaf, false); }},
+        {"the other moved after taking the middle", [](Tree& t) {
+             t.middle->SetParent(t.other, false);
+             (void)t.leaf->localToWorldMatrix();
+             t.other->localPosition_set({0, -9, 0});
+         }},
+        {"top moved twice between reads", [](Tree& t) {
+             t.top->localPosition_set({1, 0, 0});
+             (void)t.leaf->rotation();
+             t.top->localRotation_set(glm::angleAxis(0.5f, glm::vec3(0, 0, 1)));
+         }},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        tree.top = &Node("top");
+        tree.top->localPosition_set({0, 5, 0});
+        tree.top->localEulerAngles_set({0, 45, 0});
+        tree.middle = &Node("middle", tree.top);
+        tree.middle->localPosition_set({2, 0, 0});
+        tree.middle->localScale_set({1.5f, 1.5f, 1.5f});
+        tree.leaf = &Node("leaf", tree.middle);
+        tree.leaf->localPosition_set({0, 0, 1});
+        tree.leaf->localEulerAngles_set({30, 0, 0});
+        tree.other = &Node("other");
+        tree.other->localPosition_set({7, 0, 0});
+        tree.other->localEulerAngles_set({0, 0, 90});
+        for (const Engine::Transform* node : {tree.top, tree.middle, tree.leaf, tree.other}) {
+            (void)node->localToWorldMatrix();  // every node keeps its placement before the move
+            (void)node->rotation();
+        }
+        c.apply(tree);
+        for (const Engine::Transform* node : {tree.top, tree.middle, tree.leaf, tree.other}) {
+            EXPECT_TRUE(SameBits(node->localToWorldMatrix(), ComposedWorld(*node))) << c.move << ": " << node->name();
+            EXPECT_TRUE(SameBits(node->rotation(), ComposedRotation(*node))) << c.move << ": " << node->name();
+            EXPECT_TRUE(SameBits(node->position(), ComposedPosition(*node))) << c.move << ": " << node->name();
+        }
+    }
 }
 
 }  // namespace

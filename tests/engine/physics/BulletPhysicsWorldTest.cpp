@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -132,6 +133,69 @@ TEST_F(BulletWorldTest, KinematicBodyFollowingItsTargetCarriesARestingSphere) {
     EXPECT_NEAR(p.x, 0.0f, 0.5f);
     EXPECT_NEAR(p.z, -3.0f, 0.5f);
     EXPECT_GT(p.y, 0.5f) << "the ball stays on the ring";
+}
+
+// A kinematic body asked to stay where it is rests in Bullet (no bounds or velocity work) until
+// it moves: the steps must come out as for one that never rests, bit for bit.
+TEST(BulletKinematicRest, AKinematicBodyHeldStillStepsAsOneThatNeverRests) {
+    struct Run {
+        std::unique_ptr<IPhysicsWorld> world = CreateBulletPhysicsWorld();
+        IPhysicsBody* ring = nullptr;
+        IPhysicsBody* ball = nullptr;
+        explicit Run() {
+            ring = &world->CreateBody(BodyType::Kinematic, {});
+            ring->AddCollider(BoxShape{{1.0f, 0.25f, 1.0f}}, {{3.0f, 0.0f, 0.0f}}).friction_set(1.0f);
+            ball = &world->CreateBody(BodyType::Dynamic, {{3.0f, 1.5f, 0.0f}});
+            IPhysicsCollider& sphere = ball->AddCollider(SphereShape{0.5f}, {});
+            sphere.friction_set(1.0f);
+            sphere.rollingFriction_set(0.2f);
+        }
+    };
+    Run resting;
+    Run watched;  // kept from resting by touching its velocity every step
+    float yaw = 0.0f;
+    for (int i = 0; i < 360; ++i) {
+        const bool turning = (i / 45) % 2 == 1;  // still, turning, still, ...
+        yaw += turning ? 0.01f : 0.0f;
+        const Pose target{{}, glm::angleAxis(yaw, glm::vec3(0, 1, 0))};
+        for (Run* run : {&resting, &watched}) {
+            run->ring->MoveKinematic(target);
+            if (run == &watched) {
+                run->ring->velocity_set(run->ring->velocity());
+            }
+            run->world->Step(kStep);
+        }
+        const Pose a = resting.ball->pose();
+        const Pose b = watched.ball->pose();
+        ASSERT_TRUE(std::memcmp(&a, &b, sizeof(Pose)) == 0) << "step " << i << ": " << a.position.x << "," << a.position.y
+                                                         << "," << a.position.z << " against " << b.position.x << ","
+                                                         << b.position.y << "," << b.position.z;
+    }
+    const glm::vec3 end = resting.ball->pose().position;
+    EXPECT_GT(end.y, 0.5f) << "the ball stays on the ring";
+    // Four turns of 45 steps by 0.01 radians: 1.8 radians round the tower's axis.
+    EXPECT_NEAR(std::atan2(-end.z, end.x), 1.8f, 0.2f) << "the turns carried the ball round";
+}
+
+TEST_F(BulletWorldTest, ATriggerTouchBetweenBodiesAtRestLastsUntilTheyPart) {
+    auto& zone = world->CreateBody(BodyType::Static, {});
+    zone.AddCollider(BoxShape{{2, 2, 2}}, {}).isTrigger_set(true);
+    auto& block = world->CreateBody(BodyType::Kinematic, {});
+    const IPhysicsCollider& blockCollider = block.AddCollider(BoxShape{{0.5f, 0.5f, 0.5f}}, {});
+    int enters = 0;
+    const auto hold = [&](const glm::vec3& at, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            block.MoveKinematic({at});
+            enters += static_cast<int>(Run(1, &blockCollider).size());
+        }
+    };
+    hold({0, 0, 0}, 30);
+    hold({0.5f, 0, 0}, 1);  // a nudge within the zone
+    hold({0.5f, 0, 0}, 30);
+    EXPECT_EQ(enters, 1) << "still inside: no new entry";
+    hold({10, 0, 0}, 5);
+    hold({0, 0, 0}, 5);
+    EXPECT_EQ(enters, 2) << "out and in again enters again";
 }
 
 TEST_F(BulletWorldTest, SwitchingToTriggerFallsThroughSolidPadsReportingTriggerEnters) {

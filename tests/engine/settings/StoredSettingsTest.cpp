@@ -133,6 +133,36 @@ TEST_F(StoredSettingsTest, AValueOfNoKindIsSetAsideAndEveryOtherKeyIsKept) {
 
 // What a player meets when the disk will not take a save: the last good file stays, the reason
 // is said once, and the next save tries again and works once the disk takes it.
+// The game stores its volumes again at every start: what the file holds already costs no write
+// and none of its syncs, on the caller's thread or the writer's. A change is written once.
+TEST_F(StoredSettingsTest, SavingWhatTheFileHoldsWritesNothing) {
+    {
+        Engine::StoredSettings first(dir.path());
+        first.SetFloat("MusicVol", 0.5f);
+        first.SetInt("useSFX", 1);
+        ASSERT_TRUE(first.Save());
+    }
+    auto disk = std::make_shared<Testing::FailingSettingsFile>(dir.path());
+    Engine::StoredSettings store(disk);
+    store.SetFloat("MusicVol", store.GetFloat("MusicVol"));
+    EXPECT_TRUE(store.Save());
+    store.SaveInBackground();
+    store.WaitForSaves();
+    EXPECT_EQ(disk->writes(), 0);
+    store.SetFloat("MusicVol", 0.75f);
+    store.SaveInBackground();
+    EXPECT_TRUE(store.Save()) << "the same text handed over: saved once the writer is done";
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(disk->writes(), 1);
+    EXPECT_EQ(Engine::StoredSettings(dir.path()).GetFloat("MusicVol"), 0.75f);
+
+    Write("{\"useSFX\": 1}");  // by hand: the same value, not as a save lays it out
+    auto edited = std::make_shared<Testing::FailingSettingsFile>(dir.path());
+    Engine::StoredSettings again(edited);
+    EXPECT_TRUE(again.Save());
+    EXPECT_EQ(edited->writes(), 1);
+}
+
 TEST_F(StoredSettingsTest, AFailedSaveKeepsTheLastGoodFileAndTheNextSaveTriesAgain) {
     struct Case {
         const char* what;
