@@ -3,7 +3,6 @@
 #include "engine/backends/openal/OpenALStream.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/openal/OpenALBackend.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/wave/RecordedWave.h"
 
 namespace {
 
@@ -115,23 +115,6 @@ TEST(OpenALStream, AStreamedClipPlaysToItsEndPausesResumesAndLoops) {
     _exit(0);
 }
 
-std::vector<float> ReadMono(const fs::path& file) {
-    SF_INFO info{};
-    SNDFILE* in = sf_open(file.c_str(), SFM_READ, &info);
-    if (in == nullptr) {
-        ADD_FAILURE() << file << ": " << sf_strerror(nullptr);
-        return {};
-    }
-    std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
-    sf_readf_float(in, samples.data(), info.frames);
-    sf_close(in);
-    std::vector<float> mono(static_cast<std::size_t>(info.frames));
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        mono[i] = samples[i * static_cast<std::size_t>(info.channels)];
-    }
-    return mono;
-}
-
 // Heard through the wave driver, the stream is the clip over and over without a seam or a gap,
 // at the volume asked for.
 TEST(OpenALStreamWave, ALoopedStreamSoundsAsTheClipRepeatedAtItsVolume) {
@@ -140,7 +123,7 @@ TEST(OpenALStreamWave, ALoopedStreamSoundsAsTheClipRepeatedAtItsVolume) {
     fs::remove(wave);
     EXPECT_EXIT(PlayLoopIntoWave(wave), testing::ExitedWithCode(0), "");
 
-    const std::vector<float> recording = ReadMono(wave);
+    const std::vector<float> recording = Testing::ReadMono(wave);
     std::size_t start = 0;
     while (start < recording.size() && std::abs(recording[start]) < 0.01f) {
         ++start;

@@ -7,7 +7,6 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <gtest/gtest.h>
-#include <sndfile.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include "framework/resource/details/ResourceService.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/wave/RecordedWave.h"
 
 namespace {
 
@@ -125,23 +125,6 @@ long long DeviceFrames() {
     _exit(0);  // the device closed above, which finished the file
 }
 
-std::vector<float> ReadMono(const fs::path& file) {
-    SF_INFO info{};
-    SNDFILE* in = sf_open(file.c_str(), SFM_READ, &info);
-    if (in == nullptr) {
-        ADD_FAILURE() << file << ": " << sf_strerror(nullptr);
-        return {};
-    }
-    std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
-    sf_readf_float(in, samples.data(), info.frames);
-    sf_close(in);
-    std::vector<float> mono(static_cast<std::size_t>(info.frames));
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        mono[i] = samples[i * static_cast<std::size_t>(info.channels)];
-    }
-    return mono;
-}
-
 // The best normalised correlation of `sound` with the recording at a start in [from, to].
 double BestMatch(const std::vector<float>& recording, const std::vector<float>& sound,
                  long long from, long long to) {
@@ -177,7 +160,7 @@ TEST(AudioServiceWave, AtThirtyEffectsASecondEveryFeverAndClickSoundIsHeard) {
     fs::remove(log);
     EXPECT_EXIT(PlayTheLoad(wave, log), testing::ExitedWithCode(0), "");
 
-    std::vector<float> recording = ReadMono(wave);
+    std::vector<float> recording = Testing::ReadMono(wave);
     ASSERT_GT(recording.size(), static_cast<std::size_t>(10 * kRate));
     std::map<std::string, std::vector<float>> sounds;
     for (const char* name : {"fever_ready", "fever_on", "button_click"}) {
