@@ -261,8 +261,9 @@ TEST_F(SceneAdScreenTest, DrawnOverTheHudOnlyTheVideoShows) {
         settings.vsync = false;
         Engine::SdlWindow window(settings);
         Engine::GlRenderer renderer;
-        Testing::TempDir data;
-        Engine::Runtime runtime(Engine::RuntimeOptions{data.path()});
+        // The child ends with _exit, so its data folder lives in the run's folder, removed at the end.
+        const fs::path data = Testing::TempDir::OfThisRun() / "video-over-hud-data";
+        Engine::Runtime runtime(Engine::RuntimeOptions{data});
         Engine::Image image = ShootVideoOverHud(runtime, window, renderer);
         image.SavePng(png);
         Census census = Count(image);

@@ -82,8 +82,9 @@ long long DeviceFrames() {
             std::fprintf(stderr, "no device clock\n");
             _exit(4);
         }
-        Testing::TempDir data;
-        Engine::Runtime runtime(Engine::RuntimeOptions{data.path()});
+        // The child ends with _exit, so its data folder lives in the run's folder, removed at the end.
+        const fs::path data = Testing::TempDir::OfThisRun() / "audio-load-data";
+        Engine::Runtime runtime(Engine::RuntimeOptions{data});
         auto store = std::make_shared<Engine::AssetStore>(kAssets);
         Engine::RegisterAudioAssets(*store);
         Quor::Resource::Details::ResourceService resources(store, {});
