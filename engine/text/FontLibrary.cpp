@@ -8,7 +8,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace Engine {
 
@@ -30,26 +29,13 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
-std::filesystem::path& ShippedFolder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
 }  // namespace
 
-void FontLibrary::UseShippedFonts(const std::filesystem::path& folder) { ShippedFolder() = folder; }
-
 std::filesystem::path FontLibrary::TextFont() {
-    const std::filesystem::path& folder = ShippedFolder();
-    if (folder.empty()) {
-        return Find(kTextFamily);
+    if (std::optional<std::filesystem::path> shipped = ShippedTextFont()) {
+        return *shipped;
     }
-    const std::filesystem::path file = folder / kShippedTextFile;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        throw std::runtime_error(fmt::format("{0}: the game's text font is missing", file.string()));
-    }
-    return file;
+    return Find(kTextFamily);
 }
 
 std::optional<std::filesystem::path> FontLibrary::FindInstalled(std::string_view family) {

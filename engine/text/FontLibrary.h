@@ -26,6 +26,9 @@ public:
     /// installed kTextFamily. std::runtime_error naming the file when the shipped one is
     /// missing, or the family when it is not installed.
     static std::filesystem::path TextFont();
+    /// The shipped text font's file when `UseShippedFonts` named a folder, else nothing.
+    /// std::runtime_error naming the file when the folder lacks it.
+    static std::optional<std::filesystem::path> ShippedTextFont();
 
     /// The file of the installed font of `family`. fontconfig answers every query with some
     /// font, so a match of another family is refused: std::runtime_error naming the family.

@@ -4,31 +4,16 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/text/FontLibrary.h"
 
 namespace Engine {
 
-namespace {
-std::filesystem::path& ShippedFolder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-}  // namespace
-
-void FontLibrary::UseShippedFonts(const std::filesystem::path& folder) { ShippedFolder() = folder; }
-
 std::filesystem::path FontLibrary::TextFont() {
-    if (ShippedFolder().empty()) {
-        throw std::runtime_error("a page has no installed fonts: the game's text font must come with its assets");
+    if (std::optional<std::filesystem::path> shipped = ShippedTextFont()) {
+        return *shipped;
     }
-    const std::filesystem::path file = ShippedFolder() / kShippedTextFile;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        throw std::runtime_error(fmt::format("{0}: the game's text font is missing", file.string()));
-    }
-    return file;
+    throw std::runtime_error("a page has no installed fonts: the game's text font must come with its assets");
 }
 
 std::optional<std::filesystem::path> FontLibrary::FindInstalled(std::string_view) { return std::nullopt; }
